@@ -1,0 +1,31 @@
+# Thin convenience layer over the CMake presets.
+.PHONY: all deps build run test bench fuzz clean
+
+all: build
+
+deps:
+	bash scripts/setup-deps.sh
+
+build/build.ninja:
+	cmake --preset default
+
+build: build/build.ninja
+	cmake --build --preset default
+
+run: build
+	./build/lumenpad
+
+test: build
+	ctest --preset default -j2
+
+bench:
+	cmake --preset bench
+	cmake --build --preset bench --target lumenpad_bench
+	./build-bench/bench/lumenpad_bench
+
+fuzz:
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+
+clean:
+	rm -rf build build-bench build-fuzz

@@ -1,0 +1,45 @@
+#include "core/document_text.h"
+
+#include <QStringDecoder>
+
+namespace lumen {
+
+std::optional<DecodedDocument> decode_document(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError()) return std::nullopt;
+
+    DecodedDocument doc;
+    // The decoder already drops a leading BOM; remember that it was there.
+    doc.format.bom = bytes.startsWith("\xEF\xBB\xBF");
+    if (!doc.format.bom && text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+
+    // The style is CRLF when the first line break is CRLF. Every CR, paired
+    // or lone, becomes a line break in the editor, as the editor would do.
+    const qsizetype first_lf = text.indexOf(u'\n');
+    const qsizetype first_cr = text.indexOf(u'\r');
+    if (first_cr >= 0 && first_lf == first_cr + 1) doc.format.line_ending = LineEnding::CrLf;
+    if (first_cr >= 0) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(u'\r', u'\n');
+    }
+    doc.text = std::move(text);
+    return doc;
+}
+
+QByteArray encode_document(const QString &text, const DocumentFormat &format)
+{
+    QByteArray out;
+    if (format.bom) out = QByteArray("\xEF\xBB\xBF");
+    if (format.line_ending == LineEnding::CrLf) {
+        QString copy = text;
+        copy.replace(u'\n', QStringLiteral("\r\n"));
+        out += copy.toUtf8();
+    } else {
+        out += text.toUtf8();
+    }
+    return out;
+}
+
+} // namespace lumen

@@ -1,0 +1,94 @@
+#include "core/open_url.h"
+
+#include <QStringDecoder>
+
+namespace lumen {
+
+namespace {
+
+int hex_value(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// QByteArray::fromPercentEncoding would also accept escapes we must keep, so
+// decode by hand: only '%' followed by two hex digits is an escape.
+QByteArray percent_decode(QByteArrayView in)
+{
+    QByteArray out;
+    out.reserve(in.size());
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        const char c = in[i];
+        if (c == '%' && i + 2 < in.size()) {
+            const int hi = hex_value(in[i + 1]);
+            const int lo = hex_value(in[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                out.append(char(hi * 16 + lo));
+                i += 2;
+                continue;
+            }
+        }
+        out.append(c);
+    }
+    return out;
+}
+
+} // namespace
+
+QString file_url_to_path(const QByteArray &url)
+{
+    static constexpr QByteArrayView prefix("file://");
+    if (url.size() >= prefix.size() && QByteArrayView(url).first(prefix.size()) == prefix) {
+        const QByteArray bytes = percent_decode(QByteArrayView(url).sliced(prefix.size()));
+        // QStringDecoder substitutes U+FFFD for each invalid sequence.
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        return decoder.decode(bytes);
+    }
+    return QString::fromUtf8(url);
+}
+
+QString file_url_to_path(const QString &url)
+{
+    return file_url_to_path(url.toUtf8());
+}
+
+void OpenUrlQueue::append(const QString &path)
+{
+    QMutexLocker lock(&mutex_);
+    paths_.append(path);
+}
+
+std::optional<QString> OpenUrlQueue::take_last()
+{
+    QMutexLocker lock(&mutex_);
+    if (paths_.isEmpty()) return std::nullopt;
+    return paths_.takeLast();
+}
+
+qsizetype OpenUrlQueue::size() const
+{
+    QMutexLocker lock(&mutex_);
+    return paths_.size();
+}
+
+void OpenUrlQueue::clear()
+{
+    QMutexLocker lock(&mutex_);
+    paths_.clear();
+}
+
+OpenUrlQueue &OPEN_URL_QUEUE()
+{
+    static OpenUrlQueue *queue = new OpenUrlQueue; // lives for the whole process
+    return *queue;
+}
+
+void handle_open_urls(const QStringList &urls, OpenUrlQueue &queue)
+{
+    for (const QString &url : urls) queue.append(file_url_to_path(url));
+}
+
+} // namespace lumen
