@@ -1,6 +1,9 @@
 #pragma once
-// Per-tab state of the vi-style modal mode.
+// Per-tab state of the vi-style modal mode and the key parser that turns key
+// presses into commands. The parser only decides *what* to do; execute_command
+// (vim_commands.h) does it against the editor.
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 
 namespace lumen {
@@ -8,13 +11,53 @@ namespace lumen {
 enum class VimMode { Normal, Insert };
 enum class Operator { Delete, Yank, Change };
 
+// Declared in the order the key table lists them; the numeric values are part
+// of nothing but keep the list easy to compare with the key table.
+enum class VimCommand {
+    MoveLeft, MoveDown, MoveUp, MoveRight, WordForward, WordBackward,
+    LineStart, LineEnd, FirstNonBlank, GoToFirstLine, GoToLastLine,
+    InsertBefore, InsertAfter, AppendLineEnd, InsertLineStart, OpenBelow, OpenAbove,
+    DeleteChar, DeleteLines, YankLines, PasteBelow, PasteAbove,
+    DeleteToLineEnd, ChangeToLineEnd, JoinLines, ChangeLine,
+    Undo, Redo, ExitInsert,
+};
+
+// A parsed command with its repeat count (always >= 1).
+struct ParsedCommand {
+    VimCommand command;
+    quint64 count = 1;
+    bool operator==(const ParsedCommand &) const = default;
+};
+
 struct VimState {
-    QString count_buffer;
+    QString count_buffer;   // decimal digits typed so far; never starts with "0"
     QString register_;      // the one unnamed register ("register" is a keyword)
     bool enabled = false;
     VimMode mode = VimMode::Normal;
     bool pending_g = false;
     std::optional<Operator> pending_operator;
+
+    // One key press. `key` is the platform's key name: a lower-case letter for
+    // letter keys (Shift is reported in `shift`), one character for digits and
+    // symbols ("$" may also arrive as "4" with Shift, "^" as "6" with Shift),
+    // "escape" for Escape and longer names for other keys. Control matters only
+    // for Control+r (redo); with every other key it is ignored.
+    //
+    // Deliberate differences from Vim that callers can rely on: a count typed
+    // before an operator or before the first "g" is discarded (3dd deletes one
+    // line, d3d three; 5gg goes to the first line); an operator completes only
+    // with its own letter, anything else (dw, d$, yj) cancels it.
+    //
+    // Does not look at `enabled`: the interceptor decides whether keys reach
+    // the parser at all. After any yielded command nothing is pending.
+    std::optional<ParsedCommand> handle_keystroke(const QString &key, bool shift, bool control);
+
+    // Reads and empties count_buffer. 1 when it was empty, zero, not a plain
+    // decimal number or too large for 64 bits.
+    quint64 take_count();
+
+    // Drops a half-typed count, "g" or operator.
+    void reset_pending();
 };
 
 } // namespace lumen

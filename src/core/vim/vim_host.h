@@ -1,0 +1,51 @@
+#pragma once
+// The editor as the modal engine sees it. The engine never holds a widget: the
+// platform layer implements this interface over the real text editor, tests
+// over an in-memory text.
+#include <QString>
+#include <QtGlobal>
+
+namespace lumen {
+
+// A cursor position as the editor counts it: line index from 0 and the column
+// in UTF-16 code units from the start of that line (so a character outside the
+// Basic Multilingual Plane, such as most emoji, is two columns wide).
+struct TextPosition {
+    qsizetype line = 0;
+    qsizetype column = 0;
+    bool operator==(const TextPosition &) const = default;
+};
+
+// Contract between the engine and the editor.
+//
+// Lines are separated by U+000A only. The engine hands the host only valid
+// positions: line < number of lines, column <= that line's length in UTF-16
+// units, never between the two halves of a surrogate pair. The host may report
+// any cursor; the engine clamps it to the text.
+class VimHost {
+public:
+    virtual ~VimHost() = default;
+
+    virtual QString text() const = 0;
+    virtual TextPosition cursor() const = 0;
+
+    // Moves the cursor (no selection) and gives the editor keyboard focus.
+    virtual void set_cursor(TextPosition position) = 0;
+
+    // Makes `new_text` the editor's whole text as ONE step of the editor's own
+    // undo history, then places the cursor as set_cursor does. Called only when
+    // `new_text` differs from text(). The host should apply just the changed
+    // range (common prefix and suffix kept) so that scrolling, folding and the
+    // undo step stay small; the result must equal `new_text` exactly. Whether
+    // the editor reports this as a user edit is the host's choice: the caller
+    // of execute_command stores the returned text itself.
+    virtual void replace_text(const QString &new_text, TextPosition cursor_after) = 0;
+
+    // One step of the editor's own undo or redo history, as its key binding
+    // would do it. Returns false, changing nothing, when there is no step left;
+    // the engine stops repeating there, so a huge count cannot spin.
+    virtual bool undo() = 0;
+    virtual bool redo() = 0;
+};
+
+} // namespace lumen
