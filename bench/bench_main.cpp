@@ -1,0 +1,87 @@
+#include "bench.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace lumen::bench {
+
+namespace {
+struct Group { const char *name; GroupFn fn; };
+std::vector<Group> &groups()
+{
+    static std::vector<Group> all;
+    return all;
+}
+} // namespace
+
+int register_group(const char *name, GroupFn fn)
+{
+    groups().push_back({name, fn});
+    return int(groups().size());
+}
+
+void report(const QString &name, double value, const char *unit)
+{
+    std::printf("BENCH %s %.3f %s\n", qPrintable(name), value, unit);
+    std::fflush(stdout);
+}
+
+double now_ms()
+{
+    static QElapsedTimer clock = [] { QElapsedTimer t; t.start(); return t; }();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+Percentiles percentiles(std::vector<double> samples)
+{
+    if (samples.empty()) return {0, 0, 0};
+    std::sort(samples.begin(), samples.end());
+    auto at = [&](double q) {
+        const size_t i = size_t(std::ceil(q * double(samples.size()))) - 1;
+        return samples[std::min(i, samples.size() - 1)];
+    };
+    return {at(0.50), at(0.95), samples.back()};
+}
+
+QByteArray realistic_markdown(qsizetype bytes)
+{
+    QByteArray out;
+    out.reserve(bytes + 4096);
+    int section = 0;
+    while (out.size() < bytes) {
+        ++section;
+        out += "## Section " + QByteArray::number(section) + "\n\n";
+        out += "Some *emphasised* words, a **strong claim**, a [link](https://example.com/"
+               + QByteArray::number(section) + ") and `inline code` in a paragraph that goes on "
+               "for a while so that it wraps across several lines of the preview pane.\n"
+               "A second line of the same paragraph with ~~struck~~ text.\n\n";
+        out += "- item one\n- item two with `code`\n  - nested *a*\n  - nested **b**\n- item three\n\n";
+        out += "1. first\n2. second\n3. third\n\n";
+        out += "> A quoted paragraph with a [reference](https://example.org) inside.\n\n";
+        out += "| Name | Value | Note |\n|:-----|:----:|----:|\n";
+        for (int r = 0; r < 4; ++r)
+            out += "| row " + QByteArray::number(r) + " | " + QByteArray::number(r * section)
+                   + " | *n* |\n";
+        out += "\n```cpp\nint main() {\n    return " + QByteArray::number(section) + ";\n}\n```\n\n";
+        if (section % 5 == 0) out += "---\n\n";
+    }
+    return out;
+}
+
+} // namespace lumen::bench
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QStringList wanted = app.arguments().mid(1);
+    for (const auto &g : lumen::bench::groups()) {
+        if (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(g.name))) continue;
+        g.fn();
+    }
+    return 0;
+}

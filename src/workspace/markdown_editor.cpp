@@ -1,0 +1,185 @@
+#include "workspace/markdown_editor.h"
+
+#include "workspace/welcome_text.h"
+
+namespace lumen {
+
+MarkdownEditor::MarkdownEditor(Services services, OpenUrlQueue &queue, QObject *parent)
+    : QObject(parent), services_(services), queue_(queue)
+{
+    Q_ASSERT(services_.inputs && services_.timers);
+    auto doc = std::make_unique<TabDocument>();
+    doc->input = services_.inputs->create_input();
+    doc->input->set_text(welcome_text());
+    doc->content = welcome_text();
+    doc->saved_content = doc->content;
+    doc->saved_bytes = QByteArray(WELCOME_TEXT);
+    attach_input(0, *doc);
+    if (services_.host) services_.host->apply_appearance(dark_mode_);
+    tabs_.push_back({0, std::move(doc)});
+
+    poller_ = std::make_unique<QObject>();
+    schedule_poll();
+
+    if (auto path = queue_.take_last()) load_path(*path);
+}
+
+MarkdownEditor::~MarkdownEditor() = default;
+
+TabDocument *MarkdownEditor::find_tab(TabId id) const
+{
+    for (const Tab &tab : tabs_)
+        if (tab.id == id) return tab.doc.get();
+    return nullptr;
+}
+
+TabDocument &MarkdownEditor::active_document() const
+{
+    TabDocument *doc = find_tab(active_tab_);
+    if (!doc) qFatal("internal error: the active tab %llu is missing", (unsigned long long)active_tab_);
+    return *doc;
+}
+
+int MarkdownEditor::position_of(TabId id) const
+{
+    for (size_t i = 0; i < tabs_.size(); ++i)
+        if (tabs_[i].id == id) return int(i);
+    return -1;
+}
+
+bool MarkdownEditor::any_dirty() const
+{
+    for (const Tab &tab : tabs_)
+        if (tab.doc->is_dirty()) return true;
+    return false;
+}
+
+void MarkdownEditor::notify() { emit changed(); }
+
+void MarkdownEditor::attach_input(TabId, TabDocument &doc)
+{
+    TextInput *input = doc.input.get();
+    // The connection dies with the input, which dies with its document.
+    connect(input, &TextInput::text_changed, this, [this, input] { on_input_change(input); });
+}
+
+TabId MarkdownEditor::create_tab()
+{
+    auto doc = std::make_unique<TabDocument>();
+    doc->input = services_.inputs->create_input();
+    const TabId id = next_tab_id_++;
+    attach_input(id, *doc);
+    tabs_.push_back({id, std::move(doc)});
+    return id;
+}
+
+void MarkdownEditor::on_input_change(TextInput *input)
+{
+    for (Tab &tab : tabs_) {
+        if (tab.doc->input.get() != input) continue;
+        QString text = input->text();
+        if (text == tab.doc->content) return;
+        tab.doc->content = std::move(text);
+        notify();
+        return;
+    }
+}
+
+void MarkdownEditor::new_file()
+{
+    active_tab_ = create_tab();
+    emit focus_requested();
+    notify();
+}
+
+void MarkdownEditor::switch_to_tab(int n)
+{
+    if (n < 1 || size_t(n) > tabs_.size()) return;
+    active_tab_ = tabs_[size_t(n - 1)].id;
+    notify();
+}
+
+void MarkdownEditor::next_tab()
+{
+    const int i = position_of(active_tab_);
+    if (i < 0) return;
+    active_tab_ = tabs_[(size_t(i) + 1) % tabs_.size()].id;
+    notify();
+}
+
+void MarkdownEditor::prev_tab()
+{
+    const int i = position_of(active_tab_);
+    if (i < 0) return;
+    active_tab_ = tabs_[(size_t(i) + tabs_.size() - 1) % tabs_.size()].id;
+    notify();
+}
+
+void MarkdownEditor::activate_tab(TabId id)
+{
+    if (!find_tab(id)) return;
+    active_tab_ = id;
+    notify();
+}
+
+bool MarkdownEditor::is_tab_shortcut(const Keystroke &key)
+{
+    if (!key.cmd || key.ctrl || key.alt || key.key.size() != 1) return false;
+    const QChar c = key.key.at(0);
+    return (c >= u'1' && c <= u'9') || c == u'w' || c == u'{' || c == u'}';
+}
+
+bool MarkdownEditor::intercept_tab_shortcuts(const Keystroke &key)
+{
+    if (!is_tab_shortcut(key)) return false;
+    const QChar c = key.key.at(0);
+    if (c == u'w') close_tab(active_tab_);
+    else if (c == u'{') prev_tab();
+    else if (c == u'}') next_tab();
+    else switch_to_tab(c.digitValue());
+    return true;
+}
+
+void MarkdownEditor::toggle_preview_mode()
+{
+    preview_mode_ = !preview_mode_;
+    notify();
+}
+
+QObject *MarkdownEditor::begin_pending_task()
+{
+    // deleteLater: the task being replaced may be the one whose callback is
+    // running right now; its context must outlive that call.
+    if (pending_task_) pending_task_.release()->deleteLater();
+    pending_task_ = std::make_unique<QObject>();
+    return pending_task_.get();
+}
+
+bool MarkdownEditor::is_pending_task(const QObject *context) const
+{
+    return context && pending_task_.get() == context;
+}
+
+void MarkdownEditor::end_pending_task(const QObject *context)
+{
+    if (is_pending_task(context)) pending_task_.release()->deleteLater();
+}
+
+void MarkdownEditor::schedule_poll()
+{
+    services_.timers->start(poller_.get(), OPEN_QUEUE_POLL_MS, [this] {
+        poll_open_queue();
+        schedule_poll();
+    });
+}
+
+void MarkdownEditor::poll_open_queue()
+{
+    auto path = queue_.take_last();
+    if (!path) return;
+    pending_open_path_ = *path;
+    open_file();
+    if (services_.host) services_.host->bring_to_front();
+}
+
+} // namespace lumen

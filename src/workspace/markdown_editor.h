@@ -1,0 +1,115 @@
+#pragma once
+// The workspace behind the main window: the ordered tabs, the active tab, the
+// window-wide modes, the toast state and the one background-operation slot.
+// All of it lives on the UI thread; the view re-renders on changed().
+#include "core/keystroke.h"
+#include "core/open_url.h"
+#include "workspace/services.h"
+#include "workspace/tab_document.h"
+
+#include <QObject>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace lumen {
+
+struct Tab {
+    TabId id;
+    std::unique_ptr<TabDocument> doc;
+};
+
+class MarkdownEditor : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int OPEN_QUEUE_POLL_MS = 200;
+
+    // Construction (`new`): the welcome tab, the open-queue poller, and the
+    // most recently queued document loaded into the first tab.
+    explicit MarkdownEditor(Services services, OpenUrlQueue &queue = OPEN_URL_QUEUE(),
+                            QObject *parent = nullptr);
+    ~MarkdownEditor() override;
+
+    // --- state -------------------------------------------------------------
+    const std::vector<Tab> &tabs() const { return tabs_; }
+    TabId active_tab() const { return active_tab_; }
+    TabId next_tab_id() const { return next_tab_id_; }
+    TabDocument *find_tab(TabId id) const;
+    TabDocument &active_document() const; // the invariant says it exists
+    int position_of(TabId id) const;       // -1 when absent
+    bool any_dirty() const;
+
+    bool preview_mode() const { return preview_mode_; }
+    bool dark_mode() const { return dark_mode_; }
+    const std::optional<QString> &toast_message() const { return toast_message_; }
+    bool toast_leaving() const { return toast_leaving_; }
+    const std::optional<QString> &pending_open_path() const { return pending_open_path_; }
+    void set_pending_open_path(const QString &path) { pending_open_path_ = path; }
+
+    // --- tabs ----------------------------------------------------------------
+    TabId create_tab();
+    void on_input_change(TextInput *input);
+    void new_file();
+    void switch_to_tab(int n);
+    void next_tab();
+    void prev_tab();
+    void activate_tab(TabId id);
+    // The Ctrl-key tab shortcuts; true when the keystroke was taken.
+    bool intercept_tab_shortcuts(const Keystroke &key);
+    static bool is_tab_shortcut(const Keystroke &key);
+
+    // --- files ---------------------------------------------------------------
+    bool load_path(const QString &path);
+    void open_file();
+    void save_file();
+    void save_file_as();
+
+    // --- closing and quitting ------------------------------------------------
+    void close_tab(TabId id);
+    void do_close_tab(TabId id);
+    void quit_with_dirty_check();
+    bool confirm_window_close();
+
+    // --- modes ---------------------------------------------------------------
+    void toggle_preview_mode();
+    void toggle_dark_mode();
+    void toggle_vim_mode();
+
+    // --- background operation slot -------------------------------------------
+    // Replaces the pending task: the previous context is destroyed, which drops
+    // every callback bound to it. Returns the new task's context.
+    QObject *begin_pending_task();
+    bool is_pending_task(const QObject *context) const;
+    void end_pending_task(const QObject *context);
+
+    const Services &services() const { return services_; }
+
+    // Asks the view to re-render.
+    void notify();
+
+signals:
+    void changed();
+    // Keyboard focus should go to the active tab's editor.
+    void focus_requested();
+
+private:
+    void poll_open_queue();
+    void schedule_poll();
+    void open_path(const QString &path);
+    void attach_input(TabId id, TabDocument &doc);
+
+    Services services_;
+    OpenUrlQueue &queue_;
+    std::vector<Tab> tabs_;
+    TabId active_tab_ = 0;
+    TabId next_tab_id_ = 1;
+    std::optional<QString> pending_open_path_;
+    std::optional<QString> toast_message_;
+    bool toast_leaving_ = false;
+    bool preview_mode_ = false;
+    bool dark_mode_ = true;
+    std::unique_ptr<QObject> pending_task_;
+    std::unique_ptr<QObject> poller_;
+};
+
+} // namespace lumen

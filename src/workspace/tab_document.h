@@ -1,0 +1,33 @@
+#pragma once
+#include "core/document_text.h"
+#include "core/vim/vim_state.h"
+#include "workspace/text_input.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace lumen {
+
+using TabId = quint64;
+
+// One open document. `content` follows the text input; `saved_content` is the
+// text as last loaded or written. Both hold the editor's form of the text (LF
+// line breaks, no BOM); `format` and `saved_bytes` say how it sits on disk.
+struct TabDocument {
+    QString content;
+    QString saved_content;
+    VimState vim_state;
+    std::optional<QString> path;
+    DocumentFormat format;
+    // The exact bytes of the last load or save, so that writing an unedited
+    // document reproduces the file byte for byte (mixed line endings too).
+    QByteArray saved_bytes;
+    std::unique_ptr<TextInput> input;
+
+    bool is_dirty() const { return content != saved_content; }
+    QString display_name() const;
+};
+
+} // namespace lumen

@@ -1,0 +1,46 @@
+#pragma once
+// The multi-line text input a tab edits in, as the workspace sees it. The
+// widget behind it lives in the platform layer; tests use an in-memory one.
+#include "core/text_position.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QWidget;
+
+namespace lumen {
+
+class TextInput : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~TextInput() override = default;
+
+    virtual QString text() const = 0;
+    // Shows a new document: replaces everything and starts a fresh undo history.
+    virtual void set_text(const QString &text) = 0;
+    // An edit made by a command: one undo step, applied as the smallest change.
+    virtual void replace_text(const QString &text) = 0;
+
+    virtual TextPosition cursor() const = 0;
+    virtual void set_cursor(TextPosition position) = 0;
+    virtual void undo() = 0;
+    virtual void redo() = 0;
+    virtual void focus() = 0;
+
+    // The widget to place in the window; null for inputs without one.
+    virtual QWidget *widget() const { return nullptr; }
+
+signals:
+    void text_changed();
+    void cursor_changed();
+};
+
+class TextInputFactory {
+public:
+    virtual ~TextInputFactory() = default;
+    virtual std::unique_ptr<TextInput> create_input() = 0;
+};
+
+} // namespace lumen

@@ -1,0 +1,51 @@
+#include "workspace/welcome_text.h"
+
+namespace lumen {
+
+const char WELCOME_TEXT[] =
+    "# Markdown Editor\n"
+    "\n"
+    "A fast editor with a **live preview** of your Markdown, built with *Qt*.\n"
+    "\n"
+    "## Features\n"
+    "\n"
+    "- **Bold**, *italic*, and ~~strikethrough~~ text\n"
+    "- Inline `code` with background highlight\n"
+    "- [Links](https://example.com) with underline\n"
+    "- Ordered and unordered lists\n"
+    "- Code blocks with syntax mono font\n"
+    "\n"
+    "## Code Example\n"
+    "\n"
+    "```\n"
+    "fn main() {\n"
+    "    println!(\"Hello, world!\");\n"
+    "    let x = 42;\n"
+    "}\n"
+    "```\n"
+    "\n"
+    "## Lists\n"
+    "\n"
+    "1. First item\n"
+    "2. Second item\n"
+    "3. Third item\n"
+    "\n"
+    "- Bullet one\n"
+    "- Bullet two\n"
+    "  - Nested bullet\n"
+    "\n"
+    "> Blockquotes render with a left border accent and muted text color.\n"
+    "\n"
+    "---\n"
+    "\n"
+    "### Smaller Headings\n"
+    "\n"
+    "#### H4 heading\n"
+    "##### H5 heading\n"
+    "###### H6 heading\n"
+    "\n"
+    "That's it. Toggle **dark/light** mode with `Cmd+Shift+D` or the toolbar button.\n";
+
+QString welcome_text() { return QString::fromLatin1(WELCOME_TEXT); }
+
+} // namespace lumen

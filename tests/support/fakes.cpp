@@ -1,0 +1,110 @@
+#include "support/fakes.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace lumen::test {
+
+void FakeInput::set_text(const QString &text)
+{
+    text_ = text;
+    undo_.clear();
+    redo_.clear();
+    cursor_ = {};
+    emit text_changed();
+}
+
+void FakeInput::replace_text(const QString &text)
+{
+    undo_.push_back(text_);
+    redo_.clear();
+    text_ = text;
+    emit text_changed();
+}
+
+void FakeInput::set_cursor(TextPosition p)
+{
+    cursor_ = p;
+    emit cursor_changed();
+}
+
+void FakeInput::undo()
+{
+    if (undo_.empty()) return;
+    redo_.push_back(text_);
+    text_ = undo_.back();
+    undo_.pop_back();
+    emit text_changed();
+}
+
+void FakeInput::redo()
+{
+    if (redo_.empty()) return;
+    undo_.push_back(text_);
+    text_ = redo_.back();
+    redo_.pop_back();
+    emit text_changed();
+}
+
+void FakeInput::type(const QString &text)
+{
+    replace_text(text);
+}
+
+void FakeDialogs::choose_open_path(QObject *context, PathCallback done)
+{
+    requests.push_back({Request::Open, context, {}, {}, {}, std::move(done), {}});
+}
+
+void FakeDialogs::choose_save_path(QObject *context, const QString &start_dir,
+                                   const QString &suggested_name, PathCallback done)
+{
+    requests.push_back({Request::Save, context, start_dir, suggested_name, {}, std::move(done), {}});
+}
+
+void FakeDialogs::ask(QObject *context, const Prompt &prompt, AnswerCallback done)
+{
+    requests.push_back({Request::Ask, context, {}, {}, prompt, {}, std::move(done)});
+}
+
+void FakeDialogs::answer_path(std::optional<QString> path)
+{
+    Request r = std::move(requests.front());
+    requests.pop_front();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (r.context && r.path_done) r.path_done(std::move(path));
+}
+
+void FakeDialogs::answer(std::optional<int> index)
+{
+    Request r = std::move(requests.front());
+    requests.pop_front();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (r.context && r.answer_done) r.answer_done(index);
+}
+
+void FakeTimers::start(QObject *context, int ms, std::function<void()> fn)
+{
+    timers_.push_back({now_ + ms, seq_++, context, std::move(fn)});
+}
+
+void FakeTimers::advance(int ms)
+{
+    const qint64 end = now_ + ms;
+    for (;;) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto next = std::min_element(timers_.begin(), timers_.end(), [](const Entry &a, const Entry &b) {
+            return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+        });
+        if (next == timers_.end() || next->due > end) break;
+        Entry e = std::move(*next);
+        timers_.erase(next);
+        now_ = e.due;
+        if (e.context) e.fn();
+    }
+    now_ = end;
+}
+
+FakeInput *fake_input(TextInput *input) { return qobject_cast<FakeInput *>(input); }
+
+} // namespace lumen::test

@@ -1,0 +1,103 @@
+#pragma once
+// In-memory stand-ins for the platform services, so the workspace runs in
+// tests with scripted dialog answers and virtual time.
+#include "workspace/services.h"
+#include "workspace/text_input.h"
+
+#include <QPointer>
+#include <deque>
+#include <vector>
+
+namespace lumen::test {
+
+class FakeInput : public TextInput {
+    Q_OBJECT
+public:
+    QString text() const override { return text_; }
+    void set_text(const QString &text) override;
+    void replace_text(const QString &text) override;
+    TextPosition cursor() const override { return cursor_; }
+    void set_cursor(TextPosition p) override;
+    void undo() override;
+    void redo() override;
+    void focus() override { focused = true; }
+
+    // What a user's typing does: change the text and emit text_changed.
+    void type(const QString &text);
+
+    bool focused = false;
+
+private:
+    QString text_;
+    TextPosition cursor_;
+    std::vector<QString> undo_, redo_;
+};
+
+class FakeInputFactory : public TextInputFactory {
+public:
+    std::unique_ptr<TextInput> create_input() override { return std::make_unique<FakeInput>(); }
+};
+
+// Records each request; the test answers them in order.
+class FakeDialogs : public Dialogs {
+public:
+    struct Request {
+        enum Kind { Open, Save, Ask } kind;
+        QPointer<QObject> context;
+        QString start_dir, suggested_name;
+        Prompt prompt;
+        PathCallback path_done;
+        AnswerCallback answer_done;
+    };
+
+    void choose_open_path(QObject *context, PathCallback done) override;
+    void choose_save_path(QObject *context, const QString &start_dir, const QString &suggested_name,
+                          PathCallback done) override;
+    void ask(QObject *context, const Prompt &prompt, AnswerCallback done) override;
+
+    bool has_request() const { return !requests.empty(); }
+    Request &front() { return requests.front(); }
+    // Answers the oldest request; the callback runs only if its context lives.
+    void answer_path(std::optional<QString> path);
+    void answer(std::optional<int> index);
+
+    std::deque<Request> requests;
+};
+
+// Virtual time: nothing fires until advance() passes its due time.
+class FakeTimers : public Timers {
+public:
+    void start(QObject *context, int ms, std::function<void()> fn) override;
+    void advance(int ms);
+    qint64 now() const { return now_; }
+    int pending() const { return int(timers_.size()); }
+
+private:
+    struct Entry { qint64 due; quint64 seq; QPointer<QObject> context; std::function<void()> fn; };
+    std::vector<Entry> timers_;
+    qint64 now_ = 0;
+    quint64 seq_ = 0;
+};
+
+class FakeHost : public AppHost {
+public:
+    void quit() override { ++quit_count; }
+    void bring_to_front() override { ++front_count; }
+    void apply_appearance(bool dark) override { appearance.push_back(dark); }
+    int quit_count = 0;
+    int front_count = 0;
+    std::vector<bool> appearance;
+};
+
+// All fakes together, ready to build a workspace from.
+struct FakeServices {
+    FakeInputFactory inputs;
+    FakeDialogs dialogs;
+    FakeTimers timers;
+    FakeHost host;
+    Services services() { return {&inputs, &dialogs, &timers, &host}; }
+};
+
+FakeInput *fake_input(TextInput *input);
+
+} // namespace lumen::test

@@ -1,0 +1,261 @@
+#include "support/fakes.h"
+#include "workspace/markdown_editor.h"
+#include "workspace/welcome_text.h"
+
+#include <QtTest>
+
+using namespace lumen;
+using namespace lumen::test;
+
+namespace {
+Keystroke cmd(const QString &key, bool alt = false, bool ctrl = false)
+{
+    Keystroke k;
+    k.key = key;
+    k.cmd = true;
+    k.alt = alt;
+    k.ctrl = ctrl;
+    return k;
+}
+QList<TabId> ids(const MarkdownEditor &w)
+{
+    QList<TabId> out;
+    for (const Tab &t : w.tabs()) out.append(t.id);
+    return out;
+}
+} // namespace
+
+class TestWorkspaceTabs : public QObject {
+    Q_OBJECT
+private slots:
+    void starts_with_clean_welcome_tab()
+    {
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        QCOMPARE(ids(w), QList<TabId>{0});
+        QCOMPARE(w.active_tab(), TabId(0));
+        QCOMPARE(w.active_document().content, welcome_text());
+        QCOMPARE(w.active_document().input->text(), welcome_text());
+        QVERIFY(!w.active_document().is_dirty());
+        QVERIFY(!w.active_document().path);
+        QVERIFY(w.dark_mode());
+        QVERIFY(!w.preview_mode());
+        QCOMPARE(fx.host.appearance, std::vector<bool>{true});
+    }
+
+    void welcome_text_lines()
+    {
+        const QStringList lines = welcome_text().split(u'\n');
+        QCOMPARE(lines.first(), QString("# Markdown Editor"));
+        QCOMPARE(lines.at(4), QString("## Features"));
+        QCOMPARE(lines.at(6), QString("- **Bold**, *italic*, and ~~strikethrough~~ text"));
+        QCOMPARE(lines.at(12), QString("## Code Example"));
+        QCOMPARE(lines.at(14), QString("```"));
+        QCOMPARE(lines.at(19), QString("```"));
+        QCOMPARE(lines.at(21), QString("## Lists"));
+        QCOMPARE(lines.at(29), QString("  - Nested bullet"));
+        QCOMPARE(lines.at(33), QString("---"));
+        QVERIFY(welcome_text().endsWith("or the toolbar button.\n"));
+        for (QChar c : welcome_text()) QVERIFY(c.unicode() < 128);
+    }
+
+    void typing_and_undoing_tracks_dirty()
+    {
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        QSignalSpy changed(&w, &MarkdownEditor::changed);
+        FakeInput *input = fake_input(w.active_document().input.get());
+        input->type(welcome_text() + "x");
+        QVERIFY(w.active_document().is_dirty());
+        QCOMPARE(changed.count(), 1);
+        input->type(welcome_text());
+        QVERIFY(!w.active_document().is_dirty());
+        QCOMPARE(changed.count(), 2);
+        // An unchanged text is no change.
+        emit input->text_changed();
+        QCOMPARE(changed.count(), 2);
+    }
+
+    void new_file_appends_and_activates()
+    {
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        w.new_file();
+        w.new_file();
+        QCOMPARE(ids(w), (QList<TabId>{0, 1, 2}));
+        QCOMPARE(w.active_tab(), TabId(2));
+        QVERIFY(!w.active_document().is_dirty());
+        QCOMPARE(w.active_document().content, QString());
+        QCOMPARE(w.active_document().display_name(), QString("Untitled"));
+    }
+
+    void switching_data()
+    {
+        QTest::addColumn<int>("start_pos");  // 1-based position of the active tab
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<int>("expected_pos");
+        QTest::newRow("next wraps to first") << 3 << "next" << 1;
+        QTest::newRow("next moves on") << 1 << "next" << 2;
+        QTest::newRow("prev wraps to last") << 1 << "prev" << 3;
+        QTest::newRow("prev moves back") << 3 << "prev" << 2;
+        QTest::newRow("switch to 2") << 1 << "switch2" << 2;
+        QTest::newRow("switch out of range") << 2 << "switch5" << 2;
+        QTest::newRow("cmd+5 swallowed") << 2 << "cmd5" << 2;
+        QTest::newRow("cmd+1") << 3 << "cmd1" << 1;
+        QTest::newRow("cmd+{") << 1 << "cmd{" << 3;
+        QTest::newRow("cmd+}") << 3 << "cmd}" << 1;
+    }
+    void switching()
+    {
+        QFETCH(int, start_pos);
+        QFETCH(QString, op);
+        QFETCH(int, expected_pos);
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        w.new_file();
+        w.new_file();
+        w.switch_to_tab(start_pos);
+        QCOMPARE(w.position_of(w.active_tab()), start_pos - 1);
+        if (op == "next") w.next_tab();
+        else if (op == "prev") w.prev_tab();
+        else if (op.startsWith("switch")) w.switch_to_tab(op.mid(6).toInt());
+        else QVERIFY(w.intercept_tab_shortcuts(cmd(op.mid(3))));
+        QCOMPARE(w.position_of(w.active_tab()), expected_pos - 1);
+    }
+
+    void single_tab_cycles_to_itself()
+    {
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        w.next_tab();
+        QCOMPARE(w.active_tab(), TabId(0));
+        w.prev_tab();
+        QCOMPARE(w.active_tab(), TabId(0));
+    }
+
+    void shortcut_filter_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("cmd");
+        QTest::addColumn<bool>("alt");
+        QTest::addColumn<bool>("ctrl");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("cmd+1") << "1" << true << false << false << true;
+        QTest::newRow("cmd+alt+1") << "1" << true << true << false << false;
+        QTest::newRow("cmd+ctrl+1") << "1" << true << false << true << false;
+        QTest::newRow("plain 1") << "1" << false << false << false << false;
+        QTest::newRow("cmd+0") << "0" << true << false << false << false;
+        QTest::newRow("cmd+n") << "n" << true << false << false << false;
+        QTest::newRow("cmd+w") << "w" << true << false << false << true;
+        QTest::newRow("cmd+escape") << "escape" << true << false << false << false;
+    }
+    void shortcut_filter()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, cmd);
+        QFETCH(bool, alt);
+        QFETCH(bool, ctrl);
+        QFETCH(bool, taken);
+        Keystroke k{key, cmd, ctrl, alt, false};
+        QCOMPARE(MarkdownEditor::is_tab_shortcut(k), taken);
+        k.shift = true; // Shift is not examined
+        QCOMPARE(MarkdownEditor::is_tab_shortcut(k), taken);
+    }
+
+    void activate_ignores_unknown_ids()
+    {
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        w.new_file();
+        w.activate_tab(0);
+        QCOMPARE(w.active_tab(), TabId(0));
+        w.activate_tab(42);
+        QCOMPARE(w.active_tab(), TabId(0));
+    }
+
+    void closing_chooses_neighbour_data()
+    {
+        QTest::addColumn<int>("active_pos");
+        QTest::addColumn<int>("close_pos");
+        QTest::addColumn<QList<TabId>>("remaining");
+        QTest::addColumn<TabId>("active_after");
+        QTest::newRow("close active middle") << 2 << 2 << QList<TabId>{0, 2} << TabId(2);
+        QTest::newRow("close active last") << 3 << 3 << QList<TabId>{0, 1} << TabId(1);
+        QTest::newRow("close other keeps active") << 3 << 1 << QList<TabId>{1, 2} << TabId(2);
+    }
+    void closing_chooses_neighbour()
+    {
+        QFETCH(int, active_pos);
+        QFETCH(int, close_pos);
+        QFETCH(QList<TabId>, remaining);
+        QFETCH(TabId, active_after);
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        w.new_file();
+        w.new_file();
+        w.switch_to_tab(active_pos);
+        w.close_tab(w.tabs()[size_t(close_pos - 1)].id);
+        QCOMPARE(ids(w), remaining);
+        QCOMPARE(w.active_tab(), active_after);
+    }
+
+    void closing_last_tab_leaves_fresh_untitled()
+    {
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        w.intercept_tab_shortcuts(cmd("w"));
+        QCOMPARE(ids(w), QList<TabId>{1});
+        QCOMPARE(w.active_tab(), TabId(1));
+        QVERIFY(!w.active_document().is_dirty());
+    }
+
+    void modes_toggle_per_tab()
+    {
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        w.toggle_preview_mode();
+        QVERIFY(w.preview_mode());
+        w.toggle_preview_mode();
+        QVERIFY(!w.preview_mode());
+
+        w.active_document().vim_state.register_ = "kept\n";
+        w.toggle_vim_mode();
+        QVERIFY(w.active_document().vim_state.enabled);
+        w.new_file();
+        QVERIFY(!w.active_document().vim_state.enabled);
+        w.switch_to_tab(1);
+        w.toggle_vim_mode();
+        QVERIFY(!w.active_document().vim_state.enabled);
+        QCOMPARE(w.active_document().vim_state.register_, QString("kept\n"));
+
+        w.toggle_dark_mode();
+        QVERIFY(!w.dark_mode());
+        QCOMPARE(fx.host.appearance, (std::vector<bool>{true, false}));
+    }
+
+    void replacing_pending_task_cancels_it()
+    {
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        QObject *first = w.begin_pending_task();
+        QPointer<QObject> first_ptr(first);
+        QObject *second = w.begin_pending_task();
+        QVERIFY(!w.is_pending_task(first));
+        QVERIFY(w.is_pending_task(second));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first_ptr.isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWorkspaceTabs)
+#include "test_workspace_tabs.moc"
