@@ -1,0 +1,275 @@
+#include "core/markdown/preview.h"
+
+#include <charconv>
+
+namespace lumen {
+
+RunStyle RunStyle::merged_with(const RunStyle &inner) const
+{
+    RunStyle out = *this;
+    if (inner.colour) out.colour = inner.colour;
+    if (inner.font_weight) out.font_weight = inner.font_weight;
+    if (inner.italic) out.italic = inner.italic;
+    if (inner.background) out.background = inner.background;
+    if (inner.underline) out.underline = inner.underline;
+    if (inner.strikethrough) out.strikethrough = inner.strikethrough;
+    return out;
+}
+
+void BlockBuilder::push_text(std::string_view piece)
+{
+    if (piece.empty()) return;
+    const qsizetype start = text_.size();
+    text_.append(piece.data(), qsizetype(piece.size()));
+    add_span(start);
+}
+
+void BlockBuilder::push_text(std::initializer_list<std::string_view> pieces)
+{
+    const qsizetype start = text_.size();
+    for (std::string_view piece : pieces) text_.append(piece.data(), qsizetype(piece.size()));
+    if (text_.size() > start) add_span(start);
+}
+
+void BlockBuilder::add_span(qsizetype start)
+{
+    if (!merged_.empty()) spans_.push_back(StyledSpan{start, text_.size(), merged_.back()});
+}
+
+void BlockBuilder::push_style(const RunStyle &style)
+{
+    merged_.push_back(merged_.empty() ? style : merged_.back().merged_with(style));
+    style_stack_.push_back(style);
+}
+
+void BlockBuilder::pop_style()
+{
+    if (style_stack_.empty()) return;
+    style_stack_.pop_back();
+    merged_.pop_back();
+}
+
+StyledText BlockBuilder::into_styled_text()
+{
+    StyledText out{std::move(text_), std::move(spans_)};
+    *this = BlockBuilder();
+    return out;
+}
+
+namespace {
+
+using markdown::Element;
+using markdown::Node;
+
+PreviewBlock block_of(BlockKind kind)
+{
+    PreviewBlock block;
+    block.kind = kind;
+    return block;
+}
+
+// Turns the event stream into blocks. Two departures from a plain reading of
+// the event rules, both to avoid losing or reordering text:
+// - Text still pending when a new block begins (a loose item's marker, an
+//   item's own words before its nested list) is emitted first as a block of
+//   its own: a list item inside a list item, else a paragraph. Code blocks,
+//   tables and rules flush it too, or an item's marker would be drawn after
+//   the code block that is the item's first content.
+// - Quotes are counted, so an outer quote's paragraphs after an inner quote
+//   keep the quote look.
+class PreviewSink final : public markdown::Sink {
+public:
+    explicit PreviewSink(const Palette &palette)
+    {
+        emphasis_.italic = true;
+        strong_.colour = palette.body;
+        strong_.font_weight = 700;
+        strikethrough_.colour = palette.muted;
+        strikethrough_.strikethrough = Strikethrough{1, std::nullopt};
+        link_.colour = palette.accent;
+        link_.underline = Underline{1, std::nullopt, false};
+        code_span_.background = palette.subtle;
+    }
+
+    std::vector<PreviewBlock> finish()
+    {
+        if (!builder_.empty()) emit_text(BlockKind::TrailingText);
+        return std::move(blocks_);
+    }
+
+    void enter(const Node &node) override
+    {
+        switch (node.element) {
+        case Element::Paragraph: begin_block(); break;
+        case Element::Heading:
+            heading_level_ = node.heading_level;
+            begin_block();
+            break;
+        case Element::BlockQuote: ++quote_depth_; break;
+        case Element::CodeBlock:
+            flush_pending();
+            in_code_block_ = true;
+            code_.clear();
+            break;
+        case Element::List:
+            list_ordered_.push_back(node.ordered);
+            counters_.push_back(node.ordered ? node.list_start : 0);
+            break;
+        case Element::ListItem:
+            begin_block();
+            item_depths_.push_back(list_depth());
+            if (!counters_.empty()) {
+                if (list_ordered_.back()) {
+                    char digits[24];
+                    const auto end = std::to_chars(digits, digits + sizeof digits, counters_.back()).ptr;
+                    builder_.push_text({std::string_view(digits, std::size_t(end - digits)), ". "});
+                    ++counters_.back();
+                } else {
+                    builder_.push_text("\u2022 ");
+                }
+            }
+            break;
+        case Element::Table:
+            flush_pending();
+            table_ = block_of(BlockKind::Table);
+            table_.alignments.assign(node.alignments.begin(), node.alignments.end());
+            break;
+        case Element::TableHead:
+        case Element::TableRow: cells_.clear(); break;
+        case Element::TableCell: begin_block(); break;
+        case Element::Emphasis: builder_.push_style(emphasis_); break;
+        case Element::Strong: builder_.push_style(strong_); break;
+        case Element::Strikethrough: builder_.push_style(strikethrough_); break;
+        case Element::Link: builder_.push_style(link_); break;
+        default: break;
+        }
+    }
+
+    void exit(const Node &node) override
+    {
+        switch (node.element) {
+        case Element::Paragraph:
+            if (!builder_.empty()) emit_text(BlockKind::Paragraph);
+            break;
+        case Element::Heading:
+            if (!builder_.empty()) emit_text(BlockKind::Heading);
+            heading_level_ = 0;
+            builder_ = BlockBuilder();
+            break;
+        case Element::BlockQuote:
+            if (quote_depth_ > 0) --quote_depth_;
+            break;
+        case Element::CodeBlock: {
+            PreviewBlock block = block_of(BlockKind::CodeBlock);
+            block.content.text = std::move(code_);
+            blocks_.push_back(std::move(block));
+            code_ = QByteArray();
+            in_code_block_ = false;
+            break;
+        }
+        case Element::List:
+            if (!list_ordered_.empty()) list_ordered_.pop_back();
+            if (!counters_.empty()) counters_.pop_back();
+            blocks_.push_back(block_of(BlockKind::ListEnd));
+            break;
+        case Element::ListItem:
+            if (!builder_.empty()) emit_text(BlockKind::ListItem, list_depth());
+            if (!item_depths_.empty()) item_depths_.pop_back();
+            break;
+        case Element::TableCell: cells_.push_back(builder_.into_styled_text()); break;
+        case Element::TableHead:
+        case Element::TableRow:
+            table_.rows.push_back(TableRow{node.element == Element::TableHead, std::move(cells_)});
+            cells_.clear();
+            break;
+        case Element::Table:
+            blocks_.push_back(std::move(table_));
+            table_ = PreviewBlock{};
+            break;
+        case Element::Emphasis:
+        case Element::Strong:
+        case Element::Strikethrough:
+        case Element::Link: builder_.pop_style(); break;
+        default: break;
+        }
+    }
+
+    void text(std::string_view text) override
+    {
+        if (in_code_block_) code_.append(text.data(), qsizetype(text.size()));
+        else builder_.push_text(text);
+    }
+
+    void inline_code(std::string_view code) override
+    {
+        builder_.push_style(code_span_);
+        builder_.push_text({" ", code, " "});
+        builder_.pop_style();
+    }
+
+    void raw_html(std::string_view) override {}
+    void soft_break() override { line_break(" "); }
+    void hard_break() override { line_break("\n"); }
+
+    void thematic_break() override
+    {
+        flush_pending();
+        blocks_.push_back(block_of(BlockKind::Rule));
+    }
+
+private:
+    int list_depth() const { return counters_.empty() ? 1 : int(counters_.size()); }
+
+    void line_break(std::string_view outside_code)
+    {
+        if (in_code_block_) code_.append('\n');
+        else builder_.push_text(outside_code);
+    }
+
+    void begin_block()
+    {
+        flush_pending();
+        builder_ = BlockBuilder();
+    }
+
+    void flush_pending()
+    {
+        if (builder_.empty()) return;
+        if (item_depths_.empty()) emit_text(BlockKind::Paragraph);
+        else emit_text(BlockKind::ListItem, item_depths_.back());
+    }
+
+    void emit_text(BlockKind kind, int depth = 0)
+    {
+        PreviewBlock block = block_of(kind);
+        block.content = builder_.into_styled_text();
+        if (kind == BlockKind::Paragraph) block.in_quote = quote_depth_ > 0;
+        if (kind == BlockKind::Heading) block.level = heading_level_;
+        if (kind == BlockKind::ListItem) block.depth = depth;
+        blocks_.push_back(std::move(block));
+    }
+
+    RunStyle emphasis_, strong_, strikethrough_, link_, code_span_;
+    std::vector<PreviewBlock> blocks_;
+    BlockBuilder builder_;
+    int quote_depth_ = 0;
+    bool in_code_block_ = false;
+    QByteArray code_;
+    int heading_level_ = 0;
+    std::vector<bool> list_ordered_;
+    std::vector<qint64> counters_; // next number of an ordered list, 0 for bullets
+    std::vector<int> item_depths_;  // per open item: the list depth it belongs to
+    PreviewBlock table_;
+    std::vector<StyledText> cells_;
+};
+
+} // namespace
+
+std::vector<PreviewBlock> render_preview(const QByteArray &utf8, const Palette &palette)
+{
+    PreviewSink sink(palette);
+    markdown::walk_markdown(std::string_view(utf8.constData(), std::size_t(utf8.size())), sink);
+    return sink.finish();
+}
+
+} // namespace lumen

@@ -1,0 +1,116 @@
+#pragma once
+// The live preview's model: a Markdown document becomes a flat list of styled
+// text blocks that the preview widget stacks in a column. Pure and
+// thread-agnostic: render_preview() may run on a worker thread.
+//
+// Text is UTF-8; span offsets are byte offsets into the block's own text.
+#include "core/markdown/markdown_parser.h"
+#include "core/palette.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace lumen {
+
+struct Underline {
+    double thickness_px = 1;
+    std::optional<Hsla> colour; // absent: the text colour
+    bool wavy = false;
+    bool operator==(const Underline &) const = default;
+};
+
+struct Strikethrough {
+    double thickness_px = 1;
+    std::optional<Hsla> colour; // absent: the text colour
+    bool operator==(const Strikethrough &) const = default;
+};
+
+// Attributes laid over a block's own look; an absent one leaves it in force.
+struct RunStyle {
+    std::optional<Hsla> colour;
+    std::optional<int> font_weight; // 100..900
+    std::optional<bool> italic;
+    std::optional<Hsla> background;
+    std::optional<Underline> underline;
+    std::optional<Strikethrough> strikethrough;
+    bool operator==(const RunStyle &) const = default;
+
+    // `inner` wins wherever it has an attribute.
+    RunStyle merged_with(const RunStyle &inner) const;
+};
+
+// Bytes [start, end) of a block's text.
+struct StyledSpan {
+    qsizetype start = 0;
+    qsizetype end = 0;
+    RunStyle style;
+    bool operator==(const StyledSpan &) const = default;
+};
+
+// Spans never overlap and are in text order; bytes outside every span carry
+// no extra attributes.
+struct StyledText {
+    QByteArray text;
+    std::vector<StyledSpan> spans;
+    bool operator==(const StyledText &) const = default;
+};
+
+// Collects one block's inline content.
+class BlockBuilder {
+public:
+    // Appends `piece`; while a style is open, one span covers exactly the
+    // appended bytes with the merge of all open styles (innermost wins).
+    // Empty pieces add nothing.
+    void push_text(std::string_view piece);
+    // Several pieces as one: a single span covers all of them.
+    void push_text(std::initializer_list<std::string_view> pieces);
+    void push_style(const RunStyle &style);
+    void pop_style(); // does nothing when no style is open
+
+    const QByteArray &text() const { return text_; }
+    const std::vector<StyledSpan> &spans() const { return spans_; }
+    const std::vector<RunStyle> &style_stack() const { return style_stack_; }
+    bool empty() const { return text_.isEmpty(); }
+
+    // Yields text and spans; the builder is left empty, its styles dropped.
+    StyledText into_styled_text();
+
+private:
+    void add_span(qsizetype start);
+
+    QByteArray text_;
+    std::vector<StyledSpan> spans_;
+    std::vector<RunStyle> style_stack_;
+    std::vector<RunStyle> merged_; // merged_[i]: merge of style_stack_[0..i]
+};
+
+enum class BlockKind : quint8 { Paragraph, Heading, ListItem, ListEnd, CodeBlock, Rule, Table, TrailingText };
+
+struct TableRow {
+    bool header = false;
+    std::vector<StyledText> cells;
+    bool operator==(const TableRow &) const = default;
+};
+
+// One block of the preview. Fields beyond `kind` are meaningful only for the
+// kinds noted; the rest stay at their defaults.
+struct PreviewBlock {
+    BlockKind kind = BlockKind::Paragraph;
+    StyledText content;                   // Paragraph, Heading, ListItem (marker included),
+                                          // TrailingText; CodeBlock: text only, no spans
+    bool in_quote = false;                // Paragraph
+    int level = 0;                        // Heading: 1..6
+    int depth = 0;                        // ListItem: lists open when it ends, >= 1
+    std::vector<TableRow> rows;           // Table, in order
+    std::vector<TableAlignment> alignments; // Table, one per column
+    bool operator==(const PreviewBlock &) const = default;
+};
+
+// The preview of a whole document. Never fails; keeps nothing between calls.
+std::vector<PreviewBlock> render_preview(const QByteArray &utf8, const Palette &palette);
+
+} // namespace lumen
