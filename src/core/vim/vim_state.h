@@ -11,8 +11,9 @@ namespace lumen {
 enum class VimMode { Normal, Insert };
 enum class Operator { Delete, Yank, Change };
 
-// Declared in the order the key table lists them; the numeric values are part
-// of nothing but keep the list easy to compare with the key table.
+// What a key sequence asks for. The keys, in Normal mode: h j k l w b 0 $ ^ gg
+// G, i a A I o O, x dd yy p P D C J cc, u, Control+r; ExitInsert is Escape in
+// Insert mode. Keep the order: the tests name commands through a table in it.
 enum class VimCommand {
     MoveLeft, MoveDown, MoveUp, MoveRight, WordForward, WordBackward,
     LineStart, LineEnd, FirstNonBlank, GoToFirstLine, GoToLastLine,
@@ -31,7 +32,10 @@ struct ParsedCommand {
 
 struct VimState {
     QString count_buffer;   // decimal digits typed so far; never starts with "0"
-    QString register_;      // the one unnamed register ("register" is a keyword)
+    // The one unnamed register ("register" is a keyword). It carries no
+    // line-wise marker: paste always inserts it as whole lines. It outlives
+    // toggling the mode off and on.
+    QString register_;
     bool enabled = false;
     VimMode mode = VimMode::Normal;
     bool pending_g = false;
