@@ -44,6 +44,8 @@ public:
     }
     // An unknown path gets no answer: the connection stays open and silent.
     void set_route(const QByteArray &path, const QByteArray &raw_response) { routes_.insert(path, raw_response); }
+    // A 200 answer without a length whose body never ends.
+    void set_endless_route(const QByteArray &path) { routes_.insert(path, kEndless); }
     const QList<QByteArray> &requests() const { return requests_; } // request lines, in order
 
 private:
@@ -70,6 +72,10 @@ private:
             if (!routes_.contains(path))
                 return;
             const QByteArray response = routes_.value(path);
+            if (response == kEndless) {
+                stream_forever(socket);
+                return;
+            }
             socket->write(response);
             if (response.contains("\r\nConnection: close\r\n")) {
                 socket->disconnectFromHost();
@@ -78,6 +84,18 @@ private:
         }
     }
 
+    void stream_forever(QTcpSocket *socket)
+    {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n");
+        const QByteArray chunk(16 * 1024, ' ');
+        connect(socket, &QTcpSocket::bytesWritten, socket, [socket, chunk] {
+            if (socket->bytesToWrite() < chunk.size())
+                socket->write(chunk);
+        });
+        socket->write(chunk);
+    }
+
+    static constexpr char kEndless[] = "<endless>";
     QTcpServer server_;
     QHash<QByteArray, QByteArray> routes_;
     QHash<QTcpSocket *, QByteArray> pending_;

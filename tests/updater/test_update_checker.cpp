@@ -130,6 +130,17 @@ private slots:
         QCOMPARE(presented_.first().outcome.reason, QStringLiteral("The update server refused the connection."));
     }
 
+    void endless_feed_is_cut_off_at_the_limit()
+    {
+        FeedServer server;
+        server.set_endless_route("/latest.json");
+        UpdateChecker checker(config_for(server.url()), recorder());
+        checker.check(nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(presented_.size(), 1, 5000);
+        QCOMPARE(presented_.first().outcome.kind, Kind::Failed);
+        QCOMPARE(presented_.first().outcome.reason, QStringLiteral("The update feed is larger than 64 KiB."));
+    }
+
     void silent_server_times_out()
     {
         FeedServer server; // no route: accepts and never answers
