@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text_position.h"
 // The editor as the modal engine sees it. The engine never holds a widget: the
 // platform layer implements this interface over the real text editor, tests
 // over an in-memory text.
@@ -7,14 +8,6 @@
 
 namespace lumen {
 
-// A cursor position as the editor counts it: line index from 0 and the column
-// in UTF-16 code units from the start of that line (so a character outside the
-// Basic Multilingual Plane, such as most emoji, is two columns wide).
-struct TextPosition {
-    qsizetype line = 0;
-    qsizetype column = 0;
-    bool operator==(const TextPosition &) const = default;
-};
 
 // Contract between the engine and the editor.
 //

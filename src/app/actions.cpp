@@ -1,0 +1,101 @@
+#include "app/actions.h"
+
+#include <QStringList>
+
+namespace lumen {
+
+const std::array<ActionInfo, ACTION_COUNT> &all_actions()
+{
+    static const std::array<ActionInfo, ACTION_COUNT> actions{{
+        {ActionId::About, "About", true},
+        {ActionId::CheckForUpdates, "CheckForUpdates", true},
+        {ActionId::Quit, "Quit", false},
+        {ActionId::NewFile, "NewFile", false},
+        {ActionId::OpenFile, "OpenFile", false},
+        {ActionId::CloseTab, "CloseTab", false},
+        {ActionId::SaveFile, "SaveFile", false},
+        {ActionId::SaveFileAs, "SaveFileAs", false},
+        {ActionId::ExportPdf, "ExportPdf", false},
+        {ActionId::ExportHtml, "ExportHtml", false},
+        {ActionId::CopyPreview, "CopyPreview", false},
+        {ActionId::ToggleDarkMode, "ToggleDarkMode", false},
+        {ActionId::TogglePreviewMode, "TogglePreviewMode", false},
+        {ActionId::ToggleVimMode, "ToggleVimMode", false},
+        {ActionId::NextTab, "NextTab", false},
+        {ActionId::PrevTab, "PrevTab", false},
+        {ActionId::SwitchToTab1, "SwitchToTab1", false},
+        {ActionId::SwitchToTab2, "SwitchToTab2", false},
+        {ActionId::SwitchToTab3, "SwitchToTab3", false},
+        {ActionId::SwitchToTab4, "SwitchToTab4", false},
+        {ActionId::SwitchToTab5, "SwitchToTab5", false},
+        {ActionId::SwitchToTab6, "SwitchToTab6", false},
+        {ActionId::SwitchToTab7, "SwitchToTab7", false},
+        {ActionId::SwitchToTab8, "SwitchToTab8", false},
+        {ActionId::SwitchToTab9, "SwitchToTab9", false},
+        {ActionId::NoOp, "NoOp", false},
+    }};
+    return actions;
+}
+
+const char *action_name(ActionId id)
+{
+    return all_actions()[size_t(id)].name;
+}
+
+std::optional<ActionId> action_from_name(QStringView name)
+{
+    for (const ActionInfo &a : all_actions())
+        if (name == QLatin1StringView(a.name)) return a.id;
+    return std::nullopt;
+}
+
+const std::array<KeyBinding, 12> &key_bindings()
+{
+    static const std::array<KeyBinding, 12> bindings{{
+        {"cmd-n", ActionId::NewFile},
+        {"cmd-o", ActionId::OpenFile},
+        {"cmd-s", ActionId::SaveFile},
+        {"cmd-shift-s", ActionId::SaveFileAs},
+        {"cmd-shift-d", ActionId::ToggleDarkMode},
+        {"cmd-shift-c", ActionId::CopyPreview},
+        {"cmd-/", ActionId::TogglePreviewMode},
+        {"cmd-shift-v", ActionId::ToggleVimMode},
+        {"cmd-shift-e", ActionId::ExportPdf},
+        {"cmd-alt-e", ActionId::ExportHtml},
+        {"cmd-q", ActionId::Quit},
+        {"cmd-w", ActionId::CloseTab},
+    }};
+    return bindings;
+}
+
+std::optional<QKeySequence> parse_keystroke(QStringView text)
+{
+    // The key itself may be "-", so split off modifiers from the left only.
+    QStringList parts;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype dash = text.indexOf(u'-', start);
+        if (dash <= start || dash == text.size() - 1) break;
+        parts.append(text.mid(start, dash - start).toString());
+        start = dash + 1;
+    }
+    const QString key = text.mid(start).toString();
+    if (key.isEmpty()) return std::nullopt;
+
+    QStringList seq;
+    bool shift = false;
+    for (const QString &m : parts) {
+        if (m == u"cmd") seq.append(QStringLiteral("Ctrl"));
+        else if (m == u"alt") seq.append(QStringLiteral("Alt"));
+        else if (m == u"shift") shift = true;
+        else if (m == u"ctrl") seq.append(QStringLiteral("Meta"));
+        else return std::nullopt;
+    }
+    if (shift) seq.append(QStringLiteral("Shift"));
+    seq.append(key.size() == 1 ? key.toUpper() : key);
+    QKeySequence ks = QKeySequence::fromString(seq.join(u'+'), QKeySequence::PortableText);
+    if (ks.isEmpty() || ks[0].key() == Qt::Key_unknown) return std::nullopt;
+    return ks;
+}
+
+} // namespace lumen

@@ -1,0 +1,43 @@
+#pragma once
+// The program's commands: every user command is one of these named actions,
+// offered by the menus and the key bindings.
+#include <QKeySequence>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace lumen {
+
+enum class ActionId {
+    About, CheckForUpdates, Quit, NewFile, OpenFile, CloseTab, SaveFile, SaveFileAs,
+    ExportPdf, ExportHtml, CopyPreview, ToggleDarkMode, TogglePreviewMode, ToggleVimMode,
+    NextTab, PrevTab,
+    SwitchToTab1, SwitchToTab2, SwitchToTab3, SwitchToTab4, SwitchToTab5,
+    SwitchToTab6, SwitchToTab7, SwitchToTab8, SwitchToTab9,
+    NoOp,
+};
+
+inline constexpr int ACTION_COUNT = 26;
+
+struct ActionInfo {
+    ActionId id;
+    const char *name;  // the registered name
+    bool global;       // handled whatever window is active
+};
+
+const std::array<ActionInfo, ACTION_COUNT> &all_actions();
+const char *action_name(ActionId id);
+std::optional<ActionId> action_from_name(QStringView name);
+
+struct KeyBinding {
+    const char *keystroke; // "cmd-shift-s": modifiers first, joined by "-"
+    ActionId action;
+};
+
+// The twelve bindings, in registration order.
+const std::array<KeyBinding, 12> &key_bindings();
+
+// "cmd-shift-s" -> Ctrl+Shift+S. Empty when the text does not parse.
+std::optional<QKeySequence> parse_keystroke(QStringView text);
+
+} // namespace lumen

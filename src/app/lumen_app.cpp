@@ -1,0 +1,232 @@
+#include "app/lumen_app.h"
+
+#include "app/appearance.h"
+#include "app/key_interceptor.h"
+#include "platform/fonts.h"
+#include "view/main_window.h"
+#include "workspace/markdown_editor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileOpenEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+
+namespace lumen {
+
+LumenApp::LumenApp(OpenUrlQueue &queue, QObject *parent) : QObject(parent), queue_(queue)
+{
+    // Documents the desktop hands over while we run (QFileOpenEvent).
+    qApp->installEventFilter(this);
+}
+
+LumenApp::~LumenApp()
+{
+    if (interceptors_) qApp->removeEventFilter(interceptors_);
+    qApp->removeEventFilter(this);
+    delete window_.data();
+}
+
+MarkdownEditor *LumenApp::workspace() const { return window_ ? window_->workspace() : nullptr; }
+
+QAction *LumenApp::action(ActionId id) const
+{
+    auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void LumenApp::setup()
+{
+    // 1. The component kit: Fusion style and the bundled fonts.
+    register_bundled_fonts();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    // 2. The update checker is created here once it exists.
+    // 3. Always start dark, whatever the desktop's setting.
+    set_kit_theme(true);
+
+    window_ = new MainWindow;
+    window_->setAttribute(Qt::WA_DeleteOnClose, false);
+    // 4.-7. Bindings, global handlers and the menu bar.
+    create_actions();
+    install_menus();
+
+    // 8. 1200 x 800, centred on the primary display.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    window_->resize(1200, 800);
+    window_->move(screen.center() - QPoint(600, 400));
+
+    // 9. The workspace inside the window.
+    dialogs_.set_parent_window(window_);
+    Services services{&inputs_, dialogs_override_ ? dialogs_override_ : &dialogs_,
+                      timers_override_ ? timers_override_ : &timers_, this};
+    window_->set_workspace(std::make_unique<MarkdownEditor>(services, queue_));
+
+    // 10. The interceptors, each holding a weak reference to the workspace.
+    interceptors_ = new KeyInterceptors(this);
+    QPointer<MarkdownEditor> weak = window_->workspace();
+    interceptors_->add({[weak](const Keystroke &k) { return weak && MarkdownEditor::is_tab_shortcut(k); },
+                        [weak](const Keystroke &k) { if (weak) weak->intercept_tab_shortcuts(k); }});
+    qApp->installEventFilter(interceptors_);
+
+    window_->show();
+}
+
+void LumenApp::create_actions()
+{
+    for (const ActionInfo &info : all_actions()) {
+        auto *a = new QAction(window_);
+        a->setObjectName(QString::fromLatin1(info.name));
+        a->setMenuRole(QAction::NoRole);
+        const ActionId id = info.id;
+        if (info.global) {
+            connect(a, &QAction::triggered, this, [this, id] { run_global_action(id); });
+        } else if (id != ActionId::NoOp) {
+            connect(a, &QAction::triggered, this, [this, id] { run_main_view_action(id); });
+        }
+        actions_[id] = a;
+    }
+    for (const KeyBinding &binding : key_bindings()) {
+        const auto seq = parse_keystroke(QString::fromLatin1(binding.keystroke));
+        if (!seq) qFatal("key binding \"%s\" does not parse", binding.keystroke);
+        QAction *a = actions_[binding.action];
+        a->setShortcut(*seq);
+        // Window-level: the binding acts only while the main window is active.
+        a->setShortcutContext(Qt::WindowShortcut);
+        window_->addAction(a);
+    }
+}
+
+void LumenApp::install_menus()
+{
+    QMenuBar *bar = window_->menuBar();
+    auto item = [this](QMenu *menu, ActionId id, const QString &title) {
+        QAction *a = actions_[id];
+        a->setText(title);
+        menu->addAction(a);
+    };
+    QMenu *app_menu = bar->addMenu(QStringLiteral("Lumenpad"));
+    item(app_menu, ActionId::About, QStringLiteral("About Lumenpad"));
+    item(app_menu, ActionId::CheckForUpdates, QStringLiteral("Check for Updates\u2026"));
+    app_menu->addSeparator();
+    app_menu->addSeparator();
+    item(app_menu, ActionId::Quit, QStringLiteral("Quit Lumenpad"));
+
+    QMenu *file = bar->addMenu(QStringLiteral("File"));
+    item(file, ActionId::NewFile, QStringLiteral("New"));
+    item(file, ActionId::OpenFile, QStringLiteral("Open\u2026"));
+    item(file, ActionId::CloseTab, QStringLiteral("Close Tab"));
+    file->addSeparator();
+    item(file, ActionId::SaveFile, QStringLiteral("Save"));
+    item(file, ActionId::SaveFileAs, QStringLiteral("Save As\u2026"));
+    file->addSeparator();
+    item(file, ActionId::ExportPdf, QStringLiteral("Export as PDF\u2026"));
+    item(file, ActionId::ExportHtml, QStringLiteral("Export as HTML\u2026"));
+
+    // The standard editing commands act on whichever text widget has focus.
+    QMenu *edit = bar->addMenu(QStringLiteral("Edit"));
+    const std::pair<const char *, const char *> standard[] = {
+        {"Undo", "undo"}, {"Redo", "redo"}, {nullptr, nullptr}, {"Cut", "cut"}, {"Copy", "copy"},
+        {"Paste", "paste"}, {nullptr, nullptr}, {"Select All", "selectAll"}};
+    for (const auto &[title, slot] : standard) {
+        if (!title) { edit->addSeparator(); continue; }
+        QAction *a = edit->addAction(QString::fromLatin1(title));
+        a->setObjectName(QStringLiteral("NoOp-%1").arg(QLatin1StringView(slot)));
+        const char *s = slot;
+        connect(a, &QAction::triggered, this, [this, s] { run_edit_command(s); });
+    }
+    edit->addSeparator();
+    item(edit, ActionId::CopyPreview, QStringLiteral("Copy Preview"));
+
+    QMenu *view = bar->addMenu(QStringLiteral("View"));
+    item(view, ActionId::ToggleDarkMode, QStringLiteral("Toggle Dark Mode"));
+    item(view, ActionId::TogglePreviewMode, QStringLiteral("Toggle Preview Mode"));
+    item(view, ActionId::ToggleVimMode, QStringLiteral("Toggle Vim Mode"));
+}
+
+void LumenApp::dispatch(ActionId id)
+{
+    if (QAction *a = action(id)) a->trigger();
+}
+
+void LumenApp::run_edit_command(const char *slot)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus) return;
+    const QByteArray signature = QByteArray(slot) + "()";
+    if (focus->metaObject()->indexOfSlot(signature.constData()) >= 0)
+        QMetaObject::invokeMethod(focus, slot);
+}
+
+void LumenApp::run_global_action(ActionId id)
+{
+    switch (id) {
+    case ActionId::About:
+    case ActionId::CheckForUpdates:
+        // Wired when the About window and the update checker land.
+        break;
+    default:
+        break;
+    }
+}
+
+void LumenApp::run_main_view_action(ActionId id)
+{
+    MarkdownEditor *w = workspace();
+    if (!w) return;
+    switch (id) {
+    case ActionId::Quit: w->quit_with_dirty_check(); break;
+    case ActionId::NewFile: w->new_file(); break;
+    case ActionId::OpenFile: w->open_file(); break;
+    case ActionId::CloseTab: w->close_tab(w->active_tab()); break;
+    case ActionId::SaveFile: w->save_file(); break;
+    case ActionId::SaveFileAs: w->save_file_as(); break;
+    case ActionId::ToggleDarkMode: w->toggle_dark_mode(); break;
+    case ActionId::TogglePreviewMode: w->toggle_preview_mode(); break;
+    case ActionId::ToggleVimMode: w->toggle_vim_mode(); break;
+    case ActionId::NextTab: w->next_tab(); break;
+    case ActionId::PrevTab: w->prev_tab(); break;
+    case ActionId::ExportPdf:
+    case ActionId::ExportHtml:
+    case ActionId::CopyPreview:
+        break; // wired when exporting lands
+    default:
+        if (id >= ActionId::SwitchToTab1 && id <= ActionId::SwitchToTab9)
+            w->switch_to_tab(int(id) - int(ActionId::SwitchToTab1) + 1);
+        break;
+    }
+}
+
+void LumenApp::quit()
+{
+    emit quit_requested();
+    QCoreApplication::quit();
+}
+
+void LumenApp::bring_to_front()
+{
+    if (!window_) return;
+    window_->show();
+    window_->setWindowState((window_->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window_->raise();
+    window_->activateWindow();
+}
+
+void LumenApp::apply_appearance(bool dark)
+{
+    set_kit_theme(dark);
+    set_window_appearance(window_, dark);
+}
+
+bool LumenApp::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FileOpen) {
+        auto *open = static_cast<QFileOpenEvent *>(event);
+        const QString url = open->url().isLocalFile() ? open->url().toString(QUrl::FullyEncoded) : open->file();
+        handle_open_urls({url}, queue_);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace lumen

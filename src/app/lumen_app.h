@@ -1,0 +1,73 @@
+#pragma once
+// Start-up: the set-up sequence that wires services, actions, menus, the main
+// window with its workspace, and the keystroke interceptors.
+#include "app/actions.h"
+#include "core/open_url.h"
+#include "platform/editor_input.h"
+#include "platform/qt_dialogs.h"
+#include "platform/qt_timers.h"
+#include "view/main_window.h"
+#include "workspace/services.h"
+
+#include <QObject>
+#include <QPointer>
+#include <map>
+#include <memory>
+
+class QAction;
+
+namespace lumen {
+
+class MainWindow;
+class MarkdownEditor;
+class KeyInterceptors;
+
+class LumenApp : public QObject, public AppHost {
+    Q_OBJECT
+public:
+    // `queue` is where documents from outside wait (tests pass their own).
+    explicit LumenApp(OpenUrlQueue &queue = OPEN_URL_QUEUE(), QObject *parent = nullptr);
+    ~LumenApp() override;
+
+    // Runs the set-up sequence and shows the main window.
+    void setup();
+
+    MainWindow *main_window() const { return window_; }
+    MarkdownEditor *workspace() const;
+    QAction *action(ActionId id) const;
+    void dispatch(ActionId id);
+
+    // AppHost
+    void quit() override;
+    void bring_to_front() override;
+    void apply_appearance(bool dark) override;
+
+    // Replaceable services, for tests that answer dialogs themselves.
+    void set_dialogs(Dialogs *dialogs) { dialogs_override_ = dialogs; }
+    void set_timers(Timers *timers) { timers_override_ = timers; }
+
+signals:
+    void quit_requested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void create_actions();
+    void install_menus();
+    void run_main_view_action(ActionId id);
+    void run_global_action(ActionId id);
+    void run_edit_command(const char *slot);
+
+    OpenUrlQueue &queue_;
+    EditorInputFactory inputs_;
+    QtDialogs dialogs_;
+    QtTimers timers_;
+    Dialogs *dialogs_override_ = nullptr;
+    Timers *timers_override_ = nullptr;
+    QPointer<MainWindow> window_;
+    KeyInterceptors *interceptors_ = nullptr;
+    std::map<ActionId, QAction *> actions_;
+};
+
+} // namespace lumen

@@ -1,0 +1,89 @@
+#include "platform/qt_dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace lumen {
+
+namespace {
+
+// Delivers exactly one answer per dialog, and none once the context is gone.
+struct Once {
+    bool fired = false;
+};
+
+} // namespace
+
+void QtDialogs::choose_open_path(QObject *context, PathCallback done)
+{
+    auto *dialog = new QFileDialog(window_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setWindowModality(Qt::WindowModal);
+    auto once = std::make_shared<Once>();
+    auto finish = [done, once](std::optional<QString> path) {
+        if (once->fired) return;
+        once->fired = true;
+        done(std::move(path));
+    };
+    QObject::connect(dialog, &QFileDialog::fileSelected, context, [finish](const QString &p) { finish(p); });
+    QObject::connect(dialog, &QDialog::rejected, context, [finish] { finish(std::nullopt); });
+    dialog->open();
+}
+
+void QtDialogs::choose_save_path(QObject *context, const QString &start_dir,
+                                 const QString &suggested_name, PathCallback done)
+{
+    auto *dialog = new QFileDialog(window_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setDirectory(start_dir);
+    dialog->selectFile(suggested_name);
+    auto once = std::make_shared<Once>();
+    auto finish = [done, once](std::optional<QString> path) {
+        if (once->fired) return;
+        once->fired = true;
+        done(std::move(path));
+    };
+    QObject::connect(dialog, &QFileDialog::fileSelected, context, [finish](const QString &p) { finish(p); });
+    QObject::connect(dialog, &QDialog::rejected, context, [finish] { finish(std::nullopt); });
+    dialog->open();
+}
+
+void QtDialogs::ask(QObject *context, const Prompt &prompt, AnswerCallback done)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, QString(), prompt.message, QMessageBox::NoButton, window_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setInformativeText(prompt.detail);
+    box->setWindowModality(Qt::WindowModal);
+    QList<QAbstractButton *> buttons;
+    for (int i = 0; i < prompt.buttons.size(); ++i) {
+        // Roles give the platform's order and Escape handling: Save accepts,
+        // Don't Save destroys, Cancel rejects.
+        const auto role = i == 0 ? QMessageBox::AcceptRole
+                          : i == prompt.buttons.size() - 1 ? QMessageBox::RejectRole
+                                                           : QMessageBox::DestructiveRole;
+        buttons.append(box->addButton(prompt.buttons.at(i), role));
+    }
+    if (!buttons.isEmpty()) box->setDefaultButton(qobject_cast<QPushButton *>(buttons.first()));
+    auto once = std::make_shared<Once>();
+    QObject::connect(box, &QMessageBox::buttonClicked, context, [done, once, buttons](QAbstractButton *b) {
+        if (once->fired) return;
+        once->fired = true;
+        const int index = int(buttons.indexOf(b));
+        done(index >= 0 ? std::optional<int>(index) : std::nullopt);
+    });
+    QObject::connect(box, &QDialog::finished, context, [done, once] {
+        if (once->fired) return;
+        once->fired = true;
+        done(std::nullopt);
+    });
+    box->open();
+}
+
+} // namespace lumen

@@ -1,0 +1,36 @@
+#include "view/main_view_model.h"
+
+#include "core/paths.h"
+#include "workspace/markdown_editor.h"
+
+namespace lumen {
+
+MainViewModel MainViewModel::derive(const MarkdownEditor &w)
+{
+    MainViewModel m;
+    const TabDocument &active = w.active_document();
+    const QString name = file_name_of(active.path.value_or(QString()));
+    m.window_title = name.isEmpty() ? QStringLiteral("Lumenpad") : name;
+
+    m.tab_items.reserve(w.tabs().size());
+    for (const Tab &tab : w.tabs()) {
+        QString label = tab.doc->display_name();
+        if (tab.doc->is_dirty()) label.prepend(QStringLiteral("\u25CF "));
+        m.tab_items.push_back({tab.id, label, tab.id == w.active_tab()});
+    }
+
+    m.layout = w.preview_mode() ? Layout::PreviewOnly : Layout::Split;
+    m.theme_icon = w.dark_mode() ? ThemeIcon::Sun : ThemeIcon::Moon;
+    m.palette = Palette::for_mode(w.dark_mode());
+
+    if (active.vim_state.enabled) {
+        const TextPosition pos = active.input->cursor();
+        m.status_line = StatusLine{
+            active.vim_state.mode == VimMode::Insert ? QStringLiteral("INSERT") : QStringLiteral("NORMAL"),
+            QStringLiteral("Ln %1, Col %2").arg(pos.line + 1).arg(pos.column + 1)};
+    }
+    if (w.toast_message()) m.toast = ToastView{*w.toast_message(), w.toast_leaving()};
+    return m;
+}
+
+} // namespace lumen

@@ -1,0 +1,252 @@
+#include "view/main_window.h"
+
+#include "core/open_url.h"
+#include "view/colors.h"
+#include "view/icons.h"
+#include "view/preview_view.h"
+#include "view/status_bar.h"
+#include "view/tab_bar.h"
+#include "workspace/markdown_editor.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace lumen {
+
+namespace {
+
+QToolButton *make_tool_button(const QString &id, QWidget *parent)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(id);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setAutoRaise(true);
+    b->setIconSize(QSize(16, 16));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QString css(const Hsla &c) { return to_qcolor(c).name(); }
+
+} // namespace
+
+MainWindow::MainWindow()
+{
+    setWindowTitle(QStringLiteral("Lumenpad"));
+    setAcceptDrops(true);
+    build();
+}
+
+MainWindow::~MainWindow()
+{
+    // The workspace's editors sit in this window's layouts: drop them first,
+    // while the widgets that hold them still exist.
+    workspace_.reset();
+}
+
+void MainWindow::build()
+{
+    root_ = new QWidget(this);
+    root_->setObjectName(QStringLiteral("app-root"));
+    root_->setFocusPolicy(Qt::StrongFocus);
+    auto *column = new QVBoxLayout(root_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    tab_bar_ = new TabBar(root_);
+    column->addWidget(tab_bar_);
+
+    split_ = new QSplitter(Qt::Horizontal, root_);
+    split_->setObjectName(QStringLiteral("editor-split"));
+    split_->setChildrenCollapsible(false);
+    split_->setHandleWidth(1);
+    column->addWidget(split_, 1);
+
+    editor_pane_ = new QWidget(split_);
+    editor_pane_->setObjectName(QStringLiteral("editor-pane"));
+    editor_pane_->setMinimumWidth(MIN_PANE_WIDTH);
+    auto *editor_layout = new QVBoxLayout(editor_pane_);
+    editor_layout->setContentsMargins(0, 0, 0, 0);
+    editor_stack_ = new QStackedWidget(editor_pane_);
+    editor_layout->addWidget(editor_stack_);
+
+    preview_pane_ = new QWidget(split_);
+    preview_pane_->setObjectName(QStringLiteral("preview-pane"));
+    preview_pane_->setMinimumWidth(MIN_PANE_WIDTH);
+    auto *preview_layout = new QVBoxLayout(preview_pane_);
+    preview_layout->setContentsMargins(0, 0, 0, 0);
+    preview_layout->setSpacing(0);
+
+    toolbar_ = new QWidget(preview_pane_);
+    toolbar_->setObjectName(QStringLiteral("toolbar"));
+    auto *tools = new QHBoxLayout(toolbar_);
+    tools->setContentsMargins(12, 6, 12, 6);
+    tools->setSpacing(4);
+    tools->addStretch(1);
+    theme_button_ = make_tool_button(QStringLiteral("toggle-theme"), toolbar_);
+    copy_button_ = make_tool_button(QStringLiteral("copy-btn"), toolbar_);
+    tools->addWidget(theme_button_);
+    tools->addWidget(copy_button_);
+    preview_layout->addWidget(toolbar_);
+
+    preview_area_ = new QScrollArea(preview_pane_);
+    preview_area_->setObjectName(QStringLiteral("preview"));
+    preview_area_->setFrameShape(QFrame::NoFrame);
+    preview_area_->setWidgetResizable(true);
+    preview_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    preview_ = new PreviewView;
+    preview_area_->setWidget(preview_);
+    preview_layout->addWidget(preview_area_, 1);
+
+    split_->addWidget(editor_pane_);
+    split_->addWidget(preview_pane_);
+    split_->setStretchFactor(0, 0);
+    split_->setStretchFactor(1, 1);
+    split_->setSizes({INITIAL_EDITOR_WIDTH, 1200 - INITIAL_EDITOR_WIDTH});
+
+    status_bar_ = new StatusBar(root_);
+    status_bar_->hide();
+    column->addWidget(status_bar_);
+
+    setCentralWidget(root_);
+
+    connect(tab_bar_, &TabBar::tab_clicked, this, [this](TabId id) {
+        if (workspace_) workspace_->activate_tab(id);
+    });
+    connect(tab_bar_, &TabBar::close_clicked, this, [this](TabId id) {
+        if (workspace_) workspace_->close_tab(id);
+    });
+    connect(theme_button_, &QToolButton::clicked, this, [this] {
+        if (workspace_) workspace_->toggle_dark_mode();
+    });
+    connect(copy_button_, &QToolButton::clicked, this, &MainWindow::copy_requested);
+}
+
+void MainWindow::set_workspace(std::unique_ptr<MarkdownEditor> workspace)
+{
+    workspace_ = std::move(workspace);
+    connect(workspace_.get(), &MarkdownEditor::changed, this, &MainWindow::schedule_update);
+    connect(workspace_.get(), &MarkdownEditor::focus_requested, this, &MainWindow::focus_active_editor,
+            Qt::QueuedConnection);
+    apply();
+    focus_active_editor();
+}
+
+void MainWindow::schedule_update()
+{
+    if (update_scheduled_) return;
+    update_scheduled_ = true;
+    QMetaObject::invokeMethod(this, &MainWindow::apply, Qt::QueuedConnection);
+}
+
+void MainWindow::flush_updates()
+{
+    if (update_scheduled_) apply();
+}
+
+void MainWindow::apply()
+{
+    update_scheduled_ = false;
+    if (!workspace_) return;
+    MainViewModel m = MainViewModel::derive(*workspace_);
+
+    setWindowTitle(m.window_title);
+    if (!applied_palette_ || *applied_palette_ != m.palette) apply_palette(m.palette);
+    tab_bar_->set_items(m.tab_items, m.palette);
+
+    // The active tab's editor is the one on show; the others wait in the stack.
+    QWidget *editor = workspace_->active_document().input->widget();
+    for (const Tab &tab : workspace_->tabs()) {
+        QWidget *w = tab.doc->input->widget();
+        if (w && editor_stack_->indexOf(w) < 0) editor_stack_->addWidget(w);
+    }
+    if (editor && editor_stack_->currentWidget() != editor) {
+        const bool had_focus = shown_editor_ && shown_editor_->hasFocus();
+        editor_stack_->setCurrentWidget(editor);
+        if (had_focus || !shown_editor_) editor->setFocus(Qt::OtherFocusReason);
+    }
+    shown_editor_ = editor;
+
+    const bool preview_only = m.layout == Layout::PreviewOnly;
+    if (editor_pane_->isVisibleTo(split_) == preview_only) {
+        editor_pane_->setVisible(!preview_only);
+        preview_pane_->setProperty("bordered", !preview_only);
+        apply_palette(m.palette);
+    }
+
+    const Icon icon = m.theme_icon == ThemeIcon::Sun ? Icon::Sun : Icon::Moon;
+    theme_button_->setIcon(QIcon(icon_pixmap(icon, 16, to_qcolor(m.palette.muted), devicePixelRatioF())));
+    theme_button_->setProperty("icon_name", m.theme_icon == ThemeIcon::Sun ? "sun" : "moon");
+    if (copy_button_->icon().isNull() || !applied_palette_ || m.palette != model_.palette)
+        copy_button_->setIcon(QIcon(icon_pixmap(Icon::Copy, 16, to_qcolor(m.palette.muted), devicePixelRatioF())));
+
+    if (m.status_line) {
+        status_bar_->set_status(*m.status_line, m.palette);
+        status_bar_->show();
+    } else {
+        status_bar_->hide();
+    }
+
+    preview_->show_document(workspace_->active_document().content, m.palette);
+    model_ = std::move(m);
+}
+
+void MainWindow::apply_palette(const Palette &p)
+{
+    applied_palette_ = p;
+    const bool bordered = preview_pane_->property("bordered").toBool() || !preview_pane_->property("bordered").isValid();
+    root_->setStyleSheet(QStringLiteral(
+        "#app-root { background: %1; color: %2; }"
+        "#editor-pane, #editor-pane QPlainTextEdit { background: %1; color: %2; border: none; }"
+        "#preview-pane { background: %3; %4 }"
+        "#toolbar, #preview, #preview > QWidget > QWidget { background: %3; }"
+        "#toggle-theme, #copy-btn { padding: 4px 8px; border: none; border-radius: 6px; background: transparent; }"
+        "#toggle-theme:hover, #copy-btn:hover { background: %5; }"
+        "#editor-split::handle { background: %6; }")
+        .arg(css(p.background), css(p.body), css(p.surface),
+             bordered ? QStringLiteral("border-left: 1px solid %1;").arg(css(p.border)) : QString(),
+             css(p.subtle), css(p.border)));
+}
+
+void MainWindow::focus_active_editor()
+{
+    if (!workspace_) return;
+    workspace_->active_document().input->focus();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!workspace_ || workspace_->confirm_window_close()) event->accept();
+    else event->ignore();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !workspace_) return;
+    // Only the first dropped document opens.
+    const QUrl &first = urls.first();
+    const QString path = first.isLocalFile() ? first.toLocalFile()
+                                             : file_url_to_path(first.toString(QUrl::FullyEncoded));
+    event->acceptProposedAction();
+    workspace_->set_pending_open_path(path);
+    workspace_->open_file();
+}
+
+} // namespace lumen

@@ -1,0 +1,50 @@
+#include "view/status_bar.h"
+
+#include "platform/fonts.h"
+#include "view/colors.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace lumen {
+
+StatusBar::StatusBar(QWidget *parent) : QWidget(parent), mode_(new QLabel(this)), position_(new QLabel(this))
+{
+    setObjectName(QStringLiteral("status-bar"));
+    setFixedHeight(24);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(12, 1, 12, 0); // 1 px for the top border
+    layout->setSpacing(0);
+    layout->addWidget(mode_);
+    layout->addStretch(1);
+    layout->addWidget(position_);
+    QFont font = monospace_font(11);
+    position_->setFont(font);
+    font.setBold(true);
+    mode_->setFont(font);
+    mode_->setContentsMargins(6, 1, 6, 1);
+}
+
+void StatusBar::set_status(const StatusLine &status, const Palette &palette)
+{
+    palette_ = palette;
+    mode_->setText(status.mode_label);
+    position_->setText(status.position_label);
+    const QString color = QStringLiteral("color: %1;").arg(to_qcolor(palette.muted).name());
+    mode_->setStyleSheet(color);
+    position_->setStyleSheet(color);
+    update();
+}
+
+QString StatusBar::mode_text() const { return mode_->text(); }
+QString StatusBar::position_text() const { return position_->text(); }
+
+void StatusBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), to_qcolor(palette_.background));
+    p.fillRect(QRect(0, 0, width(), 1), to_qcolor(palette_.border));
+}
+
+} // namespace lumen
