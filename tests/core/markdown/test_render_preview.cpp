@@ -1,0 +1,326 @@
+// render_preview: Markdown in, preview blocks out. Each row names the
+// Markdown and the blocks expected, built from the palette under test so the
+// same rows check both appearance modes.
+#include "core/markdown/preview.h"
+
+#include <QtTest>
+#include <functional>
+
+using namespace lumen;
+
+namespace {
+
+using Blocks = std::vector<PreviewBlock>;
+using Expected = std::function<Blocks(const Palette &)>;
+
+// --- expected values -------------------------------------------------------
+
+StyledSpan span(qsizetype start, qsizetype end, RunStyle style) { return {start, end, std::move(style)}; }
+
+RunStyle em()
+{
+    RunStyle s;
+    s.italic = true;
+    return s;
+}
+RunStyle strong(const Palette &p)
+{
+    RunStyle s;
+    s.colour = p.body;
+    s.font_weight = 700;
+    return s;
+}
+RunStyle strike(const Palette &p)
+{
+    RunStyle s;
+    s.colour = p.muted;
+    s.strikethrough = Strikethrough{1, std::nullopt};
+    return s;
+}
+RunStyle link(const Palette &p)
+{
+    RunStyle s;
+    s.colour = p.accent;
+    s.underline = Underline{1, std::nullopt, false};
+    return s;
+}
+RunStyle code(const Palette &p)
+{
+    RunStyle s;
+    s.background = p.subtle;
+    return s;
+}
+
+PreviewBlock block(BlockKind kind, QByteArray text = {}, std::vector<StyledSpan> spans = {})
+{
+    PreviewBlock b;
+    b.kind = kind;
+    b.content = {std::move(text), std::move(spans)};
+    return b;
+}
+PreviewBlock para(QByteArray text, std::vector<StyledSpan> spans = {})
+{
+    return block(BlockKind::Paragraph, std::move(text), std::move(spans));
+}
+PreviewBlock quoted(QByteArray text)
+{
+    PreviewBlock b = para(std::move(text));
+    b.in_quote = true;
+    return b;
+}
+PreviewBlock heading(int level, QByteArray text, std::vector<StyledSpan> spans = {})
+{
+    PreviewBlock b = block(BlockKind::Heading, std::move(text), std::move(spans));
+    b.level = level;
+    return b;
+}
+PreviewBlock item(int depth, QByteArray text, std::vector<StyledSpan> spans = {})
+{
+    PreviewBlock b = block(BlockKind::ListItem, std::move(text), std::move(spans));
+    b.depth = depth;
+    return b;
+}
+PreviewBlock list_end() { return block(BlockKind::ListEnd); }
+PreviewBlock code_block(QByteArray text) { return block(BlockKind::CodeBlock, std::move(text)); }
+PreviewBlock rule() { return block(BlockKind::Rule); }
+
+StyledText cell(QByteArray text, std::vector<StyledSpan> spans = {}) { return {std::move(text), std::move(spans)}; }
+
+const QByteArray bullet = "\xE2\x80\xA2 ";
+
+// --- readable failure output ---------------------------------------------
+
+QByteArray describe(const std::optional<Hsla> &c)
+{
+    return c ? QByteArray::number(c->to_rgb(), 16) + '/' + QByteArray::number(c->a) : "-";
+}
+
+QByteArray describe(const StyledText &t)
+{
+    QByteArray out = '"' + t.text + '"';
+    for (const StyledSpan &s : t.spans) {
+        const RunStyle &r = s.style;
+        out += " [" + QByteArray::number(s.start) + ',' + QByteArray::number(s.end) + " colour " + describe(r.colour)
+            + " weight " + QByteArray::number(r.font_weight.value_or(0)) + " italic "
+            + (r.italic ? QByteArray::number(*r.italic) : "-") + " bg " + describe(r.background);
+        if (r.underline)
+            out += " underline " + QByteArray::number(r.underline->thickness_px) + ' '
+                + describe(r.underline->colour) + (r.underline->wavy ? " wavy" : "");
+        if (r.strikethrough)
+            out += " strike " + QByteArray::number(r.strikethrough->thickness_px) + ' '
+                + describe(r.strikethrough->colour);
+        out += ']';
+    }
+    return out;
+}
+
+QByteArray describe(const Blocks &blocks)
+{
+    static const char *kinds[] = {"paragraph", "heading", "item", "list-end", "code", "rule", "table", "trailing"};
+    QByteArray out;
+    for (const PreviewBlock &b : blocks) {
+        out += kinds[int(b.kind)];
+        if (b.in_quote) out += " quote";
+        if (b.level) out += " level " + QByteArray::number(b.level);
+        if (b.depth) out += " depth " + QByteArray::number(b.depth);
+        out += ' ' + describe(b.content);
+        for (TableAlignment a : b.alignments) out += " align " + QByteArray::number(int(a));
+        for (const TableRow &row : b.rows) {
+            out += row.header ? "\n  head:" : "\n  row:";
+            for (const StyledText &c : row.cells) out += ' ' + describe(c);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Expected)
+
+class TestRenderPreview : public QObject {
+    Q_OBJECT
+private slots:
+    void blocks_data()
+    {
+        QTest::addColumn<QByteArray>("markdown");
+        QTest::addColumn<Expected>("expected");
+        auto row = [](const char *name, QByteArray md, Expected e) { QTest::newRow(name) << md << e; };
+
+        row("empty document", "", [](auto &) { return Blocks{}; });
+        row("blank lines only", "\n\n  \n", [](auto &) { return Blocks{}; });
+        row("paragraph", "Hello world\n", [](auto &) { return Blocks{para("Hello world")}; });
+        row("two paragraphs", "a\n\nb", [](auto &) { return Blocks{para("a"), para("b")}; });
+        row("heading 1", "# Title\n", [](auto &) { return Blocks{heading(1, "Title")}; });
+        row("heading 6 with emphasis", "###### six *x*", [](auto &) {
+            return Blocks{heading(6, "six x", {span(4, 5, em())})};
+        });
+        row("empty heading emits nothing", "#\n\nb", [](auto &) { return Blocks{para("b")}; });
+        row("setext heading", "Title\n---\n", [](auto &) { return Blocks{heading(2, "Title")}; });
+        row("rule after blank line", "a\n\n---\n", [](auto &) { return Blocks{para("a"), rule()}; });
+        row("soft break is a space", "a\nb", [](auto &) { return Blocks{para("a b")}; });
+        row("hard break by spaces", "a  \nb", [](auto &) { return Blocks{para("a\nb")}; });
+        row("hard break by backslash", "a\\\nb", [](auto &) { return Blocks{para("a\nb")}; });
+        row("emphasis", "*a* b", [](auto &) { return Blocks{para("a b", {span(0, 1, em())})}; });
+        row("strong", "x **b**", [](auto &p) { return Blocks{para("x b", {span(2, 3, strong(p))})}; });
+        row("strong and emphasis merge", "***a***", [](auto &p) {
+            return Blocks{para("a", {span(0, 1, strong(p).merged_with(em()))})};
+        });
+        row("strikethrough with strong inside", "~~a **b**~~", [](auto &p) {
+            RunStyle inner = strike(p);
+            inner.colour = p.body; // the strong entry is innermost
+            inner.font_weight = 700;
+            return Blocks{para("a b", {span(0, 2, strike(p)), span(2, 3, inner)})};
+        });
+        row("link shows its label only", "see [site](https://example.com \"t\")", [](auto &p) {
+            return Blocks{para("see site", {span(4, 8, link(p))})};
+        });
+        row("link inside strong", "**[a](u)**", [](auto &p) {
+            RunStyle s = link(p);
+            s.font_weight = 700;
+            return Blocks{para("a", {span(0, 1, s)})};
+        });
+        row("strong inside link", "[**a**](u)", [](auto &p) {
+            RunStyle s = link(p);
+            s.colour = p.body;
+            s.font_weight = 700;
+            return Blocks{para("a", {span(0, 1, s)})};
+        });
+        row("inline code is padded inside its background", "a `b` c", [](auto &p) {
+            return Blocks{para("a  b  c", {span(2, 5, code(p))})};
+        });
+        row("inline code inside emphasis", "*`x`*", [](auto &p) {
+            return Blocks{para(" x ", {span(0, 3, em().merged_with(code(p)))})};
+        });
+        row("multi-byte text: byte offsets", "*\xC3\xA9* \xC3\xBC **\xE2\x82\xAC**", [](auto &p) {
+            return Blocks{para("\xC3\xA9 \xC3\xBC \xE2\x82\xAC", {span(0, 2, em()), span(6, 9, strong(p))})};
+        });
+        row("image shows its alt text plainly", "![logo](logo.png)", [](auto &) { return Blocks{para("logo")}; });
+        row("raw HTML block hidden", "<div>\nhidden\n</div>\n\nshown", [](auto &) { return Blocks{para("shown")}; });
+        row("inline HTML tags vanish", "a <span>b</span> c", [](auto &) { return Blocks{para("a b c")}; });
+        row("fenced code keeps its final line break", "```rust\nfn x() {}\n\n```\n", [](auto &) {
+            return Blocks{code_block("fn x() {}\n\n")};
+        });
+        row("indented code", "    x\n    y\n", [](auto &) { return Blocks{code_block("x\ny\n")}; });
+        row("empty fenced code", "```\n```\n", [](auto &) { return Blocks{code_block("")}; });
+        row("bullet list", "- a\n- b\n", [](auto &) {
+            return Blocks{item(1, bullet + "a"), item(1, bullet + "b"), list_end()};
+        });
+        row("ordered list from 3", "3. a\n4. b\n", [](auto &) {
+            return Blocks{item(1, "3. a"), item(1, "4. b"), list_end()};
+        });
+        row("ordered list from 0", "0. a\n1. b\n", [](auto &) {
+            return Blocks{item(1, "0. a"), item(1, "1. b"), list_end()};
+        });
+        row("list item with styles", "- **a** b\n", [](auto &p) {
+            return Blocks{item(1, bullet + "a b", {span(4, 5, strong(p))}), list_end()};
+        });
+        row("nested list keeps the parent's words", "- a\n  1. b\n  2. c\n- d\n", [](auto &) {
+            return Blocks{item(1, bullet + "a"), item(2, "1. b"), item(2, "2. c"), list_end(),
+                          item(1, bullet + "d"), list_end()};
+        });
+        row("loose list keeps its markers", "- a\n\n- b\n", [](auto &) {
+            return Blocks{item(1, bullet), para("a"), item(1, bullet), para("b"), list_end()};
+        });
+        row("code block first in an item keeps the marker before it", "- ```\n  x\n  ```\n", [](auto &) {
+            return Blocks{item(1, bullet), code_block("x\n"), list_end()};
+        });
+        row("rule in an item", "- ***\n", [](auto &) { return Blocks{item(1, bullet), rule(), list_end()}; });
+        row("heading in an item", "- # H\n", [](auto &) {
+            return Blocks{item(1, bullet), heading(1, "H"), list_end()};
+        });
+        row("task-list brackets stay text", "- [ ] todo\n", [](auto &) {
+            return Blocks{item(1, bullet + "[ ] todo"), list_end()};
+        });
+        row("block quote", "> a\n> b\n", [](auto &) { return Blocks{quoted("a b")}; });
+        row("outer quote keeps its look after an inner one", "> a\n>\n> > b\n>\n> c\n\nd", [](auto &) {
+            return Blocks{quoted("a"), quoted("b"), quoted("c"), para("d")};
+        });
+        row("heading in a quote is an ordinary heading", "> # H\n> p\n", [](auto &) {
+            return Blocks{heading(1, "H"), quoted("p")};
+        });
+        row("table with alignments and styles", "| l | c | r | n |\n|:--|:-:|--:|---|\n| *a* | b | c |\n",
+            [](auto &) {
+                PreviewBlock t = block(BlockKind::Table);
+                t.alignments = {TableAlignment::Left, TableAlignment::Center, TableAlignment::Right,
+                                TableAlignment::None};
+                t.rows = {TableRow{true, {cell("l"), cell("c"), cell("r"), cell("n")}},
+                          TableRow{false, {cell("a", {span(0, 1, em())}), cell("b"), cell("c"), cell("")}}};
+                return Blocks{t};
+            });
+        row("table with a header only", "| a |\n|---|\n", [](auto &) {
+            PreviewBlock t = block(BlockKind::Table);
+            t.alignments = {TableAlignment::None};
+            t.rows = {TableRow{true, {cell("a")}}};
+            return Blocks{t};
+        });
+        row("NUL becomes U+FFFD", QByteArray("a\0b", 3), [](auto &) { return Blocks{para("a\xEF\xBF\xBD" "b")}; });
+        row("invalid UTF-8 becomes U+FFFD", "a\xFF" "b", [](auto &) { return Blocks{para("a\xEF\xBF\xBD" "b")}; });
+        row("CRLF line ends", "# T\r\n\r\npara\r\nline  \r\nx\r\n\r\n```\r\nc\r\n```\r\n", [](auto &) {
+            return Blocks{heading(1, "T"), para("para line\nx"), code_block("c\n")};
+        });
+        row("unclosed emphasis stays text", "*a **b", [](auto &) { return Blocks{para("*a **b")}; });
+    }
+
+    void blocks()
+    {
+        QFETCH(QByteArray, markdown);
+        QFETCH(Expected, expected);
+        for (bool dark : {true, false}) {
+            const Palette palette = Palette::for_mode(dark);
+            const Blocks actual = render_preview(markdown, palette);
+            const Blocks want = expected(palette);
+            QCOMPARE(describe(actual), describe(want));
+            QVERIFY(actual == want);
+        }
+    }
+
+    void modes_give_different_colours()
+    {
+        const QByteArray md = "[a](u)";
+        const auto dark = render_preview(md, Palette::for_mode(true));
+        const auto light = render_preview(md, Palette::for_mode(false));
+        QVERIFY(dark.at(0).content.spans.at(0).style.colour == Palette::for_mode(true).accent);
+        QVERIFY(light.at(0).content.spans.at(0).style.colour == Palette::for_mode(false).accent);
+        QVERIFY(dark != light);
+    }
+
+    void builder_spans_follow_the_style_stack()
+    {
+        RunStyle bold;
+        bold.font_weight = 700;
+        RunStyle red;
+        red.colour = Hsla{0, 1, 0.5, 1};
+        RunStyle light;
+        light.font_weight = 300;
+
+        BlockBuilder b;
+        b.push_text("plain ");
+        b.pop_style(); // nothing open: no effect
+        b.push_style(bold);
+        b.push_style(red);
+        b.push_text("x");
+        b.push_style(light);
+        b.push_text("");
+        b.push_text({"y", "z"});
+        b.pop_style();
+        b.pop_style();
+        b.push_text("w");
+        b.pop_style();
+        b.push_text("!");
+        QCOMPARE(b.style_stack().size(), std::size_t(0));
+
+        RunStyle bold_red = bold.merged_with(red);
+        RunStyle light_red = bold_red.merged_with(light);
+        QCOMPARE(light_red.font_weight, 300);
+        const StyledText t = b.into_styled_text();
+        QCOMPARE(t.text, QByteArray("plain xyzw!"));
+        const std::vector<StyledSpan> want{{6, 7, bold_red}, {7, 9, light_red}, {9, 10, bold}};
+        QVERIFY(t.spans == want);
+        QVERIFY(b.empty());
+        QVERIFY(b.spans().empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRenderPreview)
+#include "test_render_preview.moc"
