@@ -238,15 +238,19 @@ void MainWindow::dragMoveEvent(QDragMoveEvent *event)
 
 void MainWindow::dropEvent(QDropEvent *event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty() || !workspace_) return;
+    if (open_dropped(event->mimeData()->urls())) event->acceptProposedAction();
+}
+
+bool MainWindow::open_dropped(const QList<QUrl> &urls)
+{
+    if (urls.isEmpty() || !workspace_) return false;
     // Only the first dropped document opens.
     const QUrl &first = urls.first();
     const QString path = first.isLocalFile() ? first.toLocalFile()
                                              : file_url_to_path(first.toString(QUrl::FullyEncoded));
-    event->acceptProposedAction();
     workspace_->set_pending_open_path(path);
     workspace_->open_file();
+    return true;
 }
 
 } // namespace lumen

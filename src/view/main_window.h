@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QUrl>
 #include <memory>
 
 class QSplitter;
@@ -47,6 +48,8 @@ public:
 
     // Applies pending workspace changes now (tests and benchmarks use this).
     void flush_updates();
+    // Files dropped on the window: the first one opens. False when nothing opened.
+    bool open_dropped(const QList<QUrl> &urls);
 
 signals:
     void copy_requested();
