@@ -1,6 +1,6 @@
 #pragma once
-// Reading the examples of the GitHub Flavored Markdown specification
-// (tests/data/markdown/spec.txt, as shipped with Debian's cmark-gfm) and
+// Reading the examples of the GitHub Flavored Markdown spec
+// (tests/data/markdown/gfm-spec.txt, as shipped with Debian's cmark-gfm) and
 // turning its reference HTML into the forms our outputs can be compared with.
 #include <QByteArray>
 #include <QFile>
@@ -9,7 +9,7 @@
 namespace lumen::test {
 
 struct SpecExample {
-    int number = 0;        // 1-based, in the order of the file, as the spec numbers them
+    int number = 0;        // 1-based, in the order of the file, as the GFM spec numbers them
     int line = 0;          // line of the opening fence
     QByteArray extension;  // "", "table", "strikethrough", "autolink", "tagfilter", "disabled"
     QByteArray markdown;
@@ -21,7 +21,7 @@ inline std::vector<SpecExample> load_spec_examples(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QByteArray fence(32, '`');
-    const QByteArray arrow("\xE2\x86\x92"); // the spec writes tabs as U+2192
+    const QByteArray arrow("\xE2\x86\x92"); // the GFM spec writes tabs as U+2192
     std::vector<SpecExample> out;
     enum { Outside, Markdown, Html } state = Outside;
     SpecExample current;

@@ -1,4 +1,4 @@
-// The examples of the GFM specification as shipped with cmark-gfm, run through
+// The examples of the GFM spec (gfm-spec.txt, as shipped with cmark-gfm), run through
 // both outputs:
 // - the HTML body must equal the reference HTML (tables compared in our form);
 // - the preview's text must equal the text a reader sees in the reference HTML,
@@ -8,7 +8,7 @@
 #include "core/markdown/html_body.h"
 #include "core/markdown/markdown_parser.h"
 #include "core/markdown/preview.h"
-#include "core/markdown/spec_examples.h"
+#include "core/markdown/gfm_examples.h"
 
 #include <QtTest>
 #include <cctype>
@@ -101,14 +101,14 @@ int preview_compared = 0, preview_matched = 0;
 
 } // namespace
 
-class TestMarkdownSpec : public QObject {
+class TestGfmConformance : public QObject {
     Q_OBJECT
     std::vector<SpecExample> examples_;
 
 private slots:
     void initTestCase()
     {
-        examples_ = load_spec_examples(QStringLiteral(LUMEN_TEST_DATA "/markdown/spec.txt"));
+        examples_ = load_spec_examples(QStringLiteral(LUMEN_TEST_DATA "/markdown/gfm-spec.txt"));
         // The file holds 673 examples; a short read would silently shrink the check.
         QCOMPARE(int(examples_.size()), 673);
     }
@@ -158,5 +158,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMarkdownSpec)
-#include "test_markdown_spec.moc"
+QTEST_GUILESS_MAIN(TestGfmConformance)
+#include "test_gfm_conformance.moc"
