@@ -8,8 +8,14 @@ namespace lumen {
 
 bool MarkdownEditor::load_path(const QString &path)
 {
+    return !load_into_active(path);
+}
+
+// Nothing on success, otherwise why the file could not be read.
+std::optional<QString> MarkdownEditor::load_into_active(const QString &path)
+{
     auto result = read_document_file(path);
-    if (std::holds_alternative<ReadError>(result)) return false;
+    if (auto *error = std::get_if<ReadError>(&result)) return error->reason;
     auto &loaded = std::get<LoadedDocument>(result);
 
     TabDocument &doc = active_document();
@@ -20,7 +26,7 @@ bool MarkdownEditor::load_path(const QString &path)
     doc.input->set_text(doc.content);
     doc.saved_content = doc.content;
     notify();
-    return true;
+    return std::nullopt;
 }
 
 void MarkdownEditor::open_path(const QString &path)
@@ -33,7 +39,12 @@ void MarkdownEditor::open_path(const QString &path)
         }
     }
     active_tab_ = create_tab();
-    if (!load_path(path)) notify(); // the new empty tab stays
+    if (const auto reason = load_into_active(path)) {
+        // The new empty tab stays; the user learns why it is empty.
+        const QString name = file_name_of(path);
+        show_toast(QStringLiteral("Could not open %1: %2").arg(name.isEmpty() ? path : name, *reason),
+                   TOAST_LONG_HOLD_MS);
+    }
 }
 
 void MarkdownEditor::open_file()
@@ -52,10 +63,5 @@ void MarkdownEditor::open_file()
         if (path && !path->isEmpty()) open_path(*path);
     });
 }
-
-// Saving arrives with the atomic-save work; until then these leave the
-// document untouched (and dirty), never half-written.
-void MarkdownEditor::save_file() {}
-void MarkdownEditor::save_file_as() {}
 
 } // namespace lumen

@@ -165,6 +165,11 @@ void MarkdownEditor::end_pending_task(const QObject *context)
     if (is_pending_task(context)) pending_task_.release()->deleteLater();
 }
 
+void MarkdownEditor::cancel_pending_task()
+{
+    if (pending_task_) pending_task_.release()->deleteLater();
+}
+
 void MarkdownEditor::schedule_poll()
 {
     services_.timers->start(poller_.get(), OPEN_QUEUE_POLL_MS, [this] {

@@ -14,6 +14,8 @@
 
 namespace lumen {
 
+struct SaveSnapshot;
+
 struct Tab {
     TabId id;
     std::unique_ptr<TabDocument> doc;
@@ -59,16 +61,35 @@ public:
     static bool is_tab_shortcut(const Keystroke &key);
 
     // --- files ---------------------------------------------------------------
+    static constexpr const char *UNTITLED_FILE_NAME = "untitled.md";
     bool load_path(const QString &path);
     void open_file();
+    // Writes the active tab to its file, or asks for a path first.
     void save_file();
+    // Always asks for a path, starting at the tab's own file when it has one.
     void save_file_as();
+    // Where the save panels start: $HOME/Documents, or the relative
+    // "Documents" when HOME is unset or not valid Unicode.
+    static QString default_save_dir();
 
     // --- closing and quitting ------------------------------------------------
+    // Closes the tab, asking first when it has unsaved changes.
     void close_tab(TabId id);
     void do_close_tab(TabId id);
+    // Asks about each dirty tab in order, then quits the application. A failed
+    // save, Cancel or a dismissed prompt stops the sequence; nothing is lost.
     void quit_with_dirty_check();
+    // The main window's close hook: true when the window may close.
     bool confirm_window_close();
+
+    // --- toasts --------------------------------------------------------------
+    static constexpr int TOAST_HOLD_MS = 2000;      // saves, copying the preview
+    static constexpr int TOAST_LONG_HOLD_MS = 2500; // exports and failures
+    static constexpr int TOAST_EXIT_MS = 300;
+    // Puts the message up for `hold_ms`, then runs the exit phase and removes
+    // it. A new toast replaces the old one and its timer. The timer has its own
+    // slot, so a later panel or prompt never leaves a toast stuck on screen.
+    void show_toast(const QString &message, int hold_ms);
 
     // --- modes ---------------------------------------------------------------
     void toggle_preview_mode();
@@ -81,6 +102,8 @@ public:
     QObject *begin_pending_task();
     bool is_pending_task(const QObject *context) const;
     void end_pending_task(const QObject *context);
+    // Drops whatever operation waits, as starting a new one would.
+    void cancel_pending_task();
 
     const Services &services() const { return services_; }
 
@@ -96,7 +119,12 @@ private:
     void poll_open_queue();
     void schedule_poll();
     void open_path(const QString &path);
+    std::optional<QString> load_into_active(const QString &path);
     void attach_input(TabId id, TabDocument &doc);
+    void save_through_panel(const QString &start_dir, const QString &suggested_name);
+    bool write_or_report(const QString &path, const SaveSnapshot &snapshot);
+    void process_next_dirty_tab_for_quit(std::shared_ptr<const std::vector<TabId>> ids, size_t start);
+    bool save_for_quit(TabId id, const QString &path, const SaveSnapshot &snapshot, bool set_path);
 
     Services services_;
     OpenUrlQueue &queue_;
@@ -109,7 +137,11 @@ private:
     bool preview_mode_ = false;
     bool dark_mode_ = true;
     std::unique_ptr<QObject> pending_task_;
+    std::unique_ptr<QObject> toast_timer_;
     std::unique_ptr<QObject> poller_;
+    // Set once the quit sequence has its answers, so that the window may close
+    // with tabs the user chose not to save.
+    bool quit_confirmed_ = false;
 };
 
 } // namespace lumen

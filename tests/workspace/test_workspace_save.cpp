@@ -1,0 +1,340 @@
+// Saving: at once to the tab's file, through the save panel, byte-exact
+// round trips, the default folder, and the toast that follows.
+#include "fs_fixtures.h"
+#include "support/fakes.h"
+#include "workspace/markdown_editor.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace lumen;
+using namespace lumen::test;
+
+namespace {
+void open_into_new_tab(MarkdownEditor &w, const QString &path)
+{
+    w.set_pending_open_path(path);
+    w.open_file();
+}
+void type(MarkdownEditor &w, const QString &text) { fake_input(w.active_document().input.get())->type(text); }
+QString toast(const MarkdownEditor &w) { return w.toast_message().value_or(QString()); }
+} // namespace
+
+class TestWorkspaceSave : public QObject {
+    Q_OBJECT
+    QTemporaryDir home_;
+    QByteArray old_home_;
+
+    QString documents() const { return home_.filePath("Documents"); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home_.isValid());
+        old_home_ = qgetenv("HOME");
+        qputenv("HOME", home_.path().toUtf8());
+        QVERIFY(QDir(home_.path()).mkpath("Documents"));
+    }
+    void cleanupTestCase() { qputenv("HOME", old_home_); }
+
+    void save_with_path_writes_at_once()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath("a.md");
+        write_file(a, "one\n");
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        open_into_new_tab(w, a);
+        type(w, "two\n");
+        QVERIFY(w.active_document().is_dirty());
+
+        w.save_file();
+        QVERIFY(!fx.dialogs.has_request());
+        QCOMPARE(read_file(a), QByteArray("two\n"));
+        QVERIFY(!w.active_document().is_dirty());
+        QCOMPARE(toast(w), QString("Saved!"));
+        fx.timers.advance(2300);
+        QVERIFY(!w.toast_message());
+    }
+
+    void save_untitled_asks_for_path_data()
+    {
+        QTest::addColumn<QString>("answer"); // file name in Documents; empty: cancel
+        QTest::addColumn<bool>("superseded");
+        QTest::newRow("path chosen") << "notes.md" << false;
+        QTest::newRow("panel cancelled") << "" << false;
+        QTest::newRow("superseded by another operation") << "notes.md" << true;
+    }
+    void save_untitled_asks_for_path()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, superseded);
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        w.new_file();
+        type(w, "draft\n");
+        w.save_file();
+
+        QVERIFY(fx.dialogs.has_request());
+        QCOMPARE(fx.dialogs.front().kind, FakeDialogs::Request::Save);
+        QCOMPARE(fx.dialogs.front().start_dir, documents());
+        QCOMPARE(fx.dialogs.front().suggested_name, QString("untitled.md"));
+        if (superseded) w.open_file();
+        const QString path = QDir(documents()).filePath(answer);
+        fx.dialogs.answer_path(answer.isEmpty() ? std::nullopt : std::optional<QString>(path));
+
+        const bool saved = !answer.isEmpty() && !superseded;
+        QCOMPARE(QFile::exists(path) && !answer.isEmpty(), saved);
+        QCOMPARE(w.active_document().is_dirty(), !saved);
+        QCOMPARE(w.active_document().display_name(), saved ? QString("notes.md") : QString("Untitled"));
+        QCOMPARE(toast(w), saved ? QString("Saved!") : QString());
+        if (saved) QCOMPARE(read_file(path), QByteArray("draft\n"));
+        QFile::remove(path);
+    }
+
+    void save_as_leaves_first_file_untouched()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath("a.md");
+        const QString b = dir.filePath("b.md");
+        write_file(a, "first\n");
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        open_into_new_tab(w, a);
+        type(w, "second\n");
+
+        w.save_file_as();
+        QCOMPARE(fx.dialogs.front().start_dir, dir.path());
+        QCOMPARE(fx.dialogs.front().suggested_name, QString("a.md"));
+        fx.dialogs.answer_path(b);
+        QCOMPARE(read_file(a), QByteArray("first\n"));
+        QCOMPARE(read_file(b), QByteArray("second\n"));
+        QCOMPARE(*w.active_document().path, b);
+        QVERIFY(!w.active_document().is_dirty());
+        QCOMPARE(toast(w), QString("Saved!"));
+
+        // Without a file of its own, Save As starts in Documents.
+        w.new_file();
+        w.save_file_as();
+        QCOMPARE(fx.dialogs.front().start_dir, documents());
+        QCOMPARE(fx.dialogs.front().suggested_name, QString("untitled.md"));
+    }
+
+    void round_trip_keeps_bytes_data()
+    {
+        QTest::addColumn<QByteArray>("on_disk");
+        QTest::addColumn<QString>("edit"); // empty: saved unedited
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray bom_crlf("\xEF\xBB\xBF# T\r\nline\r\n");
+        QTest::newRow("BOM and CRLF, unedited") << bom_crlf << "" << bom_crlf;
+        QTest::newRow("mixed line endings, unedited") << QByteArray("a\r\nb\nc\rd") << "" << QByteArray("a\r\nb\nc\rd");
+        QTest::newRow("BOM and CRLF, edited") << bom_crlf << "# T\nline\nmore\n"
+                                              << QByteArray("\xEF\xBB\xBF# T\r\nline\r\nmore\r\n");
+        QTest::newRow("edited back to the loaded text") << QByteArray("a\r\nb\nc") << "a\nb\nc"
+                                                        << QByteArray("a\r\nb\nc");
+        QTest::newRow("LF, edited") << QByteArray("x\n") << "x\ny\n" << QByteArray("x\ny\n");
+    }
+    void round_trip_keeps_bytes()
+    {
+        QFETCH(QByteArray, on_disk);
+        QFETCH(QString, edit);
+        QFETCH(QByteArray, expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("doc.md");
+        write_file(path, on_disk);
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        open_into_new_tab(w, path);
+        if (!edit.isEmpty()) type(w, edit);
+        w.save_file();
+        QCOMPARE(read_file(path), expected);
+        QVERIFY(!w.active_document().is_dirty());
+
+        // And the next save of the unedited result is byte-exact as well.
+        w.save_file_as();
+        fx.dialogs.answer_path(dir.filePath("copy.md"));
+        QCOMPARE(read_file(dir.filePath("copy.md")), expected);
+    }
+
+    void default_save_dir_follows_home_data()
+    {
+        QTest::addColumn<bool>("set");
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("home") << true << QByteArray("/home/ana") << "/home/ana/Documents";
+        QTest::newRow("trailing separator") << true << QByteArray("/home/ana/") << "/home/ana/Documents";
+        QTest::newRow("non-ASCII") << true << QByteArray("/home/j\xC3\xB6rg") << "/home/j\u00F6rg/Documents";
+        QTest::newRow("unset") << false << QByteArray() << "Documents";
+        QTest::newRow("not valid UTF-8") << true << QByteArray("/home/j\xF6rg") << "Documents";
+    }
+    void default_save_dir_follows_home()
+    {
+        QFETCH(bool, set);
+        QFETCH(QByteArray, home);
+        QFETCH(QString, expected);
+        if (set) qputenv("HOME", home);
+        else qunsetenv("HOME");
+        const QString dir = MarkdownEditor::default_save_dir();
+        qputenv("HOME", home_.path().toUtf8());
+        QCOMPARE(dir, expected);
+    }
+
+    // Edits made while the panel is up are not what was written, so the tab
+    // stays dirty with them.
+    void tab_is_clean_with_the_text_written()
+    {
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        w.new_file();
+        type(w, "draft\n");
+        w.save_file();
+        type(w, "draft\nmore\n");
+        const QString path = QDir(documents()).filePath("written.md");
+        fx.dialogs.answer_path(path);
+        QCOMPARE(read_file(path), QByteArray("draft\n"));
+        QCOMPARE(w.active_document().saved_content, QString("draft\n"));
+        QVERIFY(w.active_document().is_dirty());
+        w.save_file(); // now it has a path: written at once
+        QCOMPARE(read_file(path), QByteArray("draft\nmore\n"));
+        QVERIFY(!w.active_document().is_dirty());
+        QFile::remove(path);
+    }
+
+    void panel_save_writes_even_when_tab_closed_meanwhile()
+    {
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        w.new_file();
+        const TabId id = w.active_tab();
+        type(w, "kept\n");
+        w.save_file();
+        w.do_close_tab(id);
+        const QString path = QDir(documents()).filePath("orphan.md");
+        fx.dialogs.answer_path(path);
+        QCOMPARE(read_file(path), QByteArray("kept\n"));
+        QCOMPARE(toast(w), QString("Saved!"));
+        QVERIFY(!w.find_tab(id));
+        QFile::remove(path);
+    }
+
+    void save_cancels_a_waiting_prompt()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath("a.md");
+        write_file(a, "a\n");
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        type(w, "welcome edited\n");
+        open_into_new_tab(w, a);
+        type(w, "a edited\n");
+        w.close_tab(0);
+        QCOMPARE(fx.dialogs.front().kind, FakeDialogs::Request::Ask);
+        w.save_file();
+        fx.dialogs.answer(1); // "Don't Save", too late
+        QCOMPARE(w.tabs().size(), size_t(2));
+        QVERIFY(w.find_tab(0)->is_dirty());
+        QCOMPARE(read_file(a), QByteArray("a edited\n"));
+    }
+
+    void unreadable_file_says_why_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << "missing" << "Could not open doc.md: No such file";
+        QTest::newRow("not UTF-8") << "latin1" << "Could not open doc.md: Not valid UTF-8 text";
+        QTest::newRow("folder") << "folder" << "Could not open doc.md: It is a folder";
+        QTest::newRow("no permission") << "unreadable" << "Could not open doc.md: Permission denied";
+    }
+    void unreadable_file_says_why()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        if (kind == "unreadable" && running_as_root())
+            QSKIP("running as root, which reads files whatever their mode");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("doc.md");
+        if (kind == "latin1") write_file(path, "caf\xE9\n");
+        if (kind == "folder") QVERIFY(QDir(dir.path()).mkdir("doc.md"));
+        if (kind == "unreadable") {
+            write_file(path, "secret\n");
+            QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+        }
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        open_into_new_tab(w, path);
+        QCOMPARE(w.tabs().size(), size_t(2));
+        QCOMPARE(w.active_tab(), TabId(1));
+        QCOMPARE(w.active_document().content, QString());
+        QVERIFY(!w.active_document().path);
+        QCOMPARE(toast(w), message);
+        fx.timers.advance(2499);
+        QVERIFY(!w.toast_leaving());
+        fx.timers.advance(1);
+        QVERIFY(w.toast_leaving());
+        fx.timers.advance(300);
+        QVERIFY(!w.toast_message());
+    }
+
+    void toast_timing_data()
+    {
+        QTest::addColumn<int>("hold");
+        QTest::addColumn<int>("second_at"); // -1: nothing else happens
+        QTest::addColumn<QString>("second"); // "toast" or "panel"
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("leaves_at");
+        QTest::newRow("save toast") << 2000 << -1 << "" << "first" << 2000;
+        QTest::newRow("export toast") << 2500 << -1 << "" << "first" << 2500;
+        QTest::newRow("replaced within the hold") << 2000 << 1000 << "toast" << "second" << 3000;
+        QTest::newRow("replaced while leaving") << 2000 << 2150 << "toast" << "second" << 4150;
+        QTest::newRow("a panel opens during the hold") << 2000 << 500 << "panel" << "first" << 2000;
+    }
+    void toast_timing()
+    {
+        QFETCH(int, hold);
+        QFETCH(int, second_at);
+        QFETCH(QString, second);
+        QFETCH(QString, message);
+        QFETCH(int, leaves_at);
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        int changes = 0;
+        connect(&w, &MarkdownEditor::changed, this, [&] { ++changes; });
+
+        w.show_toast("first", hold);
+        QCOMPARE(toast(w), QString("first"));
+        QVERIFY(!w.toast_leaving());
+        QCOMPARE(changes, 1);
+        if (second_at >= 0) {
+            fx.timers.advance(second_at);
+            if (second == "toast") w.show_toast("second", 2000);
+            else w.open_file();
+            QVERIFY(!w.toast_leaving());
+        }
+        fx.timers.advance(leaves_at - fx.timers.now() - 1);
+        QCOMPARE(toast(w), message);
+        QVERIFY(!w.toast_leaving());
+        fx.timers.advance(1);
+        QVERIFY(w.toast_leaving());
+        QCOMPARE(toast(w), message);
+        fx.timers.advance(299);
+        QVERIFY(w.toast_message());
+        fx.timers.advance(1);
+        QVERIFY(!w.toast_message());
+        QVERIFY(!w.toast_leaving());
+        fx.timers.advance(10000); // nothing left over from a replaced timer
+        QVERIFY(!w.toast_message());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWorkspaceSave)
+#include "test_workspace_save.moc"
