@@ -1,6 +1,10 @@
 #include "app/appearance.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QWindow>
+#include <qguiapplication_platform.h>
+#include <xcb/xcb.h>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -49,14 +53,47 @@ void set_kit_theme(bool dark)
     QApplication::setPalette(p);
 }
 
+namespace {
+
+// Server-side decorations (GTK-themed window managers, Mutter) read this
+// property to draw a dark or light title bar for the window.
+void set_gtk_theme_variant(QWidget *window, bool dark)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return; // not X11 (Wayland, offscreen): nothing to do
+    xcb_connection_t *connection = x11->connection();
+    if (!connection) return;
+    static constexpr char name[] = "_GTK_THEME_VARIANT";
+    static constexpr char utf8_name[] = "UTF8_STRING";
+    auto property = xcb_intern_atom(connection, false, sizeof(name) - 1, name);
+    auto utf8 = xcb_intern_atom(connection, false, sizeof(utf8_name) - 1, utf8_name);
+    xcb_intern_atom_reply_t *property_reply = xcb_intern_atom_reply(connection, property, nullptr);
+    xcb_intern_atom_reply_t *utf8_reply = xcb_intern_atom_reply(connection, utf8, nullptr);
+    if (property_reply && utf8_reply) {
+        const QByteArray value = dark ? QByteArrayLiteral("dark") : QByteArrayLiteral("light");
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
+                            property_reply->atom, utf8_reply->atom, 8, quint32(value.size()), value.constData());
+        xcb_flush(connection);
+    }
+    free(property_reply);
+    free(utf8_reply);
+}
+
+} // namespace
+
+QColor window_background(bool dark)
+{
+    return dark ? QColor::fromRgbF(0.039f, 0.039f, 0.039f) : QColor(Qt::white);
+}
+
 void set_window_appearance(QWidget *window, bool dark)
 {
     if (!window) return;
     QPalette p = window->palette();
-    const QColor background = dark ? QColor::fromRgbF(0.039f, 0.039f, 0.039f) : QColor(Qt::white);
-    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::Window, window_background(dark));
     window->setPalette(p);
     window->setAutoFillBackground(true);
+    set_gtk_theme_variant(window, dark);
 }
 
 } // namespace lumen

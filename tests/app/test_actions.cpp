@@ -1,0 +1,53 @@
+#include "app/actions.h"
+
+#include <QtTest>
+
+using namespace lumen;
+
+class TestActions : public QObject {
+    Q_OBJECT
+private slots:
+    void names_round_trip()
+    {
+        QCOMPARE(int(all_actions().size()), 26);
+        for (const ActionInfo &a : all_actions()) {
+            QCOMPARE(action_from_name(QString::fromLatin1(a.name)), std::optional<ActionId>(a.id));
+            QCOMPARE(QString::fromLatin1(action_name(a.id)), QString::fromLatin1(a.name));
+        }
+        QCOMPARE(action_from_name(u"lumenpad::Quit"), std::nullopt);
+        QCOMPARE(action_from_name(u"About").value(), ActionId::About);
+    }
+
+    void keystrokes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("sequence");
+        QTest::newRow("cmd-n") << "cmd-n" << "Ctrl+N";
+        QTest::newRow("cmd-shift-s") << "cmd-shift-s" << "Ctrl+Shift+S";
+        QTest::newRow("cmd-/") << "cmd-/" << "Ctrl+/";
+        QTest::newRow("cmd-alt-e") << "cmd-alt-e" << "Ctrl+Alt+E";
+        QTest::newRow("cmd--") << "cmd--" << "Ctrl+-";
+        QTest::newRow("unknown modifier") << "hyper-n" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void keystrokes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, sequence);
+        const auto parsed = parse_keystroke(text);
+        if (sequence.isEmpty()) {
+            QVERIFY(!parsed);
+        } else {
+            QVERIFY(parsed);
+            QCOMPARE(*parsed, QKeySequence::fromString(sequence, QKeySequence::PortableText));
+        }
+    }
+
+    void every_binding_parses()
+    {
+        for (const KeyBinding &b : key_bindings()) QVERIFY2(parse_keystroke(QString::fromLatin1(b.keystroke)), b.keystroke);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestActions)
+#include "test_actions.moc"

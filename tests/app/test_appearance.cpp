@@ -1,0 +1,65 @@
+// Dark and light stay in step across the workspace flag, the main view's
+// palette, the toolkit palette and the window background, whichever control
+// toggles them.
+#include "app/appearance.h"
+#include "app/lumen_app.h"
+#include "view/main_window.h"
+#include "workspace/markdown_editor.h"
+
+#include <QToolButton>
+#include <QtTest>
+
+using namespace lumen;
+
+class TestAppearance : public QObject {
+    Q_OBJECT
+private:
+    static void check_in_step(LumenApp &app, bool dark)
+    {
+        MainWindow *win = app.main_window();
+        win->flush_updates();
+        QCOMPARE(app.workspace()->dark_mode(), dark);
+        QCOMPARE(win->model().palette, Palette::for_mode(dark));
+        QCOMPARE(qApp->palette().color(QPalette::Base).lightnessF() < 0.5, dark);
+        QCOMPARE(win->palette().color(QPalette::Window), window_background(dark));
+        QCOMPARE(win->theme_button()->property("icon_name").toString(), QString(dark ? "sun" : "moon"));
+    }
+
+private slots:
+    void starts_dark_even_when_desktop_is_light()
+    {
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        OpenUrlQueue queue;
+        LumenApp app(queue);
+        app.setup();
+        check_in_step(app, true);
+        QCOMPARE(window_background(true), QColor::fromRgbF(0.039f, 0.039f, 0.039f));
+    }
+
+    void action_and_button_stay_in_step_data()
+    {
+        QTest::addColumn<QString>("sequence"); // a = action, b = button
+        QTest::newRow("action once") << "a";
+        QTest::newRow("button once") << "b";
+        QTest::newRow("action then button") << "ab";
+        QTest::newRow("mixed three") << "bab";
+    }
+    void action_and_button_stay_in_step()
+    {
+        QFETCH(QString, sequence);
+        OpenUrlQueue queue;
+        LumenApp app(queue);
+        app.setup();
+        QVERIFY(QTest::qWaitForWindowExposed(app.main_window()));
+        bool dark = true;
+        for (QChar step : sequence) {
+            if (step == u'a') app.dispatch(ActionId::ToggleDarkMode);
+            else QTest::mouseClick(app.main_window()->theme_button(), Qt::LeftButton);
+            dark = !dark;
+            check_in_step(app, dark);
+        }
+    }
+};
+
+QTEST_MAIN(TestAppearance)
+#include "test_appearance.moc"
