@@ -1,22 +1,246 @@
 #include "platform/code_editor.h"
 
 #include "platform/fonts.h"
+#include "platform/line_number_gutter.h"
+#include "platform/markdown_highlighter.h"
+#include "platform/search_bar.h"
+#include "platform/theme_colors.h"
 
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
 
 namespace lumen {
 
-CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
+namespace {
+
+bool is(const QKeyEvent *e, QKeyCombination combination)
+{
+    return e->key() == combination.key()
+           && (e->modifiers() & ~Qt::KeypadModifier) == combination.keyboardModifiers();
+}
+
+// At most this many matches on screen are tinted; more would only cost time.
+constexpr int MAX_TINTED_MATCHES = 500;
+
+// The lines a selection covers; one that ends at the very start of a line
+// leaves that line out (as after selecting whole lines with Shift+Down).
+std::pair<QTextBlock, QTextBlock> covered_blocks(const QTextCursor &c)
+{
+    const QTextDocument *doc = c.document();
+    const QTextBlock first = doc->findBlock(c.selectionStart());
+    QTextBlock last = doc->findBlock(c.selectionEnd());
+    if (last != first && c.selectionEnd() == last.position()) last = last.previous();
+    return {first, last};
+}
+
+} // namespace
+
+CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palette::for_mode(true))
 {
     setFrameShape(QFrame::NoFrame);
     setFont(monospace_font(14));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Long words and URLs wrap too rather than running off the pane.
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(false);
     setCenterOnScroll(false);
     // The QTextDocument's own undo stack is the editor's undo history.
     document()->setUndoRedoEnabled(true);
     document()->setDocumentMargin(12);
+
+    gutter_ = new LineNumberGutter(this);
+    search_bar_ = new SearchBar(this, this);
+    highlighter_ = new MarkdownHighlighter(this);
+
+    connect(this, &QPlainTextEdit::blockCountChanged, this, &CodeEditor::update_margins);
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &rect, int dy) {
+        if (dy) gutter_->scroll(0, dy);
+        else gutter_->update(0, rect.y(), gutter_->width(), rect.height());
+    });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        update_extra_selections();
+        const int block = textCursor().blockNumber();
+        if (block != last_cursor_block_) gutter_->update();
+        last_cursor_block_ = block;
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (search_bar_->isVisible()) update_extra_selections();
+    });
+    connect(search_bar_, &SearchBar::matches_changed, this, &CodeEditor::update_extra_selections);
+    connect(search_bar_, &SearchBar::height_changed, this, &CodeEditor::update_margins);
+
+    apply_palette();
+    update_margins();
+}
+
+void CodeEditor::set_palette(const Palette &palette)
+{
+    if (palette == palette_) return;
+    palette_ = palette;
+    apply_palette();
+}
+
+void CodeEditor::apply_palette()
+{
+    const Palette &palette = palette_;
+    gutter_->set_colors(theme::color(palette.background), theme::color(palette.muted), theme::color(palette.body));
+    if (highlighter_) highlighter_->set_palette(palette);
+    search_bar_->set_palette(palette);
+    update_extra_selections();
+}
+
+void CodeEditor::set_highlighting_enabled(bool on)
+{
+    if (on == (highlighter_ != nullptr)) return;
+    if (on) {
+        highlighter_ = new MarkdownHighlighter(this);
+        highlighter_->set_palette(palette_);
+    } else {
+        highlighter_->clear();
+        delete highlighter_;
+        highlighter_ = nullptr;
+    }
+}
+
+void CodeEditor::indent_selection()
+{
+    QTextCursor c = textCursor();
+    if (!c.hasSelection() || document()->findBlock(c.selectionStart()) == document()->findBlock(c.selectionEnd())) {
+        // Within one line Tab inserts spaces up to the next indent stop.
+        const int column = c.selectionStart() - c.block().position();
+        c.insertText(QString(INDENT - column % INDENT, u' '));
+        setTextCursor(c);
+        return;
+    }
+    const auto [first, last] = covered_blocks(c);
+    const QString indent(INDENT, u' ');
+    c.beginEditBlock();
+    for (QTextBlock b = first;; b = b.next()) {
+        if (b.length() > 1) QTextCursor(b).insertText(indent); // blank lines stay empty
+        if (b == last) break;
+    }
+    c.endEditBlock();
+    c.setPosition(first.position());
+    c.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+void CodeEditor::outdent_selection()
+{
+    QTextCursor c = textCursor();
+    const bool lines = c.hasSelection();
+    const auto [first, last] = lines ? covered_blocks(c) : std::pair{c.block(), c.block()};
+    bool editing = false;
+    for (QTextBlock b = first;; b = b.next()) {
+        const QString text = b.text();
+        int remove = 0;
+        if (text.startsWith(u'\t')) remove = 1;
+        else
+            while (remove < INDENT && remove < text.size() && text[remove] == u' ') ++remove;
+        if (remove > 0) {
+            if (!editing) c.beginEditBlock();
+            editing = true;
+            QTextCursor line(b);
+            line.setPosition(b.position() + remove, QTextCursor::KeepAnchor);
+            line.removeSelectedText();
+        }
+        if (b == last) break;
+    }
+    if (!editing) return; // nothing to take away: no edit, no undo step
+    c.endEditBlock();
+    if (lines) {
+        c.setPosition(first.position());
+        c.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    }
+    setTextCursor(c);
+}
+
+QTextBlock CodeEditor::first_visible_block() const { return firstVisibleBlock(); }
+
+QRectF CodeEditor::block_rect(const QTextBlock &block) const
+{
+    return blockBoundingGeometry(block).translated(contentOffset());
+}
+
+bool CodeEditor::event(QEvent *event)
+{
+    // Claim the editor's chords before any window shortcut can take them.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (is(key, Qt::CTRL | Qt::Key_F) || is(key, Qt::CTRL | Qt::Key_H) || is(key, Qt::Key_F3)
+            || is(key, Qt::SHIFT | Qt::Key_F3) || (is(key, Qt::Key_Escape) && search_bar_->isVisible())) {
+            event->accept();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void CodeEditor::keyPressEvent(QKeyEvent *event)
+{
+    if (handle_editor_key(event)) return;
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+bool CodeEditor::handle_editor_key(QKeyEvent *event)
+{
+    const bool has_query = !search_bar_->query().isEmpty();
+    if (is(event, Qt::CTRL | Qt::Key_F)) search_bar_->open(false);
+    else if (is(event, Qt::CTRL | Qt::Key_H)) search_bar_->open(true);
+    else if (is(event, Qt::Key_F3) && has_query) search_bar_->find_next();
+    else if (is(event, Qt::SHIFT | Qt::Key_F3) && has_query) search_bar_->find_previous();
+    else if ((is(event, Qt::Key_F3) || is(event, Qt::SHIFT | Qt::Key_F3))) search_bar_->open(false);
+    else if (is(event, Qt::Key_Escape) && search_bar_->isVisible()) search_bar_->close_bar();
+    else if (is(event, Qt::Key_Tab)) indent_selection();
+    else if (event->key() == Qt::Key_Backtab) outdent_selection();
+    else return false;
+    event->accept();
+    return true;
+}
+
+void CodeEditor::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    update_margins();
+    update_extra_selections();
+}
+
+void CodeEditor::update_margins()
+{
+    const int gutter_width = gutter_->width_for(blockCount());
+    const int bar_height = search_bar_->isVisible() ? search_bar_->sizeHint().height() : 0;
+    setViewportMargins(gutter_width, 0, 0, bar_height);
+    const QRect r = contentsRect();
+    gutter_->setGeometry(r.left(), r.top(), gutter_width, r.height() - bar_height);
+    search_bar_->setGeometry(r.left(), r.bottom() + 1 - bar_height, r.width(), bar_height);
+}
+
+void CodeEditor::update_extra_selections()
+{
+    QList<QTextEdit::ExtraSelection> selections;
+    QTextEdit::ExtraSelection line;
+    line.format.setBackground(theme::mix(palette_.background, palette_.subtle, 0.6));
+    line.format.setProperty(QTextFormat::FullWidthSelection, true);
+    line.cursor = textCursor();
+    line.cursor.clearSelection();
+    selections.append(line);
+
+    if (search_bar_->isVisible()) {
+        const int from = firstVisibleBlock().position();
+        const QTextBlock last = cursorForPosition(QPoint(viewport()->width() - 1, viewport()->height() - 1)).block();
+        const int to = last.position() + last.length();
+        QTextEdit::ExtraSelection match;
+        match.format.setBackground(theme::color(palette_.accent, 0.3));
+        for (const auto &[start, length] : search_bar_->matches_between(from, to, MAX_TINTED_MATCHES)) {
+            match.cursor = QTextCursor(document());
+            match.cursor.setPosition(start);
+            match.cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+            selections.append(match);
+        }
+    }
+    setExtraSelections(selections);
 }
 
 bool CodeEditor::canInsertFromMimeData(const QMimeData *source) const

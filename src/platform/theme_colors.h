@@ -1,0 +1,24 @@
+#pragma once
+// Palette roles as Qt colours for the editor widgets.
+#include "core/palette.h"
+
+#include <QColor>
+
+namespace lumen::theme {
+
+inline QColor color(const Hsla &c, double alpha = 1.0)
+{
+    QColor q = QColor::fromRgb(c.to_rgb());
+    q.setAlphaF(float(c.a * alpha));
+    return q;
+}
+
+// `t` of the way from a to b, per channel.
+inline QColor mix(const Hsla &a, const Hsla &b, double t)
+{
+    const QColor x = color(a), y = color(b);
+    auto channel = [t](int p, int q) { return int(p + (q - p) * t + 0.5); };
+    return QColor(channel(x.red(), y.red()), channel(x.green(), y.green()), channel(x.blue(), y.blue()));
+}
+
+} // namespace lumen::theme

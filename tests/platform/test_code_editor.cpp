@@ -1,0 +1,232 @@
+// The editor widget: indentation keys, the highlighter as it follows edits,
+// theming, the gutter and the current-line highlight.
+#include "platform/code_editor.h"
+#include "platform/editor_input.h"
+#include "platform/line_number_gutter.h"
+#include "platform/markdown_highlighter.h"
+#include "platform/markdown_syntax.h"
+
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtTest>
+
+using namespace lumen;
+
+namespace {
+
+// Text with its selection marked: "[" anchor ... "]" position, or "|" for a
+// bare cursor.
+void set_marked(CodeEditor &editor, QString marked)
+{
+    const qsizetype bar = marked.indexOf(u'|');
+    qsizetype open = marked.indexOf(u'['), close = -1;
+    if (bar >= 0) marked.remove(bar, 1);
+    if (open >= 0) {
+        marked.remove(open, 1);
+        close = marked.indexOf(u']');
+        marked.remove(close, 1);
+    }
+    editor.setPlainText(marked);
+    QTextCursor c = editor.textCursor();
+    c.setPosition(int(open >= 0 ? open : bar));
+    if (open >= 0) c.setPosition(int(close), QTextCursor::KeepAnchor);
+    editor.setTextCursor(c);
+}
+
+QString marked(const CodeEditor &editor)
+{
+    QString text = editor.toPlainText();
+    const QTextCursor c = editor.textCursor();
+    if (!c.hasSelection()) return text.insert(c.position(), u'|');
+    text.insert(c.selectionEnd(), u']');
+    return text.insert(c.selectionStart(), u'[');
+}
+
+QTextBlock block(const CodeEditor &editor, int n) { return editor.document()->findBlockByNumber(n); }
+
+// The highlight format over the first character of a block.
+QTextCharFormat format_at(const CodeEditor &editor, int block_number, int column = 0)
+{
+    for (const QTextLayout::FormatRange &r : block(editor, block_number).layout()->formats())
+        if (column >= r.start && column < r.start + r.length) return r.format;
+    return {};
+}
+
+QColor accent(bool dark) { return QColor::fromRgb(Palette::for_mode(dark).accent.to_rgb()); }
+
+} // namespace
+
+class TestCodeEditor : public QObject {
+    Q_OBJECT
+private slots:
+    void indentation_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("edits");
+
+        const int tab = Qt::Key_Tab, backtab = Qt::Key_Backtab;
+        QTest::newRow("tab to the next stop") << "ab|c" << tab << "ab  |c" << true;
+        QTest::newRow("tab at a line start") << "|x" << tab << "    |x" << true;
+        QTest::newRow("tab over a selection in a line") << "a[bc]d" << tab << "a   |d" << true;
+        QTest::newRow("tab indents selected lines") << "[a\nb]\nc" << tab << "[    a\n    b]\nc" << true;
+        QTest::newRow("selection ending at a line start") << "[a\n]b" << tab << "[    a]\nb" << true;
+        QTest::newRow("blank lines stay empty") << "[a\n\nb]" << tab << "[    a\n\n    b]" << true;
+        QTest::newRow("shift+tab takes four spaces") << "      x|" << backtab << "  x|" << true;
+        QTest::newRow("shift+tab takes a tab") << "\tx|" << backtab << "x|" << true;
+        QTest::newRow("shift+tab on selected lines") << "[    a\n  b\nc]" << backtab << "[a\nb\nc]" << true;
+        QTest::newRow("shift+tab with nothing to take") << "x|" << backtab << "x|" << false;
+    }
+
+    void indentation()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, key);
+        QFETCH(QString, after);
+        QFETCH(bool, edits);
+
+        CodeEditor editor;
+        set_marked(editor, before);
+        const QString original = editor.toPlainText();
+        QTest::keyClick(&editor, Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(marked(editor), after);
+        // One undo step, whatever the number of lines.
+        QCOMPARE(editor.document()->isUndoAvailable(), edits);
+        if (edits) {
+            editor.undo();
+            QCOMPARE(editor.toPlainText(), original);
+            QVERIFY(!editor.document()->isUndoAvailable());
+        }
+    }
+
+    // Opening a fence restyles the lines after it; closing or undoing it
+    // brings their own styles back.
+    void a_fence_restyles_the_lines_after_it()
+    {
+        CodeEditor editor;
+        editor.setPlainText("a\n*b*\nc");
+        editor.highlighter()->finish();
+        QVERIFY(format_at(editor, 1, 1).fontItalic());
+
+        QTextCursor c(editor.document());
+        c.insertText("```\n");
+        editor.highlighter()->finish();
+        QVERIFY(!format_at(editor, 2, 1).fontItalic());
+        QCOMPARE(md::LineState::decode(block(editor, 3).userState()).block, md::Block::Fence);
+
+        editor.undo();
+        editor.highlighter()->finish();
+        QVERIFY(format_at(editor, 1, 1).fontItalic());
+        QCOMPARE(md::LineState::decode(block(editor, 2).userState()).block, md::Block::Paragraph);
+    }
+
+    // The line above looks different once an underline is typed under it.
+    void typing_an_underline_makes_the_line_above_a_heading()
+    {
+        CodeEditor editor;
+        editor.setPlainText("Title\n");
+        editor.moveCursor(QTextCursor::End);
+        QVERIFY(format_at(editor, 0).fontWeight() != QFont::Bold);
+        QTest::keyClicks(&editor, "==");
+        QCOMPARE(format_at(editor, 0).fontWeight(), int(QFont::Bold));
+        QCOMPARE(format_at(editor, 0).foreground().color(), accent(true));
+        QTest::keyClick(&editor, Qt::Key_Backspace);
+        QTest::keyClick(&editor, Qt::Key_Backspace);
+        QVERIFY(format_at(editor, 0).fontWeight() != QFont::Bold);
+    }
+
+    // A large document: the first lines are styled at once, the rest in the
+    // background, and none of it counts as an edit of the tab.
+    void a_large_document_is_highlighted_in_the_background()
+    {
+        EditorInput input;
+        QSignalSpy edits(&input, &TextInput::text_changed);
+        QString text;
+        for (int i = 0; i < 20000; ++i) text += QStringLiteral("# Heading %1\n\nSome *text* here.\n\n").arg(i);
+        text += QStringLiteral("**last**");
+        input.set_text(text);
+        const qsizetype edits_after_set = edits.count();
+
+        CodeEditor &editor = *input.editor();
+        QCOMPARE(format_at(editor, 0).fontWeight(), int(QFont::Bold));
+        QTRY_VERIFY_WITH_TIMEOUT(!editor.highlighter()->busy(), 60000);
+        const int last = editor.document()->blockCount() - 1;
+        QCOMPARE(format_at(editor, last, 2).fontWeight(), int(QFont::Bold));
+        QVERIFY(format_at(editor, last - 2, 6).fontItalic());
+        QCOMPARE(edits.count(), edits_after_set);
+        QCOMPARE(editor.document()->availableUndoSteps(), 0);
+    }
+
+    void palette_change_restyles_from_the_visible_lines()
+    {
+        CodeEditor editor;
+        editor.resize(400, 300);
+        editor.setPlainText("# Heading\ntext");
+        editor.highlighter()->finish();
+        QCOMPARE(format_at(editor, 0, 2).foreground().color(), accent(true));
+
+        editor.set_palette(Palette::for_mode(false));
+        // Visible lines change at once, before any background slice runs.
+        QCOMPARE(format_at(editor, 0, 2).foreground().color(), accent(false));
+        editor.highlighter()->finish();
+    }
+
+    void highlighting_off_leaves_plain_text()
+    {
+        CodeEditor editor;
+        editor.setPlainText("# a\n*b*");
+        editor.highlighter()->finish();
+        QVERIFY(!block(editor, 0).layout()->formats().isEmpty());
+        editor.set_highlighting_enabled(false);
+        QVERIFY(block(editor, 0).layout()->formats().isEmpty());
+        QVERIFY(block(editor, 1).layout()->formats().isEmpty());
+        editor.set_highlighting_enabled(true);
+        editor.highlighter()->finish();
+        QVERIFY(format_at(editor, 1, 1).fontItalic());
+    }
+
+    void gutter_widens_with_the_line_count_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("digits");
+        QTest::newRow("one line") << 1 << 2;
+        QTest::newRow("99 lines") << 99 << 2;
+        QTest::newRow("100 lines") << 100 << 3;
+        QTest::newRow("12345 lines") << 12345 << 5;
+    }
+
+    void gutter_widens_with_the_line_count()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, digits);
+        CodeEditor editor;
+        editor.resize(400, 300);
+        editor.setPlainText(QString("x\n").repeated(lines - 1));
+        const int digit = editor.fontMetrics().horizontalAdvance(u'9');
+        const int expected = LineNumberGutter::LEFT_PADDING + digits * digit + LineNumberGutter::RIGHT_PADDING;
+        QCOMPARE(editor.gutter()->width(), expected);
+        QCOMPARE(editor.viewport()->x(), expected);
+    }
+
+    void current_line_is_highlighted()
+    {
+        CodeEditor editor;
+        editor.setPlainText("one\ntwo\nthree");
+        editor.setTextCursor(QTextCursor(block(editor, 1)));
+        const QList<QTextEdit::ExtraSelection> selections = editor.extraSelections();
+        QCOMPARE(selections.size(), 1);
+        QVERIFY(selections[0].format.boolProperty(QTextFormat::FullWidthSelection));
+        QCOMPARE(selections[0].cursor.blockNumber(), 1);
+        const QColor line = selections[0].format.background().color();
+        QVERIFY(line != QColor::fromRgb(Palette::for_mode(true).background.to_rgb()));
+
+        editor.moveCursor(QTextCursor::End);
+        QCOMPARE(editor.extraSelections()[0].cursor.blockNumber(), 2);
+        editor.set_palette(Palette::for_mode(false));
+        QVERIFY(editor.extraSelections()[0].format.background().color() != line);
+    }
+};
+
+QTEST_MAIN(TestCodeEditor)
+#include "test_code_editor.moc"
