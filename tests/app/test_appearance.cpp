@@ -6,6 +6,7 @@
 #include "view/main_window.h"
 #include "workspace/markdown_editor.h"
 
+#include <QStyle>
 #include <QToolButton>
 #include <QtTest>
 
