@@ -1,0 +1,79 @@
+# Installation layout (`cmake --install`) and the Debian package (`cpack -G DEB`).
+include(GNUInstallDirs)
+if(NOT TARGET lumenpad)
+  return()
+endif()
+
+# One reverse-DNS id names the desktop entry, the AppStream component and the
+# icon. main.cpp sets the same id as the desktop file name, which Wayland
+# compositors use as the window's app id.
+set(LUMENPAD_APP_ID app.lumenpad.Lumenpad)
+
+# The maker is named once, in maker.h; read it instead of repeating it here.
+set(_maker_header ${PROJECT_SOURCE_DIR}/src/app/about/maker.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_maker_header})
+file(READ ${_maker_header} _maker)
+if(NOT _maker MATCHES "kName\\[\\] = \"([^\"]+)\"")
+  message(FATAL_ERROR "Install.cmake: no kName in ${_maker_header}")
+endif()
+set(LUMENPAD_MAKER_NAME "${CMAKE_MATCH_1}")
+if(NOT _maker MATCHES "kWebsite\\[\\] = \"([^\"]+)\"")
+  message(FATAL_ERROR "Install.cmake: no kWebsite in ${_maker_header}")
+endif()
+set(LUMENPAD_MAKER_WEBSITE "${CMAKE_MATCH_1}")
+
+set(_packaging ${PROJECT_SOURCE_DIR}/packaging)
+configure_file(${_packaging}/${LUMENPAD_APP_ID}.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/packaging/${LUMENPAD_APP_ID}.metainfo.xml @ONLY)
+
+install(TARGETS lumenpad RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${_packaging}/${LUMENPAD_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${LUMENPAD_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${_packaging}/icons/${LUMENPAD_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The Geist fonts are compiled into the executable, so they need no place on
+# disk; their licence asks to travel with them all the same.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/fonts/OFL.txt
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lumenpad/fonts)
+
+# --- Debian package -------------------------------------------------------
+# Debian wants "Name <email>"; maker.h has no address, so a packager can give one.
+set(LUMENPAD_PACKAGE_MAINTAINER "${LUMENPAD_MAKER_NAME}" CACHE STRING
+    "Maintainer field of the Debian package, ideally \"Name <email>\"")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME lumenpad)
+set(CPACK_PACKAGE_VENDOR "${LUMENPAD_MAKER_NAME}")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_HOMEPAGE_URL "${LUMENPAD_MAKER_WEBSITE}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Markdown editor with a live preview")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Lumenpad shows the rendered document next to the Markdown text as you\n"
+    "type. It edits several files in tabs, exports HTML and PDF, and offers\n"
+    "light and dark appearances and an optional Vim-style modal mode.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LUMENPAD_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION editors)
+# dpkg-shlibdeps derives the library packages from what the executable really
+# links (libqt6svg6 among them, which also carries the SVG icon plugin), so the
+# list follows the code. What it cannot see is added by the script below.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+get_target_property(_bin_dir lumenpad RUNTIME_OUTPUT_DIRECTORY)
+if(NOT _bin_dir)
+  set(_bin_dir ${CMAKE_CURRENT_BINARY_DIR})
+endif()
+set(CPACK_LUMENPAD_EXECUTABLE ${_bin_dir}/lumenpad)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackDebDepends.cmake)
+# Without qt6-wayland the window still opens, through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, qt6-wayland")
+
+# `make package_source` exists once CPack is included; keep build trees out of it.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
+
+include(CPack)
