@@ -6,19 +6,27 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Lumenpad"));
-    QApplication::setApplicationVersion(QStringLiteral(LUMENPAD_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("lumenpad"));
-
-    if (const auto answer = lumen::command_line_answer(QApplication::arguments())) {
+    // Answered before QApplication exists, because that needs a display and
+    // these two must also work over ssh, in scripts and in package checks.
+    QStringList raw_arguments;
+    for (int i = 0; i < argc; ++i) raw_arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const auto answer = lumen::command_line_answer(raw_arguments)) {
         std::fputs(qPrintable(*answer), stdout);
         return 0;
     }
+
+    QApplication app(argc, argv);
+    // The class part of WM_CLASS on X11 and the desktop entry's StartupWMClass.
+    QApplication::setApplicationName(QStringLiteral("Lumenpad"));
+    QApplication::setApplicationVersion(QStringLiteral(LUMENPAD_VERSION));
+    // The installed desktop entry's id, which Wayland uses as the window's app id.
+    QApplication::setDesktopFileName(QStringLiteral("app.lumenpad.Lumenpad"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("app.lumenpad.Lumenpad")));
 
     // A relative path means nothing to a running instance: make it absolute here.
     const QStringList documents =
