@@ -1,5 +1,5 @@
 # Thin convenience layer over the CMake presets.
-.PHONY: all deps build run test bench fuzz clean
+.PHONY: all deps build run test deb bench fuzz clean
 
 all: build
 
@@ -17,6 +17,10 @@ run: build
 
 test: build
 	ctest --preset default -j2
+
+# A Debian package of the default build, written into build/.
+deb: build
+	cd build && cpack -G DEB
 
 bench:
 	cmake --preset bench

@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# check_install.sh STEP BUILD_DIR STAGE_DIR APP_ID VERSION RESOURCES_QRC
+# One step of the install checks; ctest runs them in order around a staged tree.
+# Exit 77 means "skipped": a tool the step needs is not installed.
+set -euo pipefail
+
+step=$1 build=$2 stage=$3 app_id=$4 version=$5 qrc=$6
+usr=$stage/usr
+bin=$usr/bin/lumenpad
+desktop=$usr/share/applications/$app_id.desktop
+metainfo=$usr/share/metainfo/$app_id.metainfo.xml
+icon=$usr/share/icons/hicolor/scalable/apps/$app_id.svg
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+need() { command -v "$1" >/dev/null || { echo "SKIP: $1 is not installed" >&2; exit 77; }; }
+# The value of KEY in the desktop entry's main group.
+desktop_value() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
+
+scratch=$(mktemp -d)
+app_pid=
+cleanup() {
+  if [ -n "$app_pid" ]; then kill -TERM -- "-$app_pid" 2>/dev/null || true; fi
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# The faces the program embeds, as Qt names them: the resource files are
+# named Family-Style.ttf, e.g. GeistMono-BoldItalic.ttf is "Geist Mono" "Bold Italic".
+bundled_faces() {
+  local family style
+  sed -n 's|.*<file>fonts/\([^<]*\)\.ttf</file>.*|\1|p' "$qrc" | while IFS=- read -r family style; do
+    family=${family/Mono/ Mono} style=${style/%Italic/ Italic}
+    echo "familyName \"$family\" stylename \"${style# }\""
+  done
+}
+
+# A private home, runtime dir and font set: no running Lumenpad to hand over
+# to, no settings written for the real user, and no system copy of Geist that
+# could stand in for the embedded one.
+private_env() {
+  mkdir -p "$scratch/home" "$scratch/runtime" "$scratch/fc-cache"
+  chmod 700 "$scratch/runtime"
+  cat > "$scratch/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><cachedir>$scratch/fc-cache</cachedir></fontconfig>
+EOF
+  export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
+  export XDG_CONFIG_HOME=$scratch/home/.config XDG_DATA_HOME=$scratch/home/.local/share
+  export XDG_CACHE_HOME=$scratch/home/.cache FONTCONFIG_FILE=$scratch/fonts.conf
+  # Root cannot use WebEngine's sandbox; this is for the test run only.
+  export QTWEBENGINE_DISABLE_SANDBOX=1
+}
+
+# Starts the installed program in its own process group, from outside the
+# build tree, with stderr in $scratch/stderr.
+start_app() {
+  (cd "$scratch" && exec setsid "$bin" "$@" >/dev/null 2>"$scratch/stderr") &
+  app_pid=$!
+}
+
+# Waits up to $2 seconds for the shell condition $1.
+wait_for() {
+  local deadline=$((SECONDS + $2))
+  until eval "$1"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    kill -0 "$app_pid" 2>/dev/null || return 1
+    sleep 0.2
+  done
+}
+
+case $step in
+stage)
+  rm -rf "$stage"
+  DESTDIR=$stage "${CMAKE_COMMAND:-cmake}" --install "$build" --prefix /usr >/dev/null
+  [ -x "$bin" ] || fail "no executable at $bin"
+  for f in "$desktop" "$metainfo" "$icon" "$usr/share/doc/lumenpad/fonts/OFL.txt"; do
+    [ -s "$f" ] || fail "not installed: ${f#"$stage"}"
+  done
+  outside=$(find "$stage" -mindepth 1 -maxdepth 1 ! -name usr)
+  [ -z "$outside" ] || fail "installed outside the prefix: $outside"
+  ;;
+
+desktop_entry)
+  need desktop-file-validate
+  report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
+  [ -z "$report" ] || fail "desktop-file-validate has remarks: $report"
+  [ "$(desktop_value Exec)" = "lumenpad %U" ] || fail "Exec is '$(desktop_value Exec)'"
+  [ -x "$usr/bin/$(desktop_value TryExec)" ] || fail "TryExec names no installed program"
+  [ "$(desktop_value Icon)" = "$app_id" ] || fail "Icon '$(desktop_value Icon)' is not the installed icon"
+  mime=$(desktop_value MimeType)
+  for type in text/markdown text/x-markdown; do
+    [[ ";$mime" == *";$type;"* ]] || fail "MimeType lacks $type: $mime"
+  done
+  ;;
+
+metainfo)
+  need appstreamcli
+  # validate-tree also checks the metainfo against the installed desktop entry.
+  report=$(appstreamcli validate-tree --no-net "$stage" 2>&1) || fail "appstreamcli: $report"
+  grep -q "$app_id.metainfo.xml" <<<"$report" || fail "appstreamcli did not find the metainfo: $report"
+  # The newest release entry must be the version being installed.
+  newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+  [ "$newest" = "$version" ] || fail "newest release in metainfo is '$newest', the build is $version"
+  ! grep -q "@[A-Z_]*@" "$metainfo" || fail "unreplaced placeholder in metainfo"
+  ;;
+
+runs)
+  private_env
+  # --version and --help must answer without any display at all.
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" --version) || fail "--version exited $?"
+  [ "$out" = "Lumenpad $version" ] || fail "--version printed '$out'"
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" --help) || fail "--help exited $?"
+  [[ $out == "Usage: lumenpad "* ]] || fail "--help printed '$out'"
+
+  # A real start. Qt's font database reports each face it registers; with no
+  # system fonts configured, every Geist face it names came from the program.
+  export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.text.font.db.debug=true"
+  start_app
+  missing_faces() {
+    local face
+    while read -r face; do
+      grep -qF "Adding font: $face" "$scratch/stderr" || echo "$face"
+    done < <(bundled_faces)
+  }
+  if ! wait_for '[ -z "$(missing_faces)" ]' 60; then
+    kill -0 "$app_pid" 2>/dev/null || fail "lumenpad exited early: $(tail -n 20 "$scratch/stderr")"
+    grep -q "Adding font:" "$scratch/stderr" \
+      || fail "Qt reported no font registrations; this check relies on qt.text.font.db messages"
+    fail "bundled faces not registered: $(missing_faces)"
+  fi
+  sleep 2
+  kill -0 "$app_pid" 2>/dev/null || fail "lumenpad exited after start: $(tail -n 20 "$scratch/stderr")"
+  ;;
+
+wm_class)
+  need xvfb-run
+  need xwininfo
+  need xprop
+  # The window's WM_CLASS class must be the desktop entry's StartupWMClass, or
+  # the desktop cannot tie the running window to its menu entry and icon.
+  classes=$(xvfb-run -a bash "$0" wm_class_x11 "$build" "$stage" "$app_id" "$version" "$qrc") \
+    || fail "the window under Xvfb is not as the desktop expects (see above)"
+  expected="(\"lumenpad\" \"$(desktop_value StartupWMClass)\")"
+  [ "$classes" = "$expected" ] || fail "windows have WM_CLASS $classes, the desktop entry expects $expected"
+  ;;
+
+wm_class_x11) # run by wm_class inside Xvfb; prints the WM_CLASS pairs of our windows
+  private_env
+  export QT_QPA_PLATFORM=xcb
+  unset WAYLAND_DISPLAY
+  # The staged icon, found the way an installed one is (hicolor's index.theme
+  # comes from the system, as the package recommends hicolor-icon-theme).
+  export XDG_DATA_DIRS=$usr/share:/usr/local/share:/usr/share
+  start_app
+  # This X server is private to the test, so every classed window is ours.
+  classed_windows() { xwininfo -root -tree | grep '("[^"]*" "[^"]*")' || true; }
+  wait_for '[ -n "$(classed_windows)" ]' 60 || fail "no window appeared: $(tail -n 20 "$scratch/stderr")"
+  # Window managers that draw their own task lists read the icon from the window.
+  with_icon() {
+    local id
+    for id in $(classed_windows | awk '{print $1}'); do
+      xprop -id "$id" _NET_WM_ICON | grep -q "CARDINAL" && echo "$id"
+    done
+  }
+  wait_for '[ -n "$(with_icon)" ]' 30 || fail "no window carries the application icon"
+  classed_windows | grep -o '("[^"]*" "[^"]*")' | sort -u
+  ;;
+
+unstage)
+  rm -rf "$stage"
+  ;;
+
+*)
+  fail "unknown step $step"
+  ;;
+esac
