@@ -9,6 +9,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <limits>
+
 namespace lumen {
 
 namespace {
@@ -60,7 +62,7 @@ MarkdownHighlighter::MarkdownHighlighter(QPlainTextEdit *editor)
 {
     timer_.setSingleShot(true);
     timer_.setInterval(0);
-    connect(&timer_, &QTimer::timeout, this, [this] { work(SLICE_MS); });
+    connect(&timer_, &QTimer::timeout, this, [this] { work(SLICE_MS, std::numeric_limits<int>::max()); });
     connect(document_, &QTextDocument::contentsChange, this, &MarkdownHighlighter::on_contents_change);
     if (!document_->isEmpty()) on_contents_change(0, 0, document_->characterCount());
 }
@@ -105,7 +107,7 @@ QTextCharFormat MarkdownHighlighter::format_for(quint16 styles)
 
 void MarkdownHighlighter::finish()
 {
-    while (busy()) work(1e9);
+    while (busy()) work(1e9, std::numeric_limits<int>::max());
 }
 
 void MarkdownHighlighter::on_contents_change(int from, int removed, int added)
@@ -131,16 +133,22 @@ void MarkdownHighlighter::on_contents_change(int from, int removed, int added)
     const int end = last.position() + last.length();
     dirty_from_ = dirty_from_ < 0 ? start : std::min(dirty_from_, start);
     dirty_to_ = std::max(dirty_to_, end);
-    work(EDIT_BUDGET_MS);
+    // Only about a screenful is styled inside the edit: the layout of every
+    // restyled block is redone right after this signal, outside any budget
+    // kept here, and lines off screen can wait for the next slice.
+    work(EDIT_BUDGET_MS, screen_lines() + md::SETEXT_LOOKAHEAD);
 }
 
-void MarkdownHighlighter::work(double budget_ms)
+void MarkdownHighlighter::work(double budget_ms, int max_blocks)
 {
     QElapsedTimer clock;
     clock.start();
     const qint64 budget_ns = qint64(budget_ms * 1e6);
     int count = 0;
-    auto out_of_time = [&] { return ++count % CLOCK_STRIDE == 0 && clock.nsecsElapsed() > budget_ns; };
+    auto enough = [&] {
+        ++count;
+        return count >= max_blocks || (count % CLOCK_STRIDE == 0 && clock.nsecsElapsed() > budget_ns);
+    };
 
     if (dirty_from_ >= 0) {
         QTextBlock block = document_->findBlock(std::min(dirty_from_, document_->characterCount() - 1));
@@ -152,14 +160,14 @@ void MarkdownHighlighter::work(double budget_ms)
                 dirty_from_ = dirty_to_ = -1;
                 break;
             }
-            if (out_of_time()) {
+            if (enough()) {
                 dirty_from_ = block.position();
                 schedule();
                 return;
             }
         }
     }
-    if (restyle_from_ >= 0) {
+    if (restyle_from_ >= 0 && max_blocks == std::numeric_limits<int>::max()) {
         QTextBlock block = document_->findBlock(std::min(restyle_from_, document_->characterCount() - 1));
         while (block.isValid()) {
             if (highlight(block)) {
@@ -175,13 +183,13 @@ void MarkdownHighlighter::work(double budget_ms)
                 restyle_from_ = -1;
                 break;
             }
-            if (out_of_time()) {
+            if (enough()) {
                 restyle_from_ = block.position();
                 break;
             }
         }
-        if (busy()) schedule();
     }
+    if (busy()) schedule();
 }
 
 void MarkdownHighlighter::schedule()
@@ -213,12 +221,17 @@ bool MarkdownHighlighter::highlight(QTextBlock block)
     return state != old;
 }
 
+int MarkdownHighlighter::screen_lines() const
+{
+    return editor_->viewport()->height() / std::max(1, editor_->fontMetrics().lineSpacing()) + 2;
+}
+
 void MarkdownHighlighter::restyle_visible()
 {
     // The first block on screen and as many after it as could fit: enough
     // that a theme switch never shows a frame of old colours.
     QTextBlock block = editor_->cursorForPosition(QPoint(0, 0)).block();
-    const int lines = editor_->viewport()->height() / std::max(1, editor_->fontMetrics().lineSpacing()) + 2;
+    const int lines = screen_lines();
     for (int i = 0; i < lines && block.isValid(); ++i, block = block.next()) highlight(block);
 }
 

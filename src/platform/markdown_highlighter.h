@@ -8,7 +8,7 @@
 // formats go into the blocks' layouts (QTextLayout::setFormats), so they are
 // neither edits nor undo steps and never emit contentsChange.
 //
-// Unlike QSyntaxHighlighter it works within a time budget. Loading a large
+// Unlike QSyntaxHighlighter it works within a budget. Loading a large
 // document highlights the first screen at once and the rest in short slices
 // from the event loop; typing "```" above thousands of lines restyles them
 // the same way instead of stalling the keystroke; a palette change restyles
@@ -52,13 +52,17 @@ public:
     void finish();
 
     // Time the highlighter may spend inside one edit before it leaves the
-    // rest to the background, and the length of a background slice.
+    // rest to the background (which it also does past a screenful of
+    // lines), and the length of a background slice.
     static constexpr double EDIT_BUDGET_MS = 4.0;
     static constexpr double SLICE_MS = 6.0;
 
 private:
     void on_contents_change(int from, int removed, int added);
-    void work(double budget_ms);
+    // Highlights waiting blocks until the budget or the block count runs
+    // out; an edit's pass (a finite count) leaves restyling to the background.
+    void work(double budget_ms, int max_blocks);
+    int screen_lines() const;
     void schedule();
     // Highlights one block from its predecessor's state; true when the state
     // it leaves for the next block changed.
