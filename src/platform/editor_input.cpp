@@ -23,17 +23,35 @@ EditorInput::~EditorInput()
     delete editor_.data();
 }
 
-QString EditorInput::text() const { return editor_->toPlainText(); }
+QString EditorInput::text() const
+{
+    // toPlainText() would turn no-break spaces into spaces and line
+    // separators into line feeds, so one keystroke would rewrite them all in
+    // the saved file. The raw text keeps them; only block breaks become "\n".
+    QString text = editor_->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
 
 void EditorInput::set_text(const QString &text)
 {
-    editor_->setPlainText(text);
+    // `text` is often the tab's own `content`. Replacing the document first
+    // reports an empty text, and the listener stores that in `content`, so a
+    // reference would insert nothing: take a copy before anything changes.
+    const QString copy = text;
+    editor_->setPlainText(copy);
     editor_->moveCursor(QTextCursor::Start);
 }
 
-void EditorInput::replace_text(const QString &text)
+void EditorInput::replace_text(const QString &text, TextPosition cursor_after)
 {
-    const QString old = editor_->toPlainText();
+    replace_changed_range(text);
+    set_cursor(cursor_after);
+}
+
+void EditorInput::replace_changed_range(const QString &text)
+{
+    const QString old = this->text();
     // Replace only the differing middle so the view, the marks and the undo
     // step stay as small as the edit itself.
     qsizetype prefix = 0;
@@ -69,8 +87,19 @@ void EditorInput::set_cursor(TextPosition position)
     editor_->setTextCursor(c);
 }
 
-void EditorInput::undo() { editor_->undo(); }
-void EditorInput::redo() { editor_->redo(); }
+bool EditorInput::undo()
+{
+    if (!editor_->document()->isUndoAvailable()) return false;
+    editor_->undo();
+    return true;
+}
+
+bool EditorInput::redo()
+{
+    if (!editor_->document()->isRedoAvailable()) return false;
+    editor_->redo();
+    return true;
+}
 void EditorInput::focus() { editor_->setFocus(Qt::OtherFocusReason); }
 QWidget *EditorInput::widget() const { return editor_; }
 

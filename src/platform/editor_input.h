@@ -15,16 +15,18 @@ public:
 
     QString text() const override;
     void set_text(const QString &text) override;
-    void replace_text(const QString &text) override;
+    void replace_text(const QString &text, TextPosition cursor_after) override;
     TextPosition cursor() const override;
     void set_cursor(TextPosition position) override;
-    void undo() override;
-    void redo() override;
+    bool undo() override;
+    bool redo() override;
     void focus() override;
     QWidget *widget() const override;
     CodeEditor *editor() const { return editor_; }
 
 private:
+    void replace_changed_range(const QString &text);
+
     QPointer<CodeEditor> editor_;
 };
 

@@ -23,16 +23,19 @@ StatusBar::StatusBar(QWidget *parent) : QWidget(parent), mode_(new QLabel(this))
     position_->setFont(font);
     font.setBold(true);
     mode_->setFont(font);
-    mode_->setContentsMargins(6, 1, 6, 1);
 }
 
 void StatusBar::set_status(const StatusLine &status, const Palette &palette)
 {
-    palette_ = palette;
     mode_->setText(status.mode_label);
     position_->setText(status.position_label);
+    // Every cursor move lands here while modal editing is on; restyling is
+    // kept for palette changes.
+    if (styled_ && palette == palette_) return;
+    styled_ = true;
+    palette_ = palette;
     const QString color = QStringLiteral("color: %1;").arg(to_qcolor(palette.muted).name());
-    mode_->setStyleSheet(color);
+    mode_->setStyleSheet(color + QStringLiteral("padding: 1px 6px; border-radius: 3px; font-weight: 700;"));
     position_->setStyleSheet(color);
     update();
 }

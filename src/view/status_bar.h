@@ -25,6 +25,7 @@ private:
     QLabel *mode_;
     QLabel *position_;
     Palette palette_;
+    bool styled_ = false;
 };
 
 } // namespace lumen

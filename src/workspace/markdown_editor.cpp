@@ -61,6 +61,11 @@ void MarkdownEditor::attach_input(TabId, TabDocument &doc)
     TextInput *input = doc.input.get();
     // The connection dies with the input, which dies with its document.
     connect(input, &TextInput::text_changed, this, [this, input] { on_input_change(input); });
+    // The status bar shows the cursor while modal editing is on, so moves
+    // re-render then; otherwise they cost nothing more than this check.
+    connect(input, &TextInput::cursor_changed, this, [this, &doc] {
+        if (doc.vim_state.enabled && find_tab(active_tab_) == &doc) notify();
+    });
 }
 
 TabId MarkdownEditor::create_tab()

@@ -96,6 +96,15 @@ public:
     void toggle_dark_mode();
     void toggle_vim_mode();
 
+    // --- modal editing -------------------------------------------------------
+    // One key press for the active tab's modal engine: parse it, run the
+    // command on the tab's input, store a changed text in `content`, notify.
+    void handle_vim_keystroke(const QString &key, bool shift, bool control);
+    // Whether the modal interceptor takes this key press; no side effects.
+    bool claims_modal_key(const Keystroke &key) const;
+    // The modal interceptor; true when the keystroke was taken.
+    bool intercept_modal_keys(const Keystroke &key);
+
     // --- background operation slot -------------------------------------------
     // Replaces the pending task: the previous context is destroyed, which drops
     // every callback bound to it. Returns the new task's context.

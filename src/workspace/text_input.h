@@ -20,13 +20,16 @@ public:
     virtual QString text() const = 0;
     // Shows a new document: replaces everything and starts a fresh undo history.
     virtual void set_text(const QString &text) = 0;
-    // An edit made by a command: one undo step, applied as the smallest change.
-    virtual void replace_text(const QString &text) = 0;
+    // An edit made by a command: one undo step, applied as the smallest
+    // change, then the cursor goes to `cursor_after` (a position in `text`).
+    virtual void replace_text(const QString &text, TextPosition cursor_after) = 0;
 
     virtual TextPosition cursor() const = 0;
     virtual void set_cursor(TextPosition position) = 0;
-    virtual void undo() = 0;
-    virtual void redo() = 0;
+    // One step of the input's own history; false, changing nothing, when
+    // there is none left.
+    virtual bool undo() = 0;
+    virtual bool redo() = 0;
     virtual void focus() = 0;
 
     // The widget to place in the window; null for inputs without one.

@@ -14,12 +14,14 @@ void FakeInput::set_text(const QString &text)
     emit text_changed();
 }
 
-void FakeInput::replace_text(const QString &text)
+void FakeInput::replace_text(const QString &text, TextPosition cursor_after)
 {
-    undo_.push_back(text_);
+    undo_.push_back({text_, cursor_});
     redo_.clear();
     text_ = text;
+    cursor_ = cursor_after;
     emit text_changed();
+    emit cursor_changed();
 }
 
 void FakeInput::set_cursor(TextPosition p)
@@ -28,27 +30,27 @@ void FakeInput::set_cursor(TextPosition p)
     emit cursor_changed();
 }
 
-void FakeInput::undo()
+bool FakeInput::step(std::vector<Snapshot> &from, std::vector<Snapshot> &to)
 {
-    if (undo_.empty()) return;
-    redo_.push_back(text_);
-    text_ = undo_.back();
-    undo_.pop_back();
+    if (from.empty()) return false;
+    to.push_back({text_, cursor_});
+    text_ = from.back().text;
+    cursor_ = from.back().cursor;
+    from.pop_back();
     emit text_changed();
+    emit cursor_changed();
+    return true;
 }
 
-void FakeInput::redo()
-{
-    if (redo_.empty()) return;
-    undo_.push_back(text_);
-    text_ = redo_.back();
-    redo_.pop_back();
-    emit text_changed();
-}
+bool FakeInput::undo() { return step(undo_, redo_); }
+bool FakeInput::redo() { return step(redo_, undo_); }
 
 void FakeInput::type(const QString &text)
 {
-    replace_text(text);
+    undo_.push_back({text_, cursor_});
+    redo_.clear();
+    text_ = text;
+    emit text_changed();
 }
 
 void FakeDialogs::choose_open_path(QObject *context, PathCallback done)

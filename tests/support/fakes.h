@@ -15,11 +15,11 @@ class FakeInput : public TextInput {
 public:
     QString text() const override { return text_; }
     void set_text(const QString &text) override;
-    void replace_text(const QString &text) override;
+    void replace_text(const QString &text, TextPosition cursor_after) override;
     TextPosition cursor() const override { return cursor_; }
     void set_cursor(TextPosition p) override;
-    void undo() override;
-    void redo() override;
+    bool undo() override;
+    bool redo() override;
     void focus() override { focused = true; }
 
     // What a user's typing does: change the text and emit text_changed.
@@ -28,9 +28,17 @@ public:
     bool focused = false;
 
 private:
+    // A history step keeps the cursor too, so undo puts it back on a real
+    // position of the restored text, as an editor does.
+    struct Snapshot {
+        QString text;
+        TextPosition cursor;
+    };
+    bool step(std::vector<Snapshot> &from, std::vector<Snapshot> &to);
+
     QString text_;
     TextPosition cursor_;
-    std::vector<QString> undo_, redo_;
+    std::vector<Snapshot> undo_, redo_;
 };
 
 class FakeInputFactory : public TextInputFactory {

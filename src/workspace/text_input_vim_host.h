@@ -1,0 +1,24 @@
+#pragma once
+// The modal engine's view of a tab's text input.
+#include "core/vim/vim_host.h"
+#include "workspace/text_input.h"
+
+namespace lumen {
+
+// Lives only for one command: it borrows the input and owns nothing.
+class TextInputVimHost : public VimHost {
+public:
+    explicit TextInputVimHost(TextInput &input) : input_(input) {}
+
+    QString text() const override;
+    TextPosition cursor() const override;
+    void set_cursor(TextPosition position) override;
+    void replace_text(const QString &new_text, TextPosition cursor_after) override;
+    bool undo() override;
+    bool redo() override;
+
+private:
+    TextInput &input_;
+};
+
+} // namespace lumen

@@ -1,0 +1,60 @@
+// The modal (vi-style) editing of the active tab: the key interceptor and the
+// glue between the parser, the command executor and the tab's text input.
+#include "workspace/markdown_editor.h"
+
+#include "core/vim/vim_commands.h"
+#include "workspace/text_input_vim_host.h"
+
+namespace lumen {
+
+namespace {
+
+// A modifier pressed on its own. Normal mode swallows it, but it must not
+// reach the parser: any longer key name cancels a pending count or operator,
+// and Shift is pressed on its own before every "G", "$" or "A".
+bool is_modifier_only(const QString &key)
+{
+    return key == u"shift" || key == u"control" || key == u"alt" || key == u"meta";
+}
+
+// Ctrl is the Command key here, so Ctrl chords belong to the application's
+// shortcuts; Ctrl+R is the one taken, as the modal mode's redo.
+bool is_redo_chord(const Keystroke &key) { return key.cmd && key.key == u"r"; }
+
+} // namespace
+
+void MarkdownEditor::handle_vim_keystroke(const QString &key, bool shift, bool control)
+{
+    TabDocument &doc = active_document();
+    const std::optional<ParsedCommand> parsed = doc.vim_state.handle_keystroke(key, shift, control);
+    if (!parsed) return;
+    TextInputVimHost host(*doc.input);
+    if (std::optional<QString> text = execute_command(parsed->command, parsed->count, doc.vim_state, host))
+        doc.content = std::move(*text);
+    // Also without a text change: the mode and the cursor are on show.
+    notify();
+}
+
+bool MarkdownEditor::claims_modal_key(const Keystroke &key) const
+{
+    const VimState &vim = active_document().vim_state;
+    if (!vim.enabled) return false;
+    if (vim.mode == VimMode::Insert) return !key.cmd && key.key == u"escape";
+    return !key.cmd || is_redo_chord(key);
+}
+
+bool MarkdownEditor::intercept_modal_keys(const Keystroke &key)
+{
+    if (!claims_modal_key(key)) return false;
+    if (active_document().vim_state.mode == VimMode::Insert) {
+        handle_vim_keystroke(QStringLiteral("escape"), false, false);
+        return true;
+    }
+    if (is_modifier_only(key.key)) return true;
+    // The keystroke's "ctrl" is the Meta key, the one that stands where the
+    // design's Control key does; Ctrl itself reaches this point only as redo.
+    handle_vim_keystroke(key.key, key.shift, key.ctrl || is_redo_chord(key));
+    return true;
+}
+
+} // namespace lumen

@@ -1,0 +1,329 @@
+// Modal editing in the whole window, offscreen: real key presses travel
+// through the shortcut map, the application's interceptors and the editor
+// widget, exactly as a user's would.
+#include "app/lumen_app.h"
+#include "core/vim/vim_test_support.h"
+#include "platform/code_editor.h"
+#include "view/main_window.h"
+#include "view/status_bar.h"
+#include "view/tab_bar.h"
+#include "workspace/markdown_editor.h"
+
+#include <QAction>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace lumen;
+
+namespace {
+
+struct App {
+    OpenUrlQueue queue;
+    LumenApp app{queue};
+
+    App() { app.setup(); }
+    MainWindow *window() const { return app.main_window(); }
+    MarkdownEditor &workspace() const { return *app.workspace(); }
+    TabDocument &doc() const { return workspace().active_document(); }
+    CodeEditor *editor() const { return qobject_cast<CodeEditor *>(doc().input->widget()); }
+
+    void key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) const
+    {
+        QTest::keyClick(editor(), key, mods);
+    }
+    void keys(const QString &letters) const { QTest::keyClicks(editor(), letters); }
+    void toggle_vim() const { key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier); }
+
+    // "NORMAL Ln 1, Col 1", or "hidden" without a status bar.
+    QString status() const
+    {
+        window()->flush_updates();
+        StatusBar *bar = window()->status_bar();
+        if (!bar->isVisible()) return QStringLiteral("hidden");
+        return bar->mode_text() + u' ' + bar->position_text();
+    }
+    QString tab_label() const
+    {
+        window()->flush_updates();
+        return window()->tab_bar()->button(workspace().active_tab())->label();
+    }
+};
+
+QString write_file(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return {};
+    return path;
+}
+
+QByteArray read_file(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestGuiVim : public QObject {
+    Q_OBJECT
+
+private slots:
+    void normal_mode_swallows_keys_and_insert_mode_types()
+    {
+        App a;
+        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        a.doc().input->set_text(QStringLiteral("alpha\nbeta\ngamma"));
+        QCOMPARE(a.status(), QString("hidden"));
+
+        a.toggle_vim();
+        QCOMPARE(a.status(), QString("NORMAL Ln 1, Col 1"));
+        a.keys("jjl");
+        QCOMPARE(a.status(), QString("NORMAL Ln 3, Col 2"));
+        a.keys("zqrv");
+        a.key(Qt::Key_Backspace);
+        a.key(Qt::Key_Return);
+        a.key(Qt::Key_Tab);
+        a.key(Qt::Key_Left);
+        QCOMPARE(a.doc().input->text(), QString("alpha\nbeta\ngamma"));
+        QCOMPARE(a.status(), QString("NORMAL Ln 3, Col 2"));
+
+        // Shift+4 may arrive as "$" or as "4"; QTest presses Shift on its own
+        // first, which must not cancel the pending "g" or count.
+        a.key(Qt::Key_Dollar, Qt::ShiftModifier);
+        QCOMPARE(a.status(), QString("NORMAL Ln 3, Col 5"));
+        a.key(Qt::Key_0);
+        a.key(Qt::Key_4, Qt::ShiftModifier);
+        QCOMPARE(a.status(), QString("NORMAL Ln 3, Col 5"));
+        a.keys("gg");
+        QCOMPARE(a.status(), QString("NORMAL Ln 1, Col 1"));
+        a.key(Qt::Key_G, Qt::ShiftModifier);
+        QCOMPARE(a.status(), QString("NORMAL Ln 3, Col 1"));
+        // The operator completes with its own letter, Shift or not; had the
+        // lone Shift cancelled it, Shift+D would have cleared the line instead.
+        a.key(Qt::Key_D);
+        a.key(Qt::Key_D, Qt::ShiftModifier);
+        QCOMPARE(a.doc().input->text(), QString("alpha\nbeta"));
+        a.key(Qt::Key_U);
+        QCOMPARE(a.doc().input->text(), QString("alpha\nbeta\ngamma"));
+        a.key(Qt::Key_G, Qt::ShiftModifier);
+        a.key(Qt::Key_4, Qt::ShiftModifier);
+
+        a.keys("ixy");
+        QCOMPARE(a.status(), QString("INSERT Ln 3, Col 7"));
+        QCOMPARE(a.doc().content, QString("alpha\nbeta\ngammxya"));
+        a.key(Qt::Key_Escape);
+        QCOMPARE(a.status(), QString("NORMAL Ln 3, Col 6"));
+        a.key(Qt::Key_Escape); // in Normal mode only clears what is pending
+        QCOMPARE(a.status(), QString("NORMAL Ln 3, Col 6"));
+
+        a.toggle_vim();
+        QCOMPARE(a.status(), QString("hidden"));
+        a.keys("q");
+        QCOMPARE(a.doc().content, QString("alpha\nbeta\ngammxqya"));
+    }
+
+    void ctrl_shortcuts_pass_in_both_modes()
+    {
+        QTemporaryDir dir;
+        const QString path = write_file(dir, "notes.md", "one\ntwo\n");
+        QVERIFY(!path.isEmpty());
+        App a;
+        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        QVERIFY(a.workspace().load_path(path));
+        auto *save = a.window()->findChild<QAction *>("SaveFile");
+        QVERIFY(save);
+        QSignalSpy saved(save, &QAction::triggered);
+
+        a.toggle_vim();
+        a.keys("dd");
+        QCOMPARE(a.tab_label(), QString("\u25CF notes.md"));
+        a.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(read_file(path), QByteArray("two\n"));
+        QCOMPARE(a.tab_label(), QString("notes.md"));
+        QCOMPARE(a.doc().input->text(), QString("two\n")); // Ctrl+S typed no "s"
+
+        a.keys("iz");
+        a.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(saved.count(), 2);
+        QCOMPARE(read_file(path), QByteArray("ztwo\n"));
+        QCOMPARE(a.status(), QString("INSERT Ln 1, Col 2"));
+    }
+
+    void undo_and_redo_are_one_editor_step_per_command()
+    {
+        QTemporaryDir dir;
+        const QString path = write_file(dir, "list.md", "one\ntwo\nthree");
+        App a;
+        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        QVERIFY(a.workspace().load_path(path));
+        // The editor shows the file (the load hands over the tab's own content).
+        QCOMPARE(a.doc().input->text(), QString("one\ntwo\nthree"));
+        a.toggle_vim();
+
+        a.keys("jdd");
+        QCOMPARE(a.doc().content, QString("one\nthree"));
+        QCOMPARE(a.tab_label(), QString("\u25CF list.md"));
+        a.keys("u");
+        QCOMPARE(a.doc().content, QString("one\ntwo\nthree"));
+        QCOMPARE(a.doc().input->text(), a.doc().content);
+        QCOMPARE(a.tab_label(), QString("list.md"));
+        a.key(Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(a.doc().content, QString("one\nthree"));
+        QCOMPARE(a.tab_label(), QString("\u25CF list.md"));
+
+        // Two x in a row stay two steps, and u takes back one at a time.
+        a.keys("uggxx");
+        QCOMPARE(a.doc().content, QString("e\ntwo\nthree"));
+        a.keys("u");
+        QCOMPARE(a.doc().content, QString("ne\ntwo\nthree"));
+        a.keys("u");
+        QCOMPARE(a.doc().content, QString("one\ntwo\nthree"));
+        QCOMPARE(a.tab_label(), QString("list.md"));
+        a.keys("9u"); // the count stops at the bottom of the history
+        QCOMPARE(a.doc().content, QString("one\ntwo\nthree"));
+        a.keys("2");
+        a.key(Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(a.doc().content, QString("e\ntwo\nthree"));
+    }
+
+    void text_outside_ascii_survives_commands()
+    {
+        App a;
+        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        const QString text = QStringLiteral("a\u00a0b 😀x\nline");
+        a.doc().input->set_text(text);
+        a.toggle_vim();
+        a.key(Qt::Key_Dollar, Qt::ShiftModifier);
+        QCOMPARE(a.status(), QString("NORMAL Ln 1, Col 7")); // the emoji counts two columns
+        a.keys("x");
+        QCOMPARE(a.doc().content, QStringLiteral("a\u00a0b 😀\nline"));
+        QCOMPARE(a.doc().input->text(), a.doc().content);
+        a.keys("x");
+        QCOMPARE(a.doc().content, QStringLiteral("a\u00a0b \nline"));
+        a.keys("uu");
+        QCOMPARE(a.doc().content, text);
+    }
+
+    void tabs_keep_separate_modes()
+    {
+        App a;
+        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        a.toggle_vim();
+        const QString welcome = a.doc().content;
+        QCOMPARE(a.status(), QString("NORMAL Ln 1, Col 1"));
+
+        a.key(Qt::Key_N, Qt::ControlModifier); // Ctrl+N passes in Normal mode
+        QCOMPARE(a.workspace().tabs().size(), size_t(2));
+        QTRY_VERIFY(a.editor()->hasFocus());
+        QCOMPARE(a.status(), QString("hidden"));
+        a.keys("jk");
+        QCOMPARE(a.doc().content, QString("jk"));
+        a.toggle_vim();
+        a.keys("0i");
+        QCOMPARE(a.status(), QString("INSERT Ln 1, Col 1"));
+
+        a.key(Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(a.workspace().active_tab(), TabId(0));
+        QCOMPARE(a.status(), QString("NORMAL Ln 1, Col 1"));
+        a.keys("jq");
+        QCOMPARE(a.doc().content, welcome);
+        QCOMPARE(a.status(), QString("NORMAL Ln 2, Col 1"));
+
+        a.key(Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(a.status(), QString("INSERT Ln 1, Col 1"));
+        a.keys("z");
+        QCOMPARE(a.doc().content, QString("zjk"));
+    }
+
+    // Only the main window's keys are the modal mode's: a text field in
+    // another window types normally while the tab is in Normal mode.
+    void other_windows_keep_their_keys()
+    {
+        App a;
+        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        a.toggle_vim();
+        const QString before = a.doc().content;
+        QLineEdit field;
+        field.show();
+        field.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&field));
+        QTest::keyClicks(&field, "hjkl");
+        QCOMPARE(field.text(), QString("hjkl"));
+        QCOMPARE(a.doc().content, before);
+        QCOMPARE(a.status(), QString("NORMAL Ln 1, Col 1"));
+    }
+
+    void status_bar_look()
+    {
+        App a;
+        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        a.toggle_vim();
+        QCOMPARE(a.status(), QString("NORMAL Ln 1, Col 1"));
+        StatusBar *bar = a.window()->status_bar();
+        QCOMPARE(bar->height(), 24);
+        const QList<QLabel *> labels = bar->findChildren<QLabel *>();
+        QCOMPARE(labels.size(), 2);
+        for (QLabel *label : labels) {
+            label->ensurePolished();
+            const QFontInfo info(label->font());
+            QCOMPARE(info.family(), QString("Geist Mono"));
+            QCOMPARE(info.pixelSize(), 11);
+            QCOMPARE(label->palette().color(label->foregroundRole()).name(), QString("#737373"));
+        }
+        QLabel *mode = labels.at(0)->text() == u"NORMAL" ? labels.at(0) : labels.at(1);
+        QCOMPARE(mode->font().weight(), QFont::Bold);
+    }
+
+    // Random keys through the real editor: the tab's content always equals the
+    // editor's text and the cursor stays on a real position.
+    void random_keys_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed = 1; seed <= 4; ++seed)
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+    void random_keys()
+    {
+        QFETCH(quint32, seed);
+        struct Press { Qt::Key key; Qt::KeyboardModifiers mods; };
+        const Qt::KeyboardModifiers none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+        const std::vector<Press> pool = {
+            {Qt::Key_H, none}, {Qt::Key_J, none}, {Qt::Key_K, none}, {Qt::Key_L, none},
+            {Qt::Key_W, none}, {Qt::Key_B, none}, {Qt::Key_0, none}, {Qt::Key_4, shift},
+            {Qt::Key_Dollar, shift}, {Qt::Key_AsciiCircum, shift}, {Qt::Key_G, none}, {Qt::Key_G, shift},
+            {Qt::Key_I, none}, {Qt::Key_I, shift}, {Qt::Key_A, none}, {Qt::Key_A, shift},
+            {Qt::Key_O, none}, {Qt::Key_O, shift}, {Qt::Key_X, none}, {Qt::Key_D, none},
+            {Qt::Key_D, shift}, {Qt::Key_C, none}, {Qt::Key_C, shift}, {Qt::Key_Y, none},
+            {Qt::Key_P, none}, {Qt::Key_P, shift}, {Qt::Key_J, shift}, {Qt::Key_U, none},
+            {Qt::Key_R, ctrl}, {Qt::Key_Escape, none}, {Qt::Key_Escape, none}, {Qt::Key_Return, none},
+            {Qt::Key_Backspace, none}, {Qt::Key_Left, none}, {Qt::Key_Shift, none}, {Qt::Key_2, none},
+            {Qt::Key_9, none}, {Qt::Key_V, ctrl | shift}};
+        QRandomGenerator rng(seed);
+        App a;
+        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        a.doc().input->set_text(QStringLiteral("# Title\n\nsome words 😀 and\u00a0more\n\tindented\n"));
+        a.toggle_vim();
+        QStringList typed;
+        for (int i = 0; i < 300; ++i) {
+            const Press p = pool[size_t(rng.bounded(int(pool.size())))];
+            typed << QKeySequence(QKeyCombination(p.mods, p.key)).toString();
+            a.key(p.key, p.mods);
+            const TabDocument &doc = a.doc();
+            const QString problem = lumen::test::position_problem(doc.input->text(), doc.input->cursor());
+            if (!problem.isEmpty() || doc.content != doc.input->text()) {
+                qWarning() << "keys" << typed.join(u' ');
+                QVERIFY2(problem.isEmpty(), qPrintable(problem));
+                QCOMPARE(doc.content, doc.input->text());
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestGuiVim)
+#include "test_gui_vim.moc"
