@@ -211,7 +211,9 @@ void CodeEditor::update_margins()
 {
     const int gutter_width = gutter_->width_for(blockCount());
     const int bar_height = search_bar_->isVisible() ? search_bar_->sizeHint().height() : 0;
-    setViewportMargins(gutter_width, 0, 0, bar_height);
+    // Runs on every change of the line count; the margins rarely move.
+    const QMargins margins(gutter_width, 0, 0, bar_height);
+    if (margins != viewportMargins()) setViewportMargins(margins);
     const QRect r = contentsRect();
     gutter_->setGeometry(r.left(), r.top(), gutter_width, r.height() - bar_height);
     search_bar_->setGeometry(r.left(), r.bottom() + 1 - bar_height, r.width(), bar_height);
