@@ -1,9 +1,11 @@
 #include "app/lumen_app.h"
 
+#include "app/about/about_view.h"
 #include "app/appearance.h"
 #include "app/key_interceptor.h"
 #include "platform/fonts.h"
 #include "view/main_window.h"
+#include "updater/updater.h"
 #include "workspace/markdown_editor.h"
 
 #include <QAction>
@@ -41,7 +43,8 @@ void LumenApp::setup()
     // 1. The component kit: Fusion style and the bundled fonts.
     register_bundled_fonts();
     QApplication::setStyle(QStringLiteral("Fusion"));
-    // 2. The update checker is created here once it exists.
+    // 2. The update checker, created once for the life of the process.
+    init_updater();
     // 3. Always start dark, whatever the desktop's setting.
     set_kit_theme(true);
 
@@ -65,6 +68,14 @@ void LumenApp::setup()
     // 10. The interceptors, each holding a weak reference to the workspace.
     interceptors_ = new KeyInterceptors(this);
     QPointer<MarkdownEditor> weak = window_->workspace();
+    // Modal keys come first. They belong to the main window only: a dialog's
+    // text field or an open menu gets its keys whatever mode the tab is in.
+    QPointer<MainWindow> window = window_;
+    interceptors_->add({[weak, window](const Keystroke &k) {
+                            return weak && window && QApplication::activeWindow() == window
+                                && !QApplication::activePopupWidget() && weak->claims_modal_key(k);
+                        },
+                        [weak](const Keystroke &k) { if (weak) weak->intercept_modal_keys(k); }});
     interceptors_->add({[weak](const Keystroke &k) { return weak && MarkdownEditor::is_tab_shortcut(k); },
                         [weak](const Keystroke &k) { if (weak) weak->intercept_tab_shortcuts(k); }});
     qApp->installEventFilter(interceptors_);
@@ -161,12 +172,9 @@ void LumenApp::run_edit_command(const char *slot)
 void LumenApp::run_global_action(ActionId id)
 {
     switch (id) {
-    case ActionId::About:
-    case ActionId::CheckForUpdates:
-        // Wired when the About window and the update checker land.
-        break;
-    default:
-        break;
+    case ActionId::About: open_about_window(); break;
+    case ActionId::CheckForUpdates: check_for_updates(QApplication::activeWindow()); break;
+    default: break;
     }
 }
 
