@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileOpenEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
@@ -72,6 +73,8 @@ void LumenApp::setup()
     // text field or an open menu gets its keys whatever mode the tab is in.
     QPointer<MainWindow> window = window_;
     interceptors_->add({[weak, window](const Keystroke &k) {
+                            // The editor's own search fields take typing in every mode.
+                            if (qobject_cast<QLineEdit *>(QApplication::focusWidget())) return false;
                             return weak && window && QApplication::activeWindow() == window
                                 && !QApplication::activePopupWidget() && weak->claims_modal_key(k);
                         },

@@ -3,12 +3,14 @@
 // handed over at start-up.
 #include "app/lumen_app.h"
 #include "platform/code_editor.h"
+#include "platform/search_bar.h"
 #include "platform/single_instance.h"
 #include "view/main_window.h"
 #include "view/tab_bar.h"
 #include "workspace/markdown_editor.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QSplitter>
@@ -130,6 +132,24 @@ private slots:
         win->flush_updates();
         QCOMPARE(win->findChild<QWidget *>("editor-pane")->isAncestorOf(active_editor(app)), true);
         QVERIFY(active_editor(app)->isVisible());
+    }
+
+    void search_field_types_in_modal_normal_mode()
+    {
+        OpenUrlQueue queue;
+        LumenApp app(queue);
+        app.setup();
+        QVERIFY(QTest::qWaitForWindowActive(app.main_window()));
+        CodeEditor *editor = active_editor(app);
+        editor->setFocus();
+        app.dispatch(ActionId::ToggleVimMode);
+        const QString before = app.workspace()->active_document().content;
+        QTest::keyClick(editor, Qt::Key_F, Qt::ControlModifier);
+        QLineEdit *field = editor->search_bar()->query_field();
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, "dd");
+        QCOMPARE(field->text(), QString("dd"));
+        QCOMPARE(app.workspace()->active_document().content, before);
     }
 
     void preview_mode_hides_editor_and_back()
