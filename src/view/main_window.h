@@ -20,6 +20,7 @@ class MarkdownEditor;
 class TabBar;
 class StatusBar;
 class PreviewView;
+class Toast;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -44,6 +45,7 @@ public:
     QWidget *editor_pane() const { return editor_pane_; }
     QToolButton *theme_button() const { return theme_button_; }
     QToolButton *copy_button() const { return copy_button_; }
+    Toast *toast() const { return toast_; }
     const MainViewModel &model() const { return model_; }
 
     // Applies pending workspace changes now (tests and benchmarks use this).
@@ -84,6 +86,7 @@ private:
     QScrollArea *preview_area_ = nullptr;
     PreviewView *preview_ = nullptr;
     StatusBar *status_bar_ = nullptr;
+    Toast *toast_ = nullptr;
     QPointer<QWidget> shown_editor_;
 };
 
