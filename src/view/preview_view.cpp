@@ -1,14 +1,330 @@
 #include "view/preview_view.h"
 
+#include "view/colors.h"
+
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
 namespace lumen {
 
-PreviewView::PreviewView(QWidget *parent) : QWidget(parent) {}
+namespace {
+
+// Layouts kept before the ones far from the view are dropped; a screenful
+// holds a few dozen pieces.
+constexpr int MAX_MODELS = 600;
+constexpr int KEEP_AROUND = 150;
+
+} // namespace
+
+PreviewView::PreviewView(QWidget *parent) : QWidget(parent), renderer_(std::make_unique<PreviewRenderer>())
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    tops_.assign(1, 0.0);
+    connect(renderer_.get(), &PreviewRenderer::finished, this, &PreviewView::adopt);
+}
+
+PreviewView::~PreviewView() = default;
 
 void PreviewView::show_document(const QString &text, const Palette &palette)
 {
+    if (has_document_ && palette == palette_ && (text.isSharedWith(text_) || text == text_)) return;
     text_ = text;
     palette_ = palette;
+    has_document_ = true;
+    // A hidden preview (the window not shown yet) renders once it is shown.
+    render_deferred_ = !isVisible();
+    if (!render_deferred_) renderer_->request(text_, palette_);
+}
+
+void PreviewView::flush()
+{
+    if (render_deferred_) {
+        render_deferred_ = false;
+        renderer_->request(text_, palette_);
+    }
+    renderer_->flush();
+}
+
+void PreviewView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (render_deferred_) {
+        render_deferred_ = false;
+        renderer_->request(text_, palette_);
+    }
+    prepare_visible();
+}
+
+double PreviewView::content_width() const
+{
+    return std::max(0.0, width() - 2 * PREVIEW_PADDING_HORIZONTAL);
+}
+
+double PreviewView::piece_top(int index) const
+{
+    return PREVIEW_PADDING_VERTICAL + tops_[size_t(index)];
+}
+
+double PreviewView::piece_height(int index) const { return entries_[size_t(index)].height; }
+
+bool PreviewView::piece_laid_out(int index) const { return entries_[size_t(index)].exact; }
+
+const PieceModel &PreviewView::piece_model(int index)
+{
+    Entry &e = entries_[size_t(index)];
+    if (!e.model) {
+        e.model = std::make_unique<PieceModel>(build_piece(*content_, content_->pieces[size_t(index)], look_,
+                                                           laid_out_width_));
+        ++models_;
+    }
+    return *e.model;
+}
+
+void PreviewView::set_look(const Palette &palette)
+{
+    look_ = PreviewLook::make(palette, font());
+    has_look_ = true;
+}
+
+void PreviewView::adopt(std::shared_ptr<PreviewContent> content)
+{
+    const Anchor old_anchor = anchor();
+    const double width = content_width();
+    const bool reuse = has_look_ && content->palette == look_.palette && width == laid_out_width_;
+    if (!has_look_ || content->palette != look_.palette) set_look(content->palette);
+    laid_out_width_ = width;
+
+    // Pieces an edit left alone form a common prefix and suffix; they keep
+    // their layouts and heights. The ones between are new.
+    const std::vector<Piece> &fresh = content->pieces;
+    const size_t old_n = reuse ? entries_.size() : 0;
+    const size_t new_n = fresh.size();
+    size_t prefix = 0;
+    while (prefix < old_n && prefix < new_n && entries_[prefix].key == fresh[prefix].key) ++prefix;
+    size_t suffix = 0;
+    while (suffix < old_n - prefix && suffix < new_n - prefix
+           && entries_[old_n - 1 - suffix].key == fresh[new_n - 1 - suffix].key)
+        ++suffix;
+
+    std::vector<Entry> middle(new_n - prefix - suffix);
+    for (size_t i = 0; i < middle.size(); ++i) {
+        const Piece &piece = fresh[prefix + i];
+        middle[i].key = piece.key;
+        middle[i].height = estimate_piece_height(piece, content->blocks[piece.block], look_, width);
+    }
+    if (!reuse) entries_.clear();
+    const auto gone_begin = entries_.begin() + qsizetype(prefix);
+    const auto gone_end = entries_.begin() + qsizetype(old_n - suffix);
+    models_ -= int(std::count_if(gone_begin, gone_end, [](const Entry &e) { return bool(e.model); }));
+    entries_.erase(gone_begin, gone_end);
+    entries_.insert(entries_.begin() + qsizetype(prefix), std::make_move_iterator(middle.begin()),
+                    std::make_move_iterator(middle.end()));
+    if (!reuse) models_ = 0;
+
+    // The view follows the piece it showed at its top; an edited piece
+    // hands that role to the start of the edit, whose top did not move.
+    Anchor a = old_anchor;
+    if (!reuse) {
+        a.index = std::min(a.index, int(new_n));
+    } else if (a.index >= int(old_n - suffix)) {
+        a.index += int(new_n) - int(old_n);
+    } else if (a.index > int(prefix)) {
+        a.offset += tops_[size_t(a.index)] - tops_[prefix];
+        a.index = int(prefix);
+    }
+
+    renderer_->dispose(std::move(content_));
+    content_ = std::move(content);
+    {
+        // Resizing and scrolling call back into prepare_visible(); it must
+        // not lay out pieces at the old position before the anchor is back.
+        const QScopedValueRollback hold(preparing_, true);
+        recompute_tops(reuse ? prefix : 0);
+        apply_height();
+        restore(a);
+    }
+    prepare_visible();
     update();
+    emit rendered();
+}
+
+void PreviewView::forget_layouts()
+{
+    if (!content_) return;
+    const double width = content_width();
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry &e = entries_[i];
+        const Piece &piece = content_->pieces[i];
+        e.model.reset();
+        e.exact = false;
+        e.height = estimate_piece_height(piece, content_->blocks[piece.block], look_, width);
+    }
+    models_ = 0;
+    laid_out_width_ = width;
+    recompute_tops(0);
+}
+
+void PreviewView::recompute_tops(size_t from)
+{
+    tops_.resize(entries_.size() + 1);
+    tops_[0] = 0;
+    for (size_t i = from; i < entries_.size(); ++i) tops_[i + 1] = tops_[i] + entries_[i].height;
+}
+
+void PreviewView::apply_height()
+{
+    const int total = int(std::ceil(2 * PREVIEW_PADDING_VERTICAL + tops_.back()));
+    if (minimumHeight() == total) return;
+    setMinimumHeight(total);
+    // The scroll range must follow now, before the view is put back on its
+    // anchor; the scroll area recomputes it on a layout request.
+    if (QAbstractScrollArea *area = scroll_area()) {
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(area, &request);
+    } else {
+        resize(width(), total);
+    }
+}
+
+double PreviewView::visible_top() const { return parentWidget() ? std::max(0, -y()) : 0; }
+
+double PreviewView::visible_height() const { return parentWidget() ? parentWidget()->height() : height(); }
+
+QAbstractScrollArea *PreviewView::scroll_area() const
+{
+    QWidget *viewport = parentWidget();
+    auto *area = viewport ? qobject_cast<QAbstractScrollArea *>(viewport->parentWidget()) : nullptr;
+    return area && area->viewport() == viewport ? area : nullptr;
+}
+
+int PreviewView::piece_at(double y) const
+{
+    // tops_[i + 1] is the bottom of piece i.
+    const auto it = std::upper_bound(tops_.begin() + 1, tops_.end(), y);
+    return int(it - (tops_.begin() + 1));
+}
+
+PreviewView::Anchor PreviewView::anchor() const
+{
+    const double y = visible_top() - PREVIEW_PADDING_VERTICAL;
+    Anchor a;
+    a.index = std::min(piece_at(y), int(entries_.size()));
+    a.offset = y - tops_[size_t(a.index)];
+    return a;
+}
+
+void PreviewView::restore(const Anchor &a)
+{
+    QAbstractScrollArea *area = scroll_area();
+    if (!area || a.index < 0) return;
+    const double y = PREVIEW_PADDING_VERTICAL + tops_[size_t(std::min(a.index, int(entries_.size())))] + a.offset;
+    area->verticalScrollBar()->setValue(int(std::lround(y)));
+}
+
+void PreviewView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (content_ && content_width() != laid_out_width_) {
+        Anchor a = anchor();
+        const QScopedValueRollback hold(preparing_, true);
+        forget_layouts();
+        if (a.index < int(entries_.size())) a.offset = std::min(a.offset, entries_[size_t(a.index)].height);
+        apply_height();
+        restore(a);
+    }
+    prepare_visible();
+}
+
+void PreviewView::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    prepare_visible();
+}
+
+void PreviewView::prepare_visible()
+{
+    if (preparing_) {
+        prepare_again_ = true;
+        return;
+    }
+    if (!content_ || !isVisible()) return;
+    preparing_ = true;
+    // Laying out refines heights, which moves the view's anchor and may
+    // bring more pieces into view; a few passes settle it.
+    for (int pass = 0; pass < 4; ++pass) {
+        prepare_again_ = false;
+        const Anchor a = anchor();
+        const bool changed = lay_out_visible();
+        if (changed) {
+            apply_height();
+            restore(a);
+        }
+        if (!changed && !prepare_again_) break;
+    }
+    preparing_ = false;
+}
+
+bool PreviewView::lay_out_visible()
+{
+    const double width = content_width();
+    if (width != laid_out_width_) forget_layouts();
+    // One screenful above and below is ready before it scrolls into view.
+    const double margin = visible_height();
+    const double top = visible_top() - PREVIEW_PADDING_VERTICAL - margin;
+    const double bottom = visible_top() - PREVIEW_PADDING_VERTICAL + visible_height() + margin;
+    const int n = int(entries_.size());
+    const int first = piece_at(top);
+    int i = first;
+    size_t first_changed = entries_.size();
+    for (double y = tops_[size_t(std::min(first, n))]; i < n && y < bottom; ++i) {
+        Entry &e = entries_[size_t(i)];
+        if (!e.exact) {
+            const double h = piece_model(i).height;
+            e.exact = true;
+            if (h != e.height) {
+                e.height = h;
+                first_changed = std::min(first_changed, size_t(i));
+            }
+        }
+        y += e.height;
+    }
+    if (first_changed < entries_.size()) recompute_tops(first_changed);
+    evict_far_layouts(first, i);
+    return first_changed < entries_.size();
+}
+
+void PreviewView::evict_far_layouts(int first, int last)
+{
+    if (models_ <= MAX_MODELS) return;
+    for (int i = 0; i < int(entries_.size()); ++i) {
+        Entry &e = entries_[size_t(i)];
+        if (e.model && (i < first - KEEP_AROUND || i > last + KEEP_AROUND)) {
+            e.model.reset();
+            --models_;
+        }
+    }
+}
+
+void PreviewView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect r = event->rect();
+    painter.fillRect(r, to_qcolor(has_look_ ? look_.palette.surface : palette_.surface));
+    if (!content_) return;
+    const int n = int(entries_.size());
+    bool missing = false;
+    for (int i = piece_at(r.top() - PREVIEW_PADDING_VERTICAL); i < n && piece_top(i) <= r.bottom(); ++i) {
+        missing = missing || !entries_[size_t(i)].exact;
+        piece_model(i).paint(painter, QPointF(PREVIEW_PADDING_HORIZONTAL, piece_top(i)));
+    }
+    // A piece shown before it was measured: fix the geometry after this paint.
+    if (missing) QMetaObject::invokeMethod(this, [this] { prepare_visible(); update(); }, Qt::QueuedConnection);
 }
 
 } // namespace lumen

@@ -1,9 +1,22 @@
 #pragma once
 // The rendered document inside the "preview" scroll area.
-#include "core/palette.h"
+//
+// Rendering runs on PreviewRenderer's thread; this widget swaps in finished
+// content and lays out only the pieces near the visible part of the scroll
+// area. Every other piece has a height estimated from its length, refined
+// when it first comes into view. Layouts are cached per piece and kept for
+// pieces whose key is unchanged by an edit, as long as the width and the
+// palette stay the same. Whenever heights change, the piece at the top of
+// the view keeps its place on screen, so the scroll position survives edits.
+#include "view/preview_paint.h"
+#include "view/preview_renderer.h"
 
 #include <QString>
 #include <QWidget>
+#include <memory>
+#include <vector>
+
+class QAbstractScrollArea;
 
 namespace lumen {
 
@@ -11,12 +24,81 @@ class PreviewView : public QWidget {
     Q_OBJECT
 public:
     explicit PreviewView(QWidget *parent = nullptr);
-    // Shows a document; cheap to call on every change of the text.
+    ~PreviewView() override;
+
+    // Shows a document; cheap to call on every change of the text. The
+    // render starts at once (or waits behind the running one); while the
+    // widget is hidden nothing renders until it is shown.
     void show_document(const QString &text, const Palette &palette);
 
+    // Waits for the pending render and swaps its result in. For tests and
+    // benchmarks; the program itself never blocks on a render.
+    void flush();
+    PreviewRenderer &renderer() { return *renderer_; }
+
+    // The shown content and its geometry, in this widget's coordinates.
+    const PreviewContent *content() const { return content_.get(); }
+    int piece_count() const { return int(entries_.size()); }
+    double piece_top(int index) const; // outer top, margins included
+    double piece_height(int index) const;
+    bool piece_laid_out(int index) const;
+    // The piece's layout, built on demand.
+    const PieceModel &piece_model(int index);
+    double content_width() const;
+
+signals:
+    // A render's result is on screen (swapped in and laid out).
+    void rendered();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
+    struct Entry {
+        quint64 key = 0;
+        double height = 0;
+        bool exact = false;
+        std::unique_ptr<PieceModel> model;
+    };
+    // The piece at the top of the view and how far the view is into it.
+    struct Anchor {
+        int index = -1;
+        double offset = 0;
+    };
+
+    void adopt(std::shared_ptr<PreviewContent> content);
+    void set_look(const Palette &palette);
+    void forget_layouts();
+    void recompute_tops(size_t from);
+    void apply_height();
+    Anchor anchor() const;
+    void restore(const Anchor &anchor);
+    void prepare_visible();
+    bool lay_out_visible();
+    void evict_far_layouts(int first, int last);
+    int piece_at(double y) const; // first piece whose bottom is below y
+    double visible_top() const;
+    double visible_height() const;
+    QAbstractScrollArea *scroll_area() const;
+
+    std::unique_ptr<PreviewRenderer> renderer_;
     QString text_;
     Palette palette_;
+    bool has_document_ = false;
+    bool render_deferred_ = false;
+
+    std::shared_ptr<PreviewContent> content_;
+    PreviewLook look_;
+    bool has_look_ = false;
+    double laid_out_width_ = -1;
+    std::vector<Entry> entries_;
+    std::vector<double> tops_; // tops_[i]: top of piece i below the padding; size n + 1
+    int models_ = 0;           // entries holding a layout
+    bool preparing_ = false;
+    bool prepare_again_ = false;
 };
 
 } // namespace lumen

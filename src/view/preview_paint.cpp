@@ -1,0 +1,453 @@
+#include "view/preview_paint.h"
+
+#include "core/markdown/preview_style.h"
+#include "platform/fonts.h"
+#include "view/colors.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace lumen {
+
+namespace ps = preview_style;
+
+namespace {
+
+constexpr int NORMAL_WEIGHT = 400;
+// A rounded shape cut into pieces reaches this far past a cut, so the cut
+// shows straight edges and only the shape's real ends show corners.
+constexpr double CUT_OVERHANG = 4 * PREVIEW_REM_PX;
+
+// The look of a block drawn as one run of text.
+struct TextLook {
+    int font_px = int(ps::BASE_FONT_PX);
+    int weight = NORMAL_WEIGHT;
+    bool italic = false;
+    QColor colour;
+    double line_height = ps::BASE_LINE_HEIGHT;
+    double top_margin = 0;
+    double bottom_margin = 0;
+    double box_left = 0;     // left margin of the element
+    double text_left = 0;    // from the element's left edge to its text
+    double below_text = 0;   // padding and border under the text
+    bool quote_rule = false;
+    bool heading_rule = false;
+};
+
+TextLook text_look(const PreviewBlock &b, const Palette &p)
+{
+    TextLook t;
+    t.colour = to_qcolor(p.body);
+    switch (b.kind) {
+    case BlockKind::Paragraph:
+        t.line_height = ps::PARAGRAPH.line_height;
+        t.bottom_margin = ps::PARAGRAPH.bottom_margin;
+        if (b.in_quote) {
+            t.box_left = ps::PARAGRAPH.quote_margin_left;
+            t.text_left = ps::PARAGRAPH.quote_rule_width + ps::PARAGRAPH.quote_padding_left;
+            t.quote_rule = true;
+            t.italic = true;
+            t.colour = to_qcolor(p.muted);
+        }
+        break;
+    case BlockKind::Heading: {
+        const auto &level = ps::HEADING_LEVELS[size_t(std::clamp(b.level, 1, 6) - 1)];
+        t.font_px = int(level.font_px);
+        t.weight = level.weight;
+        t.colour = to_qcolor(p.heading);
+        t.line_height = ps::HEADING.line_height;
+        t.top_margin = level.top_margin;
+        t.bottom_margin = ps::HEADING.bottom_margin;
+        if (b.level <= ps::HEADING.ruled_levels) {
+            t.heading_rule = true;
+            t.below_text = ps::HEADING.rule_padding_bottom + ps::HEADING.rule_width;
+        }
+        break;
+    }
+    case BlockKind::ListItem:
+        t.line_height = ps::LIST_ITEM.line_height;
+        t.bottom_margin = ps::LIST_ITEM.bottom_margin;
+        t.box_left = ps::LIST_ITEM.indent_per_level * std::max(0, b.depth - 1);
+        break;
+    default: // trailing text: the column's own size and line height
+        t.bottom_margin = ps::TRAILING_TEXT.bottom_margin;
+        break;
+    }
+    return t;
+}
+
+// UTF-16 units in the UTF-8 bytes [from, to); the text is valid UTF-8.
+qsizetype utf16_units(const char *data, qsizetype from, qsizetype to)
+{
+    qsizetype units = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        const auto c = static_cast<unsigned char>(data[i]);
+        if ((c & 0xC0) != 0x80) units += c >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+QTextCharFormat char_format(const RunStyle &r)
+{
+    QTextCharFormat f;
+    if (r.colour) f.setForeground(to_qcolor(*r.colour));
+    if (r.font_weight) f.setFontWeight(*r.font_weight);
+    if (r.italic) f.setFontItalic(*r.italic);
+    if (r.background) f.setBackground(to_qcolor(*r.background));
+    if (r.underline) {
+        f.setFontUnderline(true);
+        f.setUnderlineStyle(r.underline->wavy ? QTextCharFormat::WaveUnderline
+                                              : QTextCharFormat::SingleUnderline);
+        if (r.underline->colour) f.setUnderlineColor(to_qcolor(*r.underline->colour));
+    }
+    // Qt draws the strike line in the text colour; the renderer never asks
+    // for another one.
+    if (r.strikethrough) f.setFontStrikeOut(true);
+    return f;
+}
+
+// QTextLayout breaks lines only at U+2028; the byte offsets stay valid since
+// both are one UTF-16 unit.
+QString display_text(const char *data, qsizetype size)
+{
+    QString s = QString::fromUtf8(data, size);
+    s.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+    return s;
+}
+
+std::unique_ptr<QTextLayout> make_layout(const QString &text, const QFont &font, Qt::Alignment align)
+{
+    auto layout = std::make_unique<QTextLayout>(text, font);
+    QTextOption option(align);
+    // Long words and code lines wrap rather than run past the column, which
+    // has no horizontal scroll bar.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    return layout;
+}
+
+void apply_spans(QTextLayout &layout, const StyledText &t)
+{
+    if (t.spans.empty()) return;
+    QList<QTextLayout::FormatRange> ranges;
+    ranges.reserve(qsizetype(t.spans.size()));
+    const char *data = t.text.constData();
+    qsizetype byte = 0, unit = 0;
+    for (const StyledSpan &s : t.spans) {
+        unit += utf16_units(data, byte, s.start);
+        const qsizetype length = utf16_units(data, s.start, s.end);
+        ranges.append({int(unit), int(length), char_format(s.style)});
+        unit += length;
+        byte = s.end;
+    }
+    layout.setFormats(ranges);
+}
+
+// Places the lines at `width`, each in a box of `line_px` with the glyphs
+// centred in it, as a CSS line height does. Returns the text's height.
+double place_lines(QTextLayout &layout, double width, double line_px)
+{
+    double y = 0;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(std::max(0.0, width));
+        line.setPosition(QPointF(0, y + (line_px - line.height()) / 2));
+        y += line_px;
+    }
+    layout.endLayout();
+    return y;
+}
+
+int estimate_lines(double chars, double breaks, double advance, double width)
+{
+    const double wrapped = width > 0 ? std::ceil(chars * advance / width) : chars;
+    return int(std::max(breaks + 1, wrapped));
+}
+
+Qt::Alignment alignment_of(TableAlignment a)
+{
+    switch (a) {
+    case TableAlignment::Center: return Qt::AlignHCenter;
+    case TableAlignment::Right: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+    }
+}
+
+// Cells share the row's width equally: each keeps its padding and borders
+// and the rest is split evenly, so every cell's text gets the same width.
+struct TableColumns {
+    int count = 1;
+    double text_width = 0;
+    double cell_left(int i) const { return ps::TABLE.border_width + i * (text_width + 2 * pad()) + std::max(0, i - 1) * ps::TABLE.border_width; }
+    static double pad() { return ps::TABLE.cell_padding_horizontal; }
+};
+
+TableColumns table_columns_at(const PreviewBlock &table, double width)
+{
+    TableColumns c;
+    c.count = std::max(1, table_columns(table));
+    const double border = ps::TABLE.border_width;
+    const double fixed = 2 * border + c.count * 2 * TableColumns::pad() + (c.count - 1) * border;
+    c.text_width = std::max(0.0, (width - fixed) / c.count);
+    return c;
+}
+
+double cell_line_px() { return ps::TABLE.cell_font_px * ps::TABLE.cell_line_height; }
+double code_line_px() { return ps::CODE_BLOCK.font_px * ps::CODE_BLOCK.line_height; }
+
+// Vertical extent of a table row piece: frame border on the outer rows,
+// padding, the text, the cell's bottom border, and the table's margin last.
+struct RowMetrics {
+    double top = 0, text_top = 0, box_bottom = 0, height = 0;
+};
+
+RowMetrics row_metrics(const Piece &piece, double text_height)
+{
+    const double border = ps::TABLE.border_width;
+    RowMetrics m;
+    m.text_top = (piece.first ? border : 0) + ps::TABLE.cell_padding_vertical;
+    const double row_bottom = m.text_top + text_height + ps::TABLE.cell_padding_vertical + border;
+    m.box_bottom = row_bottom + (piece.last ? border : 0);
+    m.height = m.box_bottom + (piece.last ? ps::TABLE.bottom_margin : 0);
+    return m;
+}
+
+// Code pieces: the block's padding at its ends, its margin after the last.
+struct CodeMetrics {
+    double text_top = 0, box_bottom = 0, height = 0;
+};
+
+CodeMetrics code_metrics(const Piece &piece, double text_height)
+{
+    CodeMetrics m;
+    m.text_top = piece.first ? ps::CODE_BLOCK.padding_vertical : 0;
+    m.box_bottom = m.text_top + text_height + (piece.last ? ps::CODE_BLOCK.padding_vertical : 0);
+    m.height = m.box_bottom + (piece.last ? ps::CODE_BLOCK.bottom_margin : 0);
+    return m;
+}
+
+QRectF overhanging(QRectF box, const Piece &piece)
+{
+    if (!piece.first) box.setTop(box.top() - CUT_OVERHANG);
+    if (!piece.last) box.setBottom(box.bottom() + CUT_OVERHANG);
+    return box;
+}
+
+PieceModel build_text(const PreviewBlock &b, const PreviewLook &look, double width)
+{
+    const TextLook t = text_look(b, look.palette);
+    PieceModel m;
+    const double box_width = std::max(0.0, width - t.box_left);
+    const double text_width = box_width - t.text_left;
+    PieceText text;
+    text.layout = make_layout(display_text(b.content.text.constData(), b.content.text.size()),
+                              look.text_font(t.font_px, t.weight, t.italic), Qt::AlignLeft);
+    apply_spans(*text.layout, b.content);
+    const double text_height = place_lines(*text.layout, text_width, t.font_px * t.line_height);
+    text.origin = QPointF(t.box_left + t.text_left, t.top_margin);
+    text.colour = t.colour;
+    text.box = QRectF(text.origin, QSizeF(text_width, text_height));
+    m.box = QRectF(t.box_left, t.top_margin, box_width, text_height + t.below_text);
+    m.height = t.top_margin + m.box.height() + t.bottom_margin;
+    if (t.quote_rule)
+        m.fills.push_back({QRectF(m.box.left(), m.box.top(), ps::PARAGRAPH.quote_rule_width, m.box.height()),
+                           to_qcolor(look.palette.quote_rule), 0, m.box});
+    if (t.heading_rule)
+        m.fills.push_back({QRectF(m.box.left(), m.box.bottom() - ps::HEADING.rule_width, m.box.width(),
+                                  ps::HEADING.rule_width),
+                           to_qcolor(look.palette.border), 0, m.box});
+    m.texts.push_back(std::move(text));
+    return m;
+}
+
+PieceModel build_code(const PreviewBlock &b, const Piece &piece, const PreviewLook &look, double width)
+{
+    PieceModel m;
+    PieceText text;
+    const QByteArray &code = b.content.text;
+    QFont font = look.mono_font;
+    font.setPixelSize(int(ps::CODE_BLOCK.font_px));
+    text.layout = make_layout(display_text(code.constData() + piece.begin, qsizetype(piece.end - piece.begin)),
+                              font, Qt::AlignLeft);
+    QTextOption option = text.layout->textOption();
+    option.setTabStopDistance(8 * QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
+    text.layout->setTextOption(option);
+    const double text_width = width - 2 * ps::CODE_BLOCK.padding_horizontal;
+    const double text_height = place_lines(*text.layout, text_width, code_line_px());
+    const CodeMetrics cm = code_metrics(piece, text_height);
+    text.origin = QPointF(ps::CODE_BLOCK.padding_horizontal, cm.text_top);
+    text.colour = to_qcolor(look.palette.body);
+    text.box = QRectF(text.origin, QSizeF(text_width, text_height));
+    m.box = QRectF(0, 0, width, cm.box_bottom);
+    m.height = cm.height;
+    m.fills.push_back({overhanging(m.box, piece), to_qcolor(look.palette.subtle),
+                       ps::CODE_BLOCK.corner_radius_rem * PREVIEW_REM_PX, m.box});
+    m.texts.push_back(std::move(text));
+    return m;
+}
+
+PieceModel build_table_row(const PreviewBlock &table, const Piece &piece, const PreviewLook &look, double width)
+{
+    const TableRow &row = table.rows[piece.begin];
+    const TableColumns columns = table_columns_at(table, width);
+    const QColor border = to_qcolor(look.palette.border);
+    const QFont font = look.text_font(int(ps::TABLE.cell_font_px), row.header ? ps::TABLE.header_weight : NORMAL_WEIGHT,
+                                      false);
+    PieceModel m;
+    double text_height = cell_line_px(); // an empty row still has one line
+    for (int i = 0; i < columns.count; ++i) {
+        const StyledText empty;
+        const StyledText &cell = size_t(i) < row.cells.size() ? row.cells[size_t(i)] : empty;
+        const TableAlignment align = size_t(i) < table.alignments.size() ? table.alignments[size_t(i)]
+                                                                         : TableAlignment::None;
+        PieceText text;
+        text.layout = make_layout(display_text(cell.text.constData(), cell.text.size()), font, alignment_of(align));
+        apply_spans(*text.layout, cell);
+        text_height = std::max(text_height, place_lines(*text.layout, columns.text_width, cell_line_px()));
+        text.colour = to_qcolor(look.palette.body);
+        m.texts.push_back(std::move(text));
+    }
+    const RowMetrics rm = row_metrics(piece, text_height);
+    const double bw = ps::TABLE.border_width;
+    const double row_top = piece.first ? bw : 0;
+    const double row_bottom = rm.box_bottom - (piece.last ? bw : 0);
+    for (int i = 0; i < columns.count; ++i) {
+        const double left = columns.cell_left(i) + (i > 0 ? bw : 0) + TableColumns::pad();
+        PieceText &text = m.texts[size_t(i)];
+        text.origin = QPointF(left, rm.text_top);
+        text.box = QRectF(text.origin, QSizeF(columns.text_width, text_height));
+    }
+    m.box = QRectF(0, 0, width, rm.box_bottom);
+    m.height = rm.height;
+    const QRectF inner(bw, row_top, width - 2 * bw, row_bottom - row_top);
+    if (row.header) m.fills.push_back({inner, to_qcolor(look.palette.subtle), 0, m.box});
+    m.fills.push_back({QRectF(inner.left(), row_bottom - bw, inner.width(), bw), border, 0, m.box});
+    for (int i = 1; i < columns.count; ++i)
+        m.fills.push_back({QRectF(columns.cell_left(i), row_top, bw, inner.height()), border, 0, m.box});
+    m.frame = PieceFrame{overhanging(m.box, piece), border, ps::TABLE.corner_radius_rem * PREVIEW_REM_PX};
+    return m;
+}
+
+} // namespace
+
+PreviewLook PreviewLook::make(const Palette &palette, const QFont &ui_font)
+{
+    PreviewLook look;
+    look.palette = palette;
+    look.ui_font = ui_font;
+    look.mono_font = monospace_font(int(ps::CODE_BLOCK.font_px));
+    const double size = 100;
+    QFont ui = ui_font;
+    ui.setPixelSize(int(size));
+    look.ui_advance = QFontMetricsF(ui).averageCharWidth() / size;
+    QFont mono = look.mono_font;
+    mono.setPixelSize(int(size));
+    look.mono_advance = QFontMetricsF(mono).horizontalAdvance(QLatin1Char('m')) / size;
+    return look;
+}
+
+QFont PreviewLook::text_font(int pixel_size, int weight, bool italic) const
+{
+    QFont f = ui_font;
+    f.setPixelSize(pixel_size);
+    f.setWeight(QFont::Weight(weight));
+    f.setItalic(italic);
+    return f;
+}
+
+PieceModel build_piece(const PreviewContent &content, const Piece &piece, const PreviewLook &look, double width)
+{
+    const PreviewBlock &b = content.blocks[piece.block];
+    switch (piece.kind) {
+    case PieceKind::Text: return build_text(b, look, width);
+    case PieceKind::Code: return build_code(b, piece, look, width);
+    case PieceKind::TableRow: return build_table_row(b, piece, look, width);
+    case PieceKind::Rule: {
+        PieceModel m;
+        m.box = QRectF(0, ps::RULE.margin_vertical, width, ps::RULE.height);
+        m.height = 2 * ps::RULE.margin_vertical + ps::RULE.height;
+        m.fills.push_back({m.box, to_qcolor(look.palette.border), 0, m.box});
+        return m;
+    }
+    case PieceKind::ListEnd: {
+        PieceModel m;
+        m.height = ps::LIST_END_BOTTOM_MARGIN_REM * PREVIEW_REM_PX;
+        m.box = QRectF(0, 0, width, 0);
+        return m;
+    }
+    }
+    return {};
+}
+
+double estimate_piece_height(const Piece &piece, const PreviewBlock &block, const PreviewLook &look, double width)
+{
+    switch (piece.kind) {
+    case PieceKind::Text: {
+        const TextLook t = text_look(block, look.palette);
+        const double text_width = width - t.box_left - t.text_left;
+        const int lines = estimate_lines(piece.chars, piece.breaks, look.ui_advance * t.font_px, text_width);
+        return t.top_margin + lines * t.font_px * t.line_height + t.below_text + t.bottom_margin;
+    }
+    case PieceKind::Code: {
+        const double text_width = width - 2 * ps::CODE_BLOCK.padding_horizontal;
+        const int lines = estimate_lines(piece.chars, piece.breaks, look.mono_advance * ps::CODE_BLOCK.font_px,
+                                         text_width);
+        return code_metrics(piece, lines * code_line_px()).height;
+    }
+    case PieceKind::TableRow: {
+        const TableColumns columns = table_columns_at(block, width);
+        const int lines = estimate_lines(piece.chars, piece.breaks, look.ui_advance * ps::TABLE.cell_font_px,
+                                         columns.text_width);
+        return row_metrics(piece, lines * cell_line_px()).height;
+    }
+    case PieceKind::Rule: return 2 * ps::RULE.margin_vertical + ps::RULE.height;
+    case PieceKind::ListEnd: return ps::LIST_END_BOTTOM_MARGIN_REM * PREVIEW_REM_PX;
+    }
+    return 0;
+}
+
+void PieceModel::paint(QPainter &painter, QPointF at) const
+{
+    painter.save();
+    painter.translate(at);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (frame) {
+        QPainterPath shape;
+        shape.addRoundedRect(frame->rect, frame->radius, frame->radius);
+        painter.setClipRect(box);
+        painter.setClipPath(shape, Qt::IntersectClip);
+    }
+    for (const PieceFill &f : fills) {
+        if (f.radius > 0) {
+            painter.save();
+            painter.setClipRect(f.clip, Qt::IntersectClip);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(f.colour);
+            painter.drawRoundedRect(f.rect, f.radius, f.radius);
+            painter.restore();
+        } else {
+            painter.fillRect(f.rect.intersected(f.clip), f.colour);
+        }
+    }
+    for (const PieceText &t : texts) {
+        painter.setPen(t.colour);
+        t.layout->draw(&painter, t.origin);
+    }
+    if (frame) {
+        painter.setClipRect(box);
+        painter.setPen(QPen(frame->colour, ps::TABLE.border_width));
+        painter.setBrush(Qt::NoBrush);
+        const double half = ps::TABLE.border_width / 2;
+        painter.drawRoundedRect(frame->rect.adjusted(half, half, -half, -half), frame->radius - half,
+                                frame->radius - half);
+    }
+    painter.restore();
+}
+
+} // namespace lumen

@@ -1,0 +1,79 @@
+#pragma once
+// How one preview piece looks on screen: its outer height (margins included,
+// since neighbouring margins add up) and what to draw, as plain shapes and
+// laid-out text relative to the piece's top-left corner. Built on the UI
+// thread with QTextLayout; PreviewView stacks the pieces and paints them.
+#include "view/preview_pieces.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QTextLayout>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace lumen {
+
+// Everything a piece's look depends on besides its own content and width.
+struct PreviewLook {
+    Palette palette;
+    QFont ui_font;   // the system UI font; sizes are set per block
+    QFont mono_font; // the bundled monospaced face
+    // Mean advance per px of font size, for height estimates.
+    double ui_advance = 0.5;
+    double mono_advance = 0.6;
+
+    static PreviewLook make(const Palette &palette, const QFont &ui_font);
+    QFont text_font(int pixel_size, int weight, bool italic) const;
+};
+
+inline constexpr double PREVIEW_REM_PX = 16;
+inline constexpr double PREVIEW_PADDING_VERTICAL = 32;
+inline constexpr double PREVIEW_PADDING_HORIZONTAL = 36;
+
+// A filled rectangle, rounded when radius > 0. The shape may reach beyond
+// `clip` (a rounded block cut into pieces shows only its own slice).
+struct PieceFill {
+    QRectF rect;
+    QColor colour;
+    double radius = 0;
+    QRectF clip;
+};
+
+struct PieceText {
+    std::unique_ptr<QTextLayout> layout; // lines already placed
+    QPointF origin;
+    QColor colour;  // the block's own colour; spans override it
+    QRectF box;     // where the text may go
+};
+
+// A table's rounded border, stroked on the inside of `rect`; `rect` may reach
+// beyond the piece, which then shows only its slice. Cells are clipped to it.
+struct PieceFrame {
+    QRectF rect;
+    QColor colour;
+    double radius = 0;
+};
+
+struct PieceModel {
+    double height = 0;    // outer: top margin + box + bottom margin
+    QRectF box;           // the element without its margins
+    std::vector<PieceFill> fills;
+    std::vector<PieceText> texts;
+    std::optional<PieceFrame> frame;
+
+    void paint(QPainter &painter, QPointF at) const;
+};
+
+// Lays out piece `piece` of `content` at `width` (the column's inner width).
+PieceModel build_piece(const PreviewContent &content, const Piece &piece, const PreviewLook &look,
+                       double width);
+
+// Outer height of a piece without laying it out.
+double estimate_piece_height(const Piece &piece, const PreviewBlock &block, const PreviewLook &look,
+                             double width);
+
+} // namespace lumen

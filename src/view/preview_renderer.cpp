@@ -1,0 +1,104 @@
+#include "view/preview_renderer.h"
+
+#include <QCoreApplication>
+
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+namespace lumen {
+
+namespace {
+
+// Renders yield to typing. The UI thread and a render compete for the same
+// cores whenever the machine has anything else to do; at equal priority a
+// running render made keystrokes on a 1 MB document twice as slow. Linux
+// applies a nice value to the calling thread alone.
+void lower_render_thread_priority()
+{
+#ifdef Q_OS_LINUX
+    static thread_local const bool lowered = [] {
+        constexpr int RENDER_NICE = 10;
+        return setpriority(PRIO_PROCESS, id_t(gettid()), RENDER_NICE) == 0;
+    }();
+    Q_UNUSED(lowered);
+#endif
+}
+
+} // namespace
+
+PreviewRenderer::PreviewRenderer(QObject *parent) : PreviewRenderer(&PreviewRenderer::render, parent) {}
+
+PreviewRenderer::PreviewRenderer(RenderFn render, QObject *parent) : QObject(parent), render_(std::move(render))
+{
+    // One thread: renders never run side by side, and disposals queue
+    // behind them instead of competing with typing for the second core.
+    pool_.setMaxThreadCount(1);
+    // Keep the thread between keystrokes rather than start one per render.
+    pool_.setExpiryTimeout(-1);
+}
+
+PreviewRenderer::~PreviewRenderer()
+{
+    waiting_.reset();
+    // A running render posts its result to this object; let it finish while
+    // the object is whole. The posted result is discarded with the object.
+    pool_.waitForDone();
+}
+
+PreviewContent PreviewRenderer::render(const QString &text, const Palette &palette)
+{
+    PreviewContent content;
+    content.palette = palette;
+    content.blocks = render_preview(text.toUtf8(), palette);
+    content.pieces = split_into_pieces(content.blocks);
+    return content;
+}
+
+void PreviewRenderer::request(const QString &text, const Palette &palette)
+{
+    Job job{text, palette, ++latest_};
+    if (running_) waiting_ = std::move(job);
+    else start(std::move(job));
+}
+
+void PreviewRenderer::start(Job job)
+{
+    running_ = true;
+    pool_.start([this, job = std::move(job)] {
+        lower_render_thread_priority();
+        auto content = std::make_shared<PreviewContent>(render_(job.text, job.palette));
+        QMetaObject::invokeMethod(
+            this, [this, generation = job.generation, content]() mutable { done(generation, std::move(content)); },
+            Qt::QueuedConnection);
+    });
+}
+
+void PreviewRenderer::done(quint64 generation, std::shared_ptr<PreviewContent> content)
+{
+    running_ = false;
+    if (waiting_) {
+        Job next = std::move(*waiting_);
+        waiting_.reset();
+        start(std::move(next));
+    }
+    if (generation == latest_) emit finished(std::move(content));
+    else dispose(std::move(content)); // its text was edited while it rendered
+}
+
+void PreviewRenderer::dispose(std::shared_ptr<PreviewContent> content)
+{
+    if (!content) return;
+    pool_.start([content = std::move(content)]() mutable { content.reset(); });
+}
+
+void PreviewRenderer::flush()
+{
+    while (busy()) {
+        pool_.waitForDone();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
+}
+
+} // namespace lumen

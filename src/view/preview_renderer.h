@@ -1,0 +1,60 @@
+#pragma once
+// Runs render_preview off the UI thread so typing never waits for a parse.
+// Latest wins: at most one render runs and one waits; a newer request
+// replaces the waiting one, and a result whose text was superseded while it
+// ran is dropped. The UI thread only receives finished content.
+#include "view/preview_pieces.h"
+
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace lumen {
+
+class PreviewRenderer : public QObject {
+    Q_OBJECT
+public:
+    // Turns a document into preview content; runs on the render thread.
+    using RenderFn = std::function<PreviewContent(const QString &text, const Palette &palette)>;
+
+    // The default renders with render_preview and split_into_pieces.
+    explicit PreviewRenderer(QObject *parent = nullptr);
+    explicit PreviewRenderer(RenderFn render, QObject *parent = nullptr);
+    ~PreviewRenderer() override; // waits for a running render
+
+    void request(const QString &text, const Palette &palette);
+    // A render is running or waiting.
+    bool busy() const { return running_ || waiting_.has_value(); }
+    // Blocks until nothing is running or waiting and the last result has
+    // been delivered. For tests and benchmarks.
+    void flush();
+    // Frees content on the render thread: a large document's blocks take
+    // long enough to free that the UI thread should not.
+    void dispose(std::shared_ptr<PreviewContent> content);
+
+    static PreviewContent render(const QString &text, const Palette &palette);
+
+signals:
+    // The content of the latest requested text. Delivered on the UI thread.
+    void finished(std::shared_ptr<lumen::PreviewContent> content);
+
+private:
+    struct Job {
+        QString text;
+        Palette palette;
+        quint64 generation = 0;
+    };
+    void start(Job job);
+    void done(quint64 generation, std::shared_ptr<PreviewContent> content);
+
+    RenderFn render_;
+    QThreadPool pool_;
+    bool running_ = false;
+    std::optional<Job> waiting_;
+    quint64 latest_ = 0; // generation of the newest request
+};
+
+} // namespace lumen

@@ -1,0 +1,391 @@
+// The preview widget offscreen: block geometry and looks, the piece cache,
+// scroll stability across edits, and the render thread's latest-wins rule.
+#include "core/markdown/preview_style.h"
+#include "platform/fonts.h"
+#include "view/colors.h"
+#include "view/preview_view.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSemaphore>
+#include <QtTest>
+#include <mutex>
+
+using namespace lumen;
+
+namespace {
+
+struct Shown {
+    QScrollArea area;
+    PreviewView *view = new PreviewView;
+
+    explicit Shown(QSize size = QSize(600, 400))
+    {
+        area.setWidgetResizable(true);
+        area.setFrameShape(QFrame::NoFrame);
+        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area.setWidget(view);
+        area.resize(size);
+        area.show();
+    }
+    void show(const QString &markdown, bool dark = true)
+    {
+        view->show_document(markdown, Palette::for_mode(dark));
+        view->flush();
+    }
+    QScrollBar *bar() { return area.verticalScrollBar(); }
+    // Top of piece `i` in the viewport.
+    double screen_top(int i) { return view->piece_top(i) - bar()->value(); }
+};
+
+QColor colour(const Hsla &c) { return to_qcolor(c); }
+
+// Where each piece's element starts and ends, margins excluded.
+QRectF element(PreviewView &v, int i)
+{
+    return v.piece_model(i).box.translated(0, v.piece_top(i));
+}
+
+QString paragraphs(int count, const QString &word)
+{
+    QString out;
+    for (int i = 0; i < count; ++i) out += QStringLiteral("%1 %2\n\n").arg(word).arg(i);
+    return out;
+}
+
+int find_text_piece(PreviewView &v, const QByteArray &text)
+{
+    const PreviewContent *c = v.content();
+    for (int i = 0; i < v.piece_count(); ++i)
+        if (c->pieces[size_t(i)].kind == PieceKind::Text && c->blocks[c->pieces[size_t(i)].block].content.text == text)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+class TestPreviewView : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { register_bundled_fonts(); }
+
+    // One short line per block, so every height follows from the look alone.
+    void block_heights_data()
+    {
+        QTest::addColumn<QString>("markdown");
+        QTest::addColumn<QList<double>>("heights");
+        // paragraph: 14 × 1.7 + 18 margin
+        QTest::newRow("paragraph") << "Hello" << QList<double>{41.8};
+        // 12 top + 32 × 1.3 + 8 padding + 1 rule + 14 bottom
+        QTest::newRow("heading 1") << "# Title" << QList<double>{76.6};
+        QTest::newRow("heading 2") << "## Title" << QList<double>{64.2};
+        QTest::newRow("heading 3") << "### Title" << QList<double>{48};
+        QTest::newRow("heading 4") << "#### Title" << QList<double>{38.8};
+        QTest::newRow("heading 5") << "##### Title" << QList<double>{36.2};
+        QTest::newRow("heading 6") << "###### Title" << QList<double>{34.9};
+        // items: 14 × 1.6 + 6; the list end: 0.5 rem
+        QTest::newRow("list") << "- a\n- b" << QList<double>{28.4, 28.4, 8};
+        // 18 + two lines (the final line break leaves an empty one) × 13 × 1.6 + 18 + 20
+        QTest::newRow("code block") << "```js\nx\n```" << QList<double>{97.6};
+        QTest::newRow("empty code block") << "```\n```" << QList<double>{76.8};
+        QTest::newRow("rule") << "a\n\n---" << QList<double>{41.8, 57};
+        // border + 8 + 13 × 1.5 + 8 + cell border per row, the frame's bottom
+        // border and 20 margin on the last
+        QTest::newRow("table") << "| a | b |\n|---|---|\n| c | d |" << QList<double>{37.5, 57.5};
+    }
+    void block_heights()
+    {
+        QFETCH(QString, markdown);
+        QFETCH(QList<double>, heights);
+        Shown s;
+        s.show(markdown);
+        QList<double> got;
+        for (int i = 0; i < s.view->piece_count(); ++i) got.append(std::round(s.view->piece_model(i).height * 10) / 10);
+        QCOMPARE(got, heights);
+    }
+
+    // Text the renderer has left over at the end: the column's own size.
+    void trailing_text_height()
+    {
+        PreviewContent content;
+        PreviewBlock block;
+        block.kind = BlockKind::TrailingText;
+        block.content.text = "left over";
+        content.blocks.push_back(block);
+        content.pieces = split_into_pieces(content.blocks);
+        const PieceModel m = build_piece(content, content.pieces.front(),
+                                         PreviewLook::make(Palette::for_mode(true), QFont()), 500);
+        QCOMPARE(m.height, 14 * 1.6 + 16);
+        QCOMPARE(m.texts.front().layout->font().pixelSize(), 14);
+    }
+
+    void margins_add_up_between_blocks()
+    {
+        Shown s;
+        s.show("Some text\n\n## Heading\n\nMore\n\n---\n\n- item");
+        // paragraph bottom 18 + heading top 10; heading bottom 14 + nothing;
+        // paragraph 18 + rule 28; rule 28 + nothing
+        const QList<double> gaps{28, 14, 46, 28};
+        for (int i = 0; i + 1 < s.view->piece_count() - 1; ++i)
+            QCOMPARE(element(*s.view, i + 1).top() - element(*s.view, i).bottom(), gaps[i]);
+    }
+
+    void text_looks_data()
+    {
+        QTest::addColumn<QString>("markdown");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("pixel_size");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<double>("text_x");
+        const int n = QFont::Normal;
+        QTest::newRow("paragraph dark") << "p" << true << 14 << n << false << "body" << 0.0;
+        QTest::newRow("paragraph light") << "p" << false << 14 << n << false << "body" << 0.0;
+        QTest::newRow("heading 1") << "# h" << true << 32 << 700 << false << "heading" << 0.0;
+        QTest::newRow("heading 2 light") << "## h" << false << 24 << 600 << false << "heading" << 0.0;
+        QTest::newRow("heading 4") << "#### h" << true << 16 << 600 << false << "heading" << 0.0;
+        QTest::newRow("heading 6") << "###### h" << true << 13 << 500 << false << "heading" << 0.0;
+        // margin 6 + rule 2 + padding 18
+        QTest::newRow("quote") << "> q" << true << 14 << n << true << "muted" << 26.0;
+        QTest::newRow("quote light") << "> q" << false << 14 << n << true << "muted" << 26.0;
+        QTest::newRow("heading in quote") << "> # h" << true << 32 << 700 << false << "heading" << 0.0;
+        QTest::newRow("nested item") << "- a\n  - b" << true << 14 << n << false << "body" << 20.0;
+        QTest::newRow("third level item") << "- a\n  - b\n    - c" << true << 14 << n << false << "body" << 40.0;
+    }
+    void text_looks()
+    {
+        QFETCH(QString, markdown);
+        QFETCH(bool, dark);
+        QFETCH(int, pixel_size);
+        QFETCH(int, weight);
+        QFETCH(bool, italic);
+        QFETCH(QString, role);
+        QFETCH(double, text_x);
+        Shown s;
+        s.show(markdown, dark);
+        const Palette p = Palette::for_mode(dark);
+        const QMap<QString, QColor> roles{{"body", colour(p.body)}, {"heading", colour(p.heading)},
+                                          {"muted", colour(p.muted)}};
+        // The last text piece is the innermost one.
+        int last = -1;
+        for (int i = 0; i < s.view->piece_count(); ++i)
+            if (s.view->content()->pieces[size_t(i)].kind == PieceKind::Text) last = i;
+        const PieceText &t = s.view->piece_model(last).texts.front();
+        QCOMPARE(t.layout->font().pixelSize(), pixel_size);
+        QCOMPARE(int(t.layout->font().weight()), weight);
+        QCOMPARE(t.layout->font().italic(), italic);
+        QCOMPARE(t.colour, roles[role]);
+        QCOMPARE(t.origin.x(), text_x);
+    }
+
+    void quote_rule_and_heading_rule()
+    {
+        Shown s;
+        s.show("> quoted\n\n# Title", false);
+        const Palette p = Palette::for_mode(false);
+        const PieceModel &quote = s.view->piece_model(0);
+        QCOMPARE(quote.fills.size(), size_t(1));
+        QCOMPARE(quote.fills[0].rect, QRectF(6, 0, 2, 23.8));
+        QCOMPARE(quote.fills[0].colour, colour(p.quote_rule));
+        const PieceModel &heading = s.view->piece_model(1);
+        QCOMPARE(heading.fills.size(), size_t(1));
+        QCOMPARE(heading.fills[0].rect.top(), heading.box.bottom() - 1);
+        QCOMPARE(heading.fills[0].rect.width(), s.view->content_width());
+        QCOMPARE(heading.fills[0].colour, colour(p.border));
+    }
+
+    void inline_styles_become_formats()
+    {
+        Shown s;
+        // The emoji takes two UTF-16 units but four bytes: ranges must count units.
+        s.show("\U0001F600 **b** *c* [d](https://x.org) `e` ~~f~~ <span>g</span>");
+        const Palette p = Palette::for_mode(true);
+        const PieceText &t = s.view->piece_model(0).texts.front();
+        QCOMPARE(t.layout->text(), QString("\U0001F600 b c d  e  f g"));
+        const QList<QTextLayout::FormatRange> f = t.layout->formats();
+        QCOMPARE(f.size(), 5);
+        QCOMPARE(f[0].start, 3);
+        QCOMPARE(f[0].length, 1);
+        QCOMPARE(f[0].format.fontWeight(), 700);
+        QCOMPARE(f[0].format.foreground().color(), colour(p.body));
+        QCOMPARE(f[1].start, 5);
+        QVERIFY(f[1].format.fontItalic());
+        QCOMPARE(f[2].format.foreground().color(), colour(p.accent));
+        QVERIFY(f[2].format.fontUnderline());
+        QCOMPARE(f[3].start, 9);
+        QCOMPARE(f[3].length, 3);
+        QCOMPARE(f[3].format.background().color(), colour(p.subtle));
+        QVERIFY(f[4].format.fontStrikeOut());
+        QCOMPARE(f[4].format.foreground().color(), colour(p.muted));
+    }
+
+    void hard_break_starts_a_line_soft_break_does_not()
+    {
+        Shown s;
+        s.show("one\ntwo\n\nthree\\\nfour");
+        QCOMPARE(s.view->piece_model(0).texts.front().layout->lineCount(), 1);
+        QCOMPARE(s.view->piece_model(1).texts.front().layout->lineCount(), 2);
+        QCOMPARE(s.view->piece_model(1).height, 2 * 14 * 1.7 + 18);
+    }
+
+    void table_columns_are_equal_and_aligned()
+    {
+        Shown s;
+        s.show("| a | a much longer header cell | c |\n|:--|:-:|--:|\n| 1 | 2 | 3 |", false);
+        const Palette p = Palette::for_mode(false);
+        const double width = s.view->content_width();
+        for (int row = 0; row < 2; ++row) {
+            const PieceModel &m = s.view->piece_model(row);
+            QCOMPARE(m.texts.size(), size_t(3));
+            QVERIFY(m.frame);
+            QCOMPARE(m.frame->colour, colour(p.border));
+            QCOMPARE(m.frame->radius, 8.0);
+            const double text_width = m.texts[0].box.width();
+            // 2 frame borders, 3 × 24 padding, 2 cell borders between
+            QCOMPARE(text_width, (width - 2 - 72 - 2) / 3);
+            for (int c = 0; c < 3; ++c) QCOMPARE(m.texts[size_t(c)].box.width(), text_width);
+            QCOMPARE(m.texts[0].box.left(), 13.0);
+            QCOMPARE(m.texts[1].box.left(), 13.0 + text_width + 12 + 1 + 12);
+            QCOMPARE(m.texts[2].box.left(), 13.0 + 2 * (text_width + 25));
+            QCOMPARE(m.texts[0].layout->textOption().alignment(), Qt::AlignLeft);
+            QCOMPARE(m.texts[1].layout->textOption().alignment(), Qt::AlignHCenter);
+            QCOMPARE(m.texts[2].layout->textOption().alignment(), Qt::AlignRight);
+            QCOMPARE(int(m.texts[0].layout->font().weight()), row == 0 ? 600 : int(QFont::Normal));
+            QCOMPARE(m.texts[0].layout->font().pixelSize(), 13);
+            const bool header_fill = std::any_of(m.fills.begin(), m.fills.end(), [&](const PieceFill &f) {
+                return f.colour == colour(p.subtle);
+            });
+            QCOMPARE(header_fill, row == 0);
+        }
+    }
+
+    void long_code_block_is_cut_without_losing_lines()
+    {
+        Shown s(QSize(600, 3000));
+        QString code = "```\n";
+        for (int i = 0; i < 100; ++i) code += QStringLiteral("line %1\n").arg(i);
+        s.show(code + "```\n");
+        QCOMPARE(s.view->piece_count(), 3);
+        int lines = 0;
+        double height = 0;
+        QStringList texts;
+        for (int i = 0; i < 3; ++i) {
+            const PieceModel &m = s.view->piece_model(i);
+            lines += m.texts.front().layout->lineCount();
+            height += m.height;
+            texts.append(m.texts.front().layout->text());
+        }
+        // 100 lines and the empty one after the final line break
+        QCOMPARE(lines, 101);
+        QCOMPARE(height, 18 + 101 * 13 * 1.6 + 18 + 20);
+        QCOMPARE(texts.join(QChar(QChar::LineSeparator)).count(QChar(QChar::LineSeparator)), 100);
+        // Only the ends are rounded; inner cuts are straight.
+        QCOMPARE(s.view->piece_model(0).fills.front().rect.top(), 0.0);
+        QVERIFY(s.view->piece_model(1).fills.front().rect.top() < 0);
+        QVERIFY(s.view->piece_model(1).fills.front().rect.bottom() > s.view->piece_model(1).box.bottom());
+    }
+
+    void edit_relays_only_the_changed_piece()
+    {
+        Shown s(QSize(600, 2000));
+        s.show("# Title\n\nfirst\n\nsecond\n\n- a\n- b");
+        QList<const PieceModel *> before;
+        for (int i = 0; i < s.view->piece_count(); ++i) before.append(&s.view->piece_model(i));
+        s.show("# Title\n\nfirst, edited\n\nsecond\n\n- a\n- b");
+        QCOMPARE(s.view->piece_count(), before.size());
+        for (int i = 0; i < s.view->piece_count(); ++i)
+            if (i != 1) QCOMPARE(&s.view->piece_model(i), before[i]);
+        QCOMPARE(s.view->piece_model(1).texts.front().layout->text(), QString("first, edited"));
+        // The appearance is part of every layout's key.
+        s.show("# Title\n\nfirst, edited\n\nsecond\n\n- a\n- b", false);
+        QCOMPARE(s.view->piece_model(0).texts.front().colour, colour(Palette::for_mode(false).heading));
+    }
+
+    void far_pieces_are_estimated_then_laid_out_in_view()
+    {
+        Shown s;
+        s.show(paragraphs(3000, "word"));
+        QVERIFY(s.view->piece_laid_out(0));
+        QVERIFY(!s.view->piece_laid_out(2999));
+        QCOMPARE(s.view->height(), int(std::ceil(64 + s.view->piece_top(2999) - 32 + s.view->piece_height(2999))));
+        s.bar()->setValue(s.bar()->maximum());
+        QVERIFY(s.view->piece_laid_out(2999));
+        QCOMPARE(s.bar()->value(), s.bar()->maximum());
+        QCOMPARE(s.view->piece_height(2999), 41.8);
+    }
+
+    void scroll_position_kept_across_edits()
+    {
+        Shown s;
+        const QString doc = paragraphs(400, "para");
+        s.show(doc);
+        s.bar()->setValue(5000);
+        const int shown = [&] {
+            for (int i = 0; i < s.view->piece_count(); ++i)
+                if (s.screen_top(i) >= 0) return i;
+            return -1;
+        }();
+        QVERIFY(shown > 0);
+        const QByteArray text = s.view->content()->blocks[s.view->content()->pieces[size_t(shown)].block].content.text;
+        const double top = s.screen_top(shown);
+
+        // An edit above the view: what was on screen stays where it was.
+        const QString longer = "# A new heading\n\n" + paragraphs(5, "long paragraph text that wraps over the line ") + doc;
+        s.show(longer);
+        const int moved = find_text_piece(*s.view, text);
+        QVERIFY(moved > shown);
+        QVERIFY(qAbs(s.screen_top(moved) - top) <= 0.5);
+
+        // An edit in view keeps the scroll offset.
+        const int value = s.bar()->value();
+        QString edited = longer;
+        edited.replace(QString::fromUtf8(text), QString::fromUtf8(text) + " and more words");
+        s.show(edited);
+        QCOMPARE(s.bar()->value(), value);
+    }
+
+    void newest_request_wins()
+    {
+        QSemaphore gate;
+        std::mutex mutex;
+        QStringList started;
+        PreviewRenderer renderer([&](const QString &text, const Palette &p) {
+            {
+                std::lock_guard lock(mutex);
+                started.append(text);
+            }
+            if (text == "first") gate.acquire();
+            return PreviewRenderer::render(text, p);
+        });
+        QList<QByteArray> delivered;
+        connect(&renderer, &PreviewRenderer::finished, this,
+                [&](std::shared_ptr<PreviewContent> c) { delivered.append(c->blocks.front().content.text); });
+        const Palette p = Palette::for_mode(true);
+        renderer.request("first", p);
+        renderer.request("second", p);
+        renderer.request("third", p);
+        QVERIFY(renderer.busy());
+        gate.release();
+        renderer.flush();
+        QCOMPARE(started, (QStringList{"first", "third"}));
+        QCOMPARE(delivered, QList<QByteArray>{"third"});
+        QVERIFY(!renderer.busy());
+    }
+
+    void hidden_preview_renders_when_shown()
+    {
+        QScrollArea area;
+        auto *view = new PreviewView;
+        area.setWidget(view);
+        QSignalSpy rendered(view, &PreviewView::rendered);
+        view->show_document("# Later", Palette::for_mode(true));
+        QVERIFY(!view->renderer().busy());
+        area.show();
+        QVERIFY(rendered.wait());
+        QCOMPARE(view->content()->blocks.front().content.text, QByteArray("Later"));
+    }
+};
+
+QTEST_MAIN(TestPreviewView)
+#include "test_preview_view.moc"
