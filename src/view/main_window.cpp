@@ -1,11 +1,13 @@
 #include "view/main_window.h"
 
 #include "core/open_url.h"
+#include "platform/code_editor.h"
 #include "view/colors.h"
 #include "view/icons.h"
 #include "view/preview_view.h"
 #include "view/status_bar.h"
 #include "view/tab_bar.h"
+#include "view/toast.h"
 #include "workspace/markdown_editor.h"
 
 #include <QCloseEvent>
@@ -114,6 +116,8 @@ void MainWindow::build()
     status_bar_->hide();
     column->addWidget(status_bar_);
 
+    // Last, so it is drawn over everything else in the root.
+    toast_ = new Toast(root_);
     setCentralWidget(root_);
 
     connect(tab_bar_, &TabBar::tab_clicked, this, [this](TabId id) {
@@ -165,6 +169,7 @@ void MainWindow::apply()
     for (const Tab &tab : workspace_->tabs()) {
         QWidget *w = tab.doc->input->widget();
         if (w && editor_stack_->indexOf(w) < 0) editor_stack_->addWidget(w);
+        if (auto *code = qobject_cast<CodeEditor *>(w)) code->set_palette(m.palette);
     }
     if (editor && editor_stack_->currentWidget() != editor) {
         const bool had_focus = shown_editor_ && shown_editor_->hasFocus();
@@ -194,6 +199,7 @@ void MainWindow::apply()
     }
 
     preview_->show_document(workspace_->active_document().content, m.palette);
+    toast_->set_toast(m.toast, m.palette);
     model_ = std::move(m);
 }
 
