@@ -37,10 +37,10 @@ struct TextLook {
     bool heading_rule = false;
 };
 
-TextLook text_look(const PreviewBlock &b, const Palette &p)
+TextLook text_look(const PreviewBlock &b, const Piece &piece, const PreviewLook::Colours &c)
 {
     TextLook t;
-    t.colour = to_qcolor(p.body);
+    t.colour = c.body;
     switch (b.kind) {
     case BlockKind::Paragraph:
         t.line_height = ps::PARAGRAPH.line_height;
@@ -50,14 +50,14 @@ TextLook text_look(const PreviewBlock &b, const Palette &p)
             t.text_left = ps::PARAGRAPH.quote_rule_width + ps::PARAGRAPH.quote_padding_left;
             t.quote_rule = true;
             t.italic = true;
-            t.colour = to_qcolor(p.muted);
+            t.colour = c.muted;
         }
         break;
     case BlockKind::Heading: {
         const auto &level = ps::HEADING_LEVELS[size_t(std::clamp(b.level, 1, 6) - 1)];
         t.font_px = int(level.font_px);
         t.weight = level.weight;
-        t.colour = to_qcolor(p.heading);
+        t.colour = c.heading;
         t.line_height = ps::HEADING.line_height;
         t.top_margin = level.top_margin;
         t.bottom_margin = ps::HEADING.bottom_margin;
@@ -75,6 +75,14 @@ TextLook text_look(const PreviewBlock &b, const Palette &p)
     default: // trailing text: the column's own size and line height
         t.bottom_margin = ps::TRAILING_TEXT.bottom_margin;
         break;
+    }
+    // A long text cut into runs: the margins, and what sits under the text,
+    // belong to its ends.
+    if (!piece.first) t.top_margin = 0;
+    if (!piece.last) {
+        t.bottom_margin = 0;
+        t.below_text = 0;
+        t.heading_rule = false;
     }
     return t;
 }
@@ -130,19 +138,22 @@ std::unique_ptr<QTextLayout> make_layout(const QString &text, const QFont &font,
     return layout;
 }
 
-void apply_spans(QTextLayout &layout, const StyledText &t)
+// The spans over bytes [begin, end) of `t`, for a layout of just those bytes.
+void apply_spans(QTextLayout &layout, const StyledText &t, qsizetype begin, qsizetype end)
 {
-    if (t.spans.empty()) return;
+    const std::span<const StyledSpan> spans = spans_within(t, begin, end);
+    if (spans.empty()) return;
     QList<QTextLayout::FormatRange> ranges;
-    ranges.reserve(qsizetype(t.spans.size()));
+    ranges.reserve(qsizetype(spans.size()));
     const char *data = t.text.constData();
-    qsizetype byte = 0, unit = 0;
-    for (const StyledSpan &s : t.spans) {
-        unit += utf16_units(data, byte, s.start);
-        const qsizetype length = utf16_units(data, s.start, s.end);
+    qsizetype byte = begin, unit = 0;
+    for (const StyledSpan &s : spans) {
+        const qsizetype start = std::max(s.start, begin), stop = std::min(s.end, end);
+        unit += utf16_units(data, byte, start);
+        const qsizetype length = utf16_units(data, start, stop);
         ranges.append({int(unit), int(length), char_format(s.style)});
         unit += length;
-        byte = s.end;
+        byte = stop;
     }
     layout.setFormats(ranges);
 }
@@ -239,16 +250,16 @@ QRectF overhanging(QRectF box, const Piece &piece)
     return box;
 }
 
-PieceModel build_text(const PreviewBlock &b, const PreviewLook &look, double width)
+PieceModel build_text(const PreviewBlock &b, const Piece &piece, const PreviewLook &look, double width)
 {
-    const TextLook t = text_look(b, look.palette);
+    const TextLook t = text_look(b, piece, look.colours);
     PieceModel m;
     const double box_width = std::max(0.0, width - t.box_left);
     const double text_width = box_width - t.text_left;
     PieceText text;
-    text.layout = make_layout(display_text(b.content.text.constData(), b.content.text.size()),
+    text.layout = make_layout(display_text(b.content.text.constData() + piece.begin, piece.end - piece.begin),
                               look.text_font(t.font_px, t.weight, t.italic), Qt::AlignLeft);
-    apply_spans(*text.layout, b.content);
+    apply_spans(*text.layout, b.content, piece.begin, piece.end);
     const double text_height = place_lines(*text.layout, text_width, t.font_px * t.line_height);
     text.origin = QPointF(t.box_left + t.text_left, t.top_margin);
     text.colour = t.colour;
@@ -257,11 +268,11 @@ PieceModel build_text(const PreviewBlock &b, const PreviewLook &look, double wid
     m.height = t.top_margin + m.box.height() + t.bottom_margin;
     if (t.quote_rule)
         m.fills.push_back({QRectF(m.box.left(), m.box.top(), ps::PARAGRAPH.quote_rule_width, m.box.height()),
-                           to_qcolor(look.palette.quote_rule), 0, m.box});
+                           look.colours.quote_rule, 0, m.box});
     if (t.heading_rule)
         m.fills.push_back({QRectF(m.box.left(), m.box.bottom() - ps::HEADING.rule_width, m.box.width(),
                                   ps::HEADING.rule_width),
-                           to_qcolor(look.palette.border), 0, m.box});
+                           look.colours.border, 0, m.box});
     m.texts.push_back(std::move(text));
     return m;
 }
@@ -282,11 +293,11 @@ PieceModel build_code(const PreviewBlock &b, const Piece &piece, const PreviewLo
     const double text_height = place_lines(*text.layout, text_width, code_line_px());
     const CodeMetrics cm = code_metrics(piece, text_height);
     text.origin = QPointF(ps::CODE_BLOCK.padding_horizontal, cm.text_top);
-    text.colour = to_qcolor(look.palette.body);
+    text.colour = look.colours.body;
     text.box = QRectF(text.origin, QSizeF(text_width, text_height));
     m.box = QRectF(0, 0, width, cm.box_bottom);
     m.height = cm.height;
-    m.fills.push_back({overhanging(m.box, piece), to_qcolor(look.palette.subtle),
+    m.fills.push_back({overhanging(m.box, piece), look.colours.subtle,
                        ps::CODE_BLOCK.corner_radius_rem * PREVIEW_REM_PX, m.box});
     m.texts.push_back(std::move(text));
     return m;
@@ -296,28 +307,32 @@ PieceModel build_table_row(const PreviewBlock &table, const Piece &piece, const 
 {
     const TableRow &row = table.rows[piece.begin];
     const TableColumns columns = table_columns_at(table, width);
-    const QColor border = to_qcolor(look.palette.border);
+    const QColor border = look.colours.border;
     const QFont font = look.text_font(int(ps::TABLE.cell_font_px), row.header ? ps::TABLE.header_weight : NORMAL_WEIGHT,
                                       false);
     PieceModel m;
     double text_height = cell_line_px(); // an empty row still has one line
-    for (int i = 0; i < columns.count; ++i) {
+    // Cells that start past the frame's right edge are clipped away whole;
+    // a table of thousands of columns lays out only the ones that show.
+    int shown = 0;
+    while (shown < columns.count && columns.cell_left(shown) < width) ++shown;
+    for (int i = 0; i < shown; ++i) {
         const StyledText empty;
         const StyledText &cell = size_t(i) < row.cells.size() ? row.cells[size_t(i)] : empty;
         const TableAlignment align = size_t(i) < table.alignments.size() ? table.alignments[size_t(i)]
                                                                          : TableAlignment::None;
         PieceText text;
         text.layout = make_layout(display_text(cell.text.constData(), cell.text.size()), font, alignment_of(align));
-        apply_spans(*text.layout, cell);
+        apply_spans(*text.layout, cell, 0, cell.text.size());
         text_height = std::max(text_height, place_lines(*text.layout, columns.text_width, cell_line_px()));
-        text.colour = to_qcolor(look.palette.body);
+        text.colour = look.colours.body;
         m.texts.push_back(std::move(text));
     }
     const RowMetrics rm = row_metrics(piece, text_height);
     const double bw = ps::TABLE.border_width;
     const double row_top = piece.first ? bw : 0;
     const double row_bottom = rm.box_bottom - (piece.last ? bw : 0);
-    for (int i = 0; i < columns.count; ++i) {
+    for (int i = 0; i < shown; ++i) {
         const double left = columns.cell_left(i) + (i > 0 ? bw : 0) + TableColumns::pad();
         PieceText &text = m.texts[size_t(i)];
         text.origin = QPointF(left, rm.text_top);
@@ -326,9 +341,9 @@ PieceModel build_table_row(const PreviewBlock &table, const Piece &piece, const 
     m.box = QRectF(0, 0, width, rm.box_bottom);
     m.height = rm.height;
     const QRectF inner(bw, row_top, width - 2 * bw, row_bottom - row_top);
-    if (row.header) m.fills.push_back({inner, to_qcolor(look.palette.subtle), 0, m.box});
+    if (row.header) m.fills.push_back({inner, look.colours.subtle, 0, m.box});
     m.fills.push_back({QRectF(inner.left(), row_bottom - bw, inner.width(), bw), border, 0, m.box});
-    for (int i = 1; i < columns.count; ++i)
+    for (int i = 1; i < shown; ++i)
         m.fills.push_back({QRectF(columns.cell_left(i), row_top, bw, inner.height()), border, 0, m.box});
     m.frame = PieceFrame{overhanging(m.box, piece), border, ps::TABLE.corner_radius_rem * PREVIEW_REM_PX};
     return m;
@@ -340,6 +355,8 @@ PreviewLook PreviewLook::make(const Palette &palette, const QFont &ui_font)
 {
     PreviewLook look;
     look.palette = palette;
+    look.colours = {to_qcolor(palette.body),   to_qcolor(palette.heading), to_qcolor(palette.muted),
+                    to_qcolor(palette.subtle), to_qcolor(palette.border),  to_qcolor(palette.quote_rule)};
     look.ui_font = ui_font;
     look.mono_font = monospace_font(int(ps::CODE_BLOCK.font_px));
     const double size = 100;
@@ -365,14 +382,14 @@ PieceModel build_piece(const PreviewContent &content, const Piece &piece, const 
 {
     const PreviewBlock &b = content.blocks[piece.block];
     switch (piece.kind) {
-    case PieceKind::Text: return build_text(b, look, width);
+    case PieceKind::Text: return build_text(b, piece, look, width);
     case PieceKind::Code: return build_code(b, piece, look, width);
     case PieceKind::TableRow: return build_table_row(b, piece, look, width);
     case PieceKind::Rule: {
         PieceModel m;
         m.box = QRectF(0, ps::RULE.margin_vertical, width, ps::RULE.height);
         m.height = 2 * ps::RULE.margin_vertical + ps::RULE.height;
-        m.fills.push_back({m.box, to_qcolor(look.palette.border), 0, m.box});
+        m.fills.push_back({m.box, look.colours.border, 0, m.box});
         return m;
     }
     case PieceKind::ListEnd: {
@@ -389,7 +406,7 @@ double estimate_piece_height(const Piece &piece, const PreviewBlock &block, cons
 {
     switch (piece.kind) {
     case PieceKind::Text: {
-        const TextLook t = text_look(block, look.palette);
+        const TextLook t = text_look(block, piece, look.colours);
         const double text_width = width - t.box_left - t.text_left;
         const int lines = estimate_lines(piece.chars, piece.breaks, look.ui_advance * t.font_px, text_width);
         return t.top_margin + lines * t.font_px * t.line_height + t.below_text + t.bottom_margin;

@@ -20,6 +20,9 @@ namespace lumen {
 // Everything a piece's look depends on besides its own content and width.
 struct PreviewLook {
     Palette palette;
+    struct Colours {
+        QColor body, heading, muted, subtle, border, quote_rule;
+    } colours; // the palette's roles the blocks use, converted once
     QFont ui_font;   // the system UI font; sizes are set per block
     QFont mono_font; // the bundled monospaced face
     // Mean advance per px of font size, for height estimates.

@@ -47,17 +47,6 @@ public:
         add(quint64(size));
         add(quint64(qHashBits(data, size_t(size), 0x5eed)));
     }
-    void add(const StyledText &t)
-    {
-        add(t.text.constData(), t.text.size());
-        add(quint64(t.spans.size()));
-        for (const StyledSpan &s : t.spans) {
-            add(quint64(s.start)), add(quint64(s.end));
-            const RunStyle &r = s.style;
-            add(r.colour), add(r.font_weight), add(r.italic), add(r.background);
-            add(r.underline), add(r.strikethrough);
-        }
-    }
     quint64 value() const { return h_; }
 
 private:
@@ -69,62 +58,75 @@ quint32 newline_count(const char *data, qsizetype size)
     return quint32(std::count(data, data + size, '\n'));
 }
 
-void add_text_piece(std::vector<Piece> &out, const PreviewBlock &b, quint32 index)
+// Where the run starting at `begin` ends, and where the next one starts.
+struct Cut {
+    qsizetype end;
+    qsizetype next; // == size: this run is the last
+};
+
+Cut next_cut(const char *data, qsizetype size, qsizetype begin, bool code)
 {
-    Piece p;
-    p.block = index;
-    p.kind = PieceKind::Text;
-    p.chars = quint32(b.content.text.size());
-    p.breaks = newline_count(b.content.text.constData(), b.content.text.size());
-    Hasher h;
-    h.add(int(b.kind)), h.add(b.level), h.add(b.depth), h.add(b.in_quote);
-    h.add(b.content);
-    p.key = h.value();
-    out.push_back(p);
+    const quint32 rate = code ? CODE_CUT_RATE : TEXT_CUT_RATE;
+    constexpr quint32 FNV_BASIS = 2166136261u, FNV_PRIME = 16777619u;
+    quint32 word = FNV_BASIS; // hash of the bytes since the last separator
+    for (qsizetype pos = begin; pos < size; ++pos) {
+        const char c = data[pos];
+        if (c == '\n' || (c == ' ' && !code)) {
+            // A final line break stays in the last run: it draws an empty line.
+            if (pos + 1 < size && pos - begin >= PIECE_MIN_BYTES && word % rate == 0)
+                return c == '\n' ? Cut{pos, pos + 1} : Cut{pos + 1, pos + 1};
+            word = FNV_BASIS;
+            continue;
+        }
+        word = (word ^ static_cast<unsigned char>(c)) * FNV_PRIME;
+        if (pos - begin >= PIECE_MAX_BYTES) {
+            qsizetype cut = pos; // not inside a UTF-8 sequence
+            while (cut > begin + 1 && (static_cast<unsigned char>(data[cut]) & 0xC0) == 0x80) --cut;
+            return {cut, cut};
+        }
+    }
+    return {size, size};
 }
 
-void add_code_pieces(std::vector<Piece> &out, const PreviewBlock &b, quint32 index)
+void add_spans(Hasher &h, const StyledText &t, qsizetype begin, qsizetype end)
 {
+    for (const StyledSpan &s : spans_within(t, begin, end)) {
+        h.add(quint64(std::max(s.start, begin) - begin)), h.add(quint64(std::min(s.end, end) - begin));
+        const RunStyle &r = s.style;
+        h.add(r.colour), h.add(r.font_weight), h.add(r.italic), h.add(r.background);
+        h.add(r.underline), h.add(r.strikethrough);
+    }
+}
+
+// Text and code blocks: one piece per run.
+void add_runs(std::vector<Piece> &out, const PreviewBlock &b, quint32 index)
+{
+    const bool code = b.kind == BlockKind::CodeBlock;
     const QByteArray &text = b.content.text;
     const char *data = text.constData();
     const qsizetype size = text.size();
     qsizetype begin = 0;
     bool first = true;
     for (;;) {
-        // Find the end of CODE_LINES_PER_PIECE lines; the rest forms the last run.
-        qsizetype end = begin;
-        int lines = 0;
-        bool last = true;
-        while (end < size) {
-            const void *nl = std::memchr(data + end, '\n', size_t(size - end));
-            if (!nl) {
-                end = size;
-                break;
-            }
-            end = static_cast<const char *>(nl) - data;
-            if (++lines == CODE_LINES_PER_PIECE && end + 1 < size) {
-                last = false;
-                break;
-            }
-            ++end;
-        }
-        if (last) end = size;
+        const Cut cut = size <= PIECE_MAX_BYTES ? Cut{size, size} : next_cut(data, size, begin, code);
         Piece p;
         p.block = index;
-        p.kind = PieceKind::Code;
+        p.kind = code ? PieceKind::Code : PieceKind::Text;
         p.begin = quint32(begin);
-        p.end = quint32(end);
+        p.end = quint32(cut.end);
         p.first = first;
-        p.last = last;
-        p.chars = quint32(end - begin);
-        p.breaks = newline_count(data + begin, end - begin);
+        p.last = cut.end == size;
+        p.chars = quint32(cut.end - begin);
+        p.breaks = newline_count(data + begin, cut.end - begin);
         Hasher h;
-        h.add(quint64(PieceKind::Code)), h.add(first), h.add(last);
-        h.add(data + begin, end - begin);
+        h.add(quint64(p.kind)), h.add(int(b.kind)), h.add(b.level), h.add(b.depth), h.add(b.in_quote);
+        h.add(p.first), h.add(p.last);
+        h.add(data + begin, cut.end - begin);
+        add_spans(h, b.content, begin, cut.end);
         p.key = h.value();
         out.push_back(p);
-        if (last) return;
-        begin = end + 1; // the line break between two runs
+        if (p.last) return;
+        begin = cut.next;
         first = false;
     }
 }
@@ -150,7 +152,9 @@ void add_table_pieces(std::vector<Piece> &out, const PreviewBlock &b, quint32 in
         for (const StyledText &cell : row.cells) {
             p.chars = std::max(p.chars, quint32(cell.text.size()));
             p.breaks = std::max(p.breaks, newline_count(cell.text.constData(), cell.text.size()));
-            h.add(cell);
+            h.add(cell.text.constData(), cell.text.size());
+            h.add(quint64(cell.spans.size()));
+            add_spans(h, cell, 0, cell.text.size());
         }
         p.key = h.value();
         out.push_back(p);
@@ -158,6 +162,16 @@ void add_table_pieces(std::vector<Piece> &out, const PreviewBlock &b, quint32 in
 }
 
 } // namespace
+
+std::span<const StyledSpan> spans_within(const StyledText &text, qsizetype begin, qsizetype end)
+{
+    // Spans are in order and never overlap, so their ends are in order too.
+    const auto first = std::partition_point(text.spans.begin(), text.spans.end(),
+                                            [&](const StyledSpan &s) { return s.end <= begin; });
+    auto last = first;
+    while (last != text.spans.end() && last->start < end) ++last;
+    return {first, last};
+}
 
 int table_columns(const PreviewBlock &table)
 {
@@ -175,7 +189,7 @@ std::vector<Piece> split_into_pieces(const std::vector<PreviewBlock> &blocks)
         const PreviewBlock &b = blocks[i];
         const auto index = quint32(i);
         switch (b.kind) {
-        case BlockKind::CodeBlock: add_code_pieces(out, b, index); break;
+        case BlockKind::CodeBlock: add_runs(out, b, index); break;
         case BlockKind::Table:
             // A table without rows draws nothing; the parser never makes one.
             if (!b.rows.empty()) add_table_pieces(out, b, index);
@@ -191,7 +205,7 @@ std::vector<Piece> split_into_pieces(const std::vector<PreviewBlock> &blocks)
             out.push_back(p);
             break;
         }
-        default: add_text_piece(out, b, index); break;
+        default: add_runs(out, b, index); break;
         }
     }
     return out;

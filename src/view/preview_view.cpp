@@ -58,7 +58,7 @@ void PreviewView::showEvent(QShowEvent *event)
         render_deferred_ = false;
         renderer_->request(text_, palette_);
     }
-    prepare_visible();
+    prepare_and_repaint();
 }
 
 double PreviewView::content_width() const
@@ -139,8 +139,10 @@ void PreviewView::adopt(std::shared_ptr<PreviewContent> content)
         a.index = int(prefix);
     }
 
+    const double old_suffix_top = reuse ? tops_[old_n - suffix] : 0;
     renderer_->dispose(std::move(content_));
     content_ = std::move(content);
+    refined_from_ = INFINITY;
     {
         // Resizing and scrolling call back into prepare_visible(); it must
         // not lay out pieces at the old position before the anchor is back.
@@ -150,8 +152,27 @@ void PreviewView::adopt(std::shared_ptr<PreviewContent> content)
         restore(a);
     }
     prepare_visible();
-    update();
+
+    // Repaint what changed: the new pieces, and everything after them when
+    // they moved it. Typing where the preview is not looking repaints nothing.
+    if (!reuse) {
+        update();
+    } else {
+        const double new_suffix_top = tops_[new_n - suffix];
+        const double top = std::min(tops_[prefix], refined_from_);
+        const double bottom = new_suffix_top == old_suffix_top && refined_from_ == INFINITY ? new_suffix_top
+                                                                                            : double(height());
+        if (bottom > top)
+            update(QRectF(0, PREVIEW_PADDING_VERTICAL + top, QWidget::width(), bottom - top).toAlignedRect());
+    }
     emit rendered();
+}
+
+void PreviewView::prepare_and_repaint()
+{
+    refined_from_ = INFINITY;
+    prepare_visible();
+    if (refined_from_ != INFINITY) update();
 }
 
 void PreviewView::forget_layouts()
@@ -237,14 +258,15 @@ void PreviewView::resizeEvent(QResizeEvent *event)
         if (a.index < int(entries_.size())) a.offset = std::min(a.offset, entries_[size_t(a.index)].height);
         apply_height();
         restore(a);
+        update();
     }
-    prepare_visible();
+    prepare_and_repaint();
 }
 
 void PreviewView::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    prepare_visible();
+    prepare_and_repaint();
 }
 
 void PreviewView::prepare_visible()
@@ -294,7 +316,10 @@ bool PreviewView::lay_out_visible()
         }
         y += e.height;
     }
-    if (first_changed < entries_.size()) recompute_tops(first_changed);
+    if (first_changed < entries_.size()) {
+        refined_from_ = std::min(refined_from_, tops_[first_changed]);
+        recompute_tops(first_changed);
+    }
     evict_far_layouts(first, i);
     return first_changed < entries_.size();
 }
@@ -324,7 +349,7 @@ void PreviewView::paintEvent(QPaintEvent *event)
         piece_model(i).paint(painter, QPointF(PREVIEW_PADDING_HORIZONTAL, piece_top(i)));
     }
     // A piece shown before it was measured: fix the geometry after this paint.
-    if (missing) QMetaObject::invokeMethod(this, [this] { prepare_visible(); update(); }, Qt::QueuedConnection);
+    if (missing) QMetaObject::invokeMethod(this, &PreviewView::prepare_and_repaint, Qt::QueuedConnection);
 }
 
 } // namespace lumen

@@ -77,6 +77,7 @@ private:
     Anchor anchor() const;
     void restore(const Anchor &anchor);
     void prepare_visible();
+    void prepare_and_repaint();
     bool lay_out_visible();
     void evict_far_layouts(int first, int last);
     int piece_at(double y) const; // first piece whose bottom is below y
@@ -99,6 +100,7 @@ private:
     int models_ = 0;           // entries holding a layout
     bool preparing_ = false;
     bool prepare_again_ = false;
+    double refined_from_ = 0; // top of the first piece whose height a layout changed
 };
 
 } // namespace lumen

@@ -5,6 +5,7 @@
 #include "view/colors.h"
 #include "view/preview_view.h"
 
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSemaphore>
@@ -262,28 +263,106 @@ private slots:
 
     void long_code_block_is_cut_without_losing_lines()
     {
-        Shown s(QSize(600, 3000));
+        Shown s;
         QString code = "```\n";
-        for (int i = 0; i < 100; ++i) code += QStringLiteral("line %1\n").arg(i);
+        for (int i = 0; i < 2000; ++i) code += QStringLiteral("line %1\n").arg(i);
         s.show(code + "```\n");
-        QCOMPARE(s.view->piece_count(), 3);
+        const int n = s.view->piece_count();
+        QVERIFY(n >= 3);
         int lines = 0;
         double height = 0;
         QStringList texts;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < n; ++i) {
             const PieceModel &m = s.view->piece_model(i);
             lines += m.texts.front().layout->lineCount();
             height += m.height;
             texts.append(m.texts.front().layout->text());
         }
-        // 100 lines and the empty one after the final line break
-        QCOMPARE(lines, 101);
-        QCOMPARE(height, 18 + 101 * 13 * 1.6 + 18 + 20);
-        QCOMPARE(texts.join(QChar(QChar::LineSeparator)).count(QChar(QChar::LineSeparator)), 100);
+        // 2000 lines and the empty one after the final line break
+        QCOMPARE(lines, 2001);
+        QCOMPARE(height, 18 + 2001 * 13 * 1.6 + 18 + 20);
+        QCOMPARE(texts.join(QChar(QChar::LineSeparator)).count(QChar(QChar::LineSeparator)), 2000);
         // Only the ends are rounded; inner cuts are straight.
         QCOMPARE(s.view->piece_model(0).fills.front().rect.top(), 0.0);
         QVERIFY(s.view->piece_model(1).fills.front().rect.top() < 0);
         QVERIFY(s.view->piece_model(1).fills.front().rect.bottom() > s.view->piece_model(1).box.bottom());
+    }
+
+    void long_text_is_cut_and_keeps_its_looks()
+    {
+        Shown s;
+        QString words;
+        for (int i = 0; words.size() < 10000; ++i) words += QStringLiteral("word%1 ").arg(i);
+        // A bold run long enough to cross the first cut.
+        const QString markdown = "> " + words.left(300) + "**" + words.mid(300, 8800).trimmed() + "** " + words.mid(9100);
+        s.show(markdown);
+        const int n = s.view->piece_count();
+        QVERIFY(n >= 3);
+        QString joined;
+        double height = 0;
+        int lines = 0;
+        for (int i = 0; i < n; ++i) {
+            const PieceModel &m = s.view->piece_model(i);
+            const QTextLayout &layout = *m.texts.front().layout;
+            joined += layout.text();
+            height += m.height;
+            lines += layout.lineCount();
+            QVERIFY(layout.font().italic());
+            QCOMPARE(m.fills.front().rect.height(), m.box.height()); // the quote rule runs through
+            QCOMPARE(m.box.top(), 0.0);
+            QCOMPARE(m.height - m.box.height(), i + 1 == n ? 18.0 : 0.0);
+        }
+        QCOMPARE(joined, QString::fromUtf8(s.view->content()->blocks.front().content.text));
+        QCOMPARE(height, lines * 14 * 1.7 + 18);
+        const auto bold = [&](int i) {
+            for (const QTextLayout::FormatRange &r : s.view->piece_model(i).texts.front().layout->formats())
+                if (r.format.fontWeight() == 700) return true;
+            return false;
+        };
+        QVERIFY(bold(0) && bold(1));
+    }
+
+    void cuts_after_an_edit_stay_where_they_were_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("separator");
+        QTest::newRow("paragraph") << int(BlockKind::Paragraph) << QByteArray(" ");
+        QTest::newRow("code block") << int(BlockKind::CodeBlock) << QByteArray("\n");
+    }
+    void cuts_after_an_edit_stay_where_they_were()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, separator);
+        PreviewBlock block;
+        block.kind = BlockKind(kind);
+        QByteArray text;
+        for (int i = 0; text.size() < 200000; ++i) text += "word" + QByteArray::number(i) + separator;
+        block.content.text = text;
+        const std::vector<Piece> before = split_into_pieces({block});
+        QVERIFY(before.size() > 10);
+        // An edit in the middle changes the piece it falls in, nothing else.
+        block.content.text.insert(100000, "inserted ");
+        const std::vector<Piece> after = split_into_pieces({block});
+        QVERIFY(qAbs(qsizetype(after.size()) - qsizetype(before.size())) <= 1);
+        // Pieces are matched from both ends, as the widget does.
+        size_t prefix = 0, suffix = 0;
+        while (prefix < after.size() && after[prefix].key == before[prefix].key) ++prefix;
+        while (suffix < after.size() - prefix && after[after.size() - 1 - suffix].key == before[before.size() - 1 - suffix].key)
+            ++suffix;
+        const size_t changed = after.size() - prefix - suffix;
+        // Two when the edit falls on the word or line that placed a cut.
+        QVERIFY(changed >= 1 && changed <= 2);
+        QVERIFY(prefix > 5 && suffix > 5);
+    }
+
+    void table_lays_out_only_the_columns_that_show()
+    {
+        Shown s;
+        s.show("|" + QString("a|").repeated(500) + "\n|" + QString("-|").repeated(500));
+        const PieceModel &m = s.view->piece_model(0);
+        QVERIFY(!m.texts.empty());
+        QVERIFY(m.texts.size() < 500);
+        QVERIFY(m.texts.back().box.left() - 13 < s.view->content_width()); // its cell starts inside
     }
 
     void edit_relays_only_the_changed_piece()
@@ -343,6 +422,42 @@ private slots:
         edited.replace(QString::fromUtf8(text), QString::fromUtf8(text) + " and more words");
         s.show(edited);
         QCOMPARE(s.bar()->value(), value);
+    }
+
+    // What is on screen after edits matches a fresh paint of the whole view:
+    // the partial repaints after a render leave nothing stale behind.
+    void screen_matches_a_full_paint_after_edits_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("scroll");
+        const QString doc = paragraphs(60, "para");
+        QTest::newRow("paragraph in view grows") << doc << QString(doc).replace("para 3\n", "para 3 " + QString("more words ").repeated(40) + "\n") << 0;
+        QTest::newRow("paragraph in view shrinks") << QString(doc).replace("para 3\n", "para 3 " + QString("more words ").repeated(40) + "\n") << doc << 0;
+        QTest::newRow("same height in view") << doc << QString(doc).replace("para 3\n", "para x\n") << 0;
+        QTest::newRow("edit above the view") << doc << "# New\n\n" + doc << 900;
+        QTest::newRow("edit below the view") << doc << doc + "\n\nnew end" << 0;
+        QTest::newRow("appearance") << doc << doc << 300;
+        // Shorter than the view: the widget keeps its size, nothing else repaints.
+        const QString few = paragraphs(3, "para");
+        QTest::newRow("short document grows") << few << QString(few).replace("para 0\n", "para 0 " + QString("more words ").repeated(40) + "\n") << 0;
+    }
+    void screen_matches_a_full_paint_after_edits()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(int, scroll);
+        Shown s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.area));
+        s.show(before);
+        s.bar()->setValue(scroll);
+        QCoreApplication::processEvents();
+        s.show(after, QTest::currentDataTag() != QByteArray("appearance"));
+        QCoreApplication::processEvents();
+        const QImage screen = s.area.screen()->grabWindow(s.area.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = s.area.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(screen.size(), fresh.size());
+        QVERIFY(screen == fresh);
     }
 
     void newest_request_wins()
