@@ -73,7 +73,8 @@ Cut next_cut(const char *data, qsizetype size, qsizetype begin, bool code)
         const char c = data[pos];
         if (c == '\n' || (c == ' ' && !code)) {
             // A final line break stays in the last run: it draws an empty line.
-            if (pos + 1 < size && pos - begin >= PIECE_MIN_BYTES && word % rate == 0)
+            const qsizetype length = pos - begin;
+            if (pos + 1 < size && ((length >= PIECE_MIN_BYTES && word % rate == 0) || length >= PIECE_MAX_BYTES))
                 return c == '\n' ? Cut{pos, pos + 1} : Cut{pos + 1, pos + 1};
             word = FNV_BASIS;
             continue;

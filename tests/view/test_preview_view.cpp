@@ -365,6 +365,45 @@ private slots:
         QVERIFY(m.texts.back().box.left() - 13 < s.view->content_width()); // its cell starts inside
     }
 
+    // Long blocks are cut into runs that cover every byte once, never inside
+    // a UTF-8 sequence; only a line break where two runs meet is left out.
+    void runs_cover_the_text_data()
+    {
+        QTest::addColumn<QString>("markdown");
+        QTest::newRow("cjk without spaces") << QString("漢字").repeated(8000);
+        QTest::newRow("emoji without spaces") << QString("😀").repeated(6000);
+        QTest::newRow("hard breaks") << QString("a line of text\\\n").repeated(2000);
+        QTest::newRow("one long code line") << "```\n" + QString("x = 1; ").repeated(5000) + "\n```";
+        QTest::newRow("blank code lines") << "```\n" + QString("\n").repeated(20000) + "```";
+        QTest::newRow("styled words") << QString("**bold** _it_ `code` [l](u) ").repeated(2000);
+    }
+    void runs_cover_the_text()
+    {
+        QFETCH(QString, markdown);
+        Shown s;
+        s.show(markdown);
+        const PreviewContent &c = *s.view->content();
+        QVERIFY(c.pieces.size() > 1);
+        const QByteArray &text = c.blocks.front().content.text;
+        qsizetype at = 0;
+        QString shown;
+        for (int i = 0; i < s.view->piece_count(); ++i) {
+            const Piece &p = c.pieces[size_t(i)];
+            QCOMPARE(p.block, 0u);
+            if (p.begin == at + 1) {
+                QCOMPARE(text[at], '\n');
+                shown += QChar(QChar::LineSeparator);
+            } else {
+                QCOMPARE(qsizetype(p.begin), at);
+            }
+            QVERIFY((static_cast<unsigned char>(text[p.begin]) & 0xC0) != 0x80);
+            at = p.end;
+            shown += s.view->piece_model(i).texts.front().layout->text();
+        }
+        QCOMPARE(at, text.size());
+        QCOMPARE(shown, QString::fromUtf8(text).replace('\n', QChar(QChar::LineSeparator)));
+    }
+
     void edit_relays_only_the_changed_piece()
     {
         Shown s(QSize(600, 2000));
