@@ -1,0 +1,13 @@
+#include "export/export_actions.h"
+
+#include "export/copy_preview.h"
+#include "export/html_export.h"
+#include "export/pdf_export.h"
+
+namespace lumen {
+
+void ExportActions::export_html(MarkdownEditor &workspace) { lumen::export_html(workspace); }
+void ExportActions::export_pdf(MarkdownEditor &workspace) { lumen::export_pdf(workspace, renderer_); }
+void ExportActions::copy_preview(MarkdownEditor &workspace) { lumen::copy_preview(workspace, clipboard_); }
+
+} // namespace lumen

@@ -1,0 +1,28 @@
+#pragma once
+// What the application's export and copy actions run, with the platform
+// pieces they need: the PDF renderer (its engine starts with the first PDF
+// export) and the system clipboard.
+#include "export/clipboard.h"
+#include "export/web_pdf_renderer.h"
+
+#include <QObject>
+
+namespace lumen {
+
+class MarkdownEditor;
+
+class ExportActions : public QObject {
+    Q_OBJECT
+public:
+    explicit ExportActions(QObject *parent = nullptr) : QObject(parent) {}
+
+    void export_html(MarkdownEditor &workspace);
+    void export_pdf(MarkdownEditor &workspace);
+    void copy_preview(MarkdownEditor &workspace);
+
+private:
+    WebEnginePdfRenderer renderer_;
+    SystemClipboard clipboard_;
+};
+
+} // namespace lumen

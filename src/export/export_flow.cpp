@@ -1,0 +1,42 @@
+#include "export/export_flow.h"
+
+#include "core/paths.h"
+#include "export/export_target.h"
+#include "workspace/markdown_editor.h"
+
+#include <QPointer>
+
+namespace lumen {
+
+void start_export(MarkdownEditor &workspace, const ExportKind &kind, ExportWriter writer)
+{
+    if (!workspace.services().dialogs) return;
+    const TabDocument &doc = workspace.active_document();
+    ExportJob job{doc.content.toUtf8(), parent_dir_of(doc.path.value_or(QString())), {}};
+    const ExportTarget target = suggest_export_target(doc.path, kind.extension);
+
+    QObject *task = workspace.begin_pending_task();
+    QPointer<MarkdownEditor> weak(&workspace);
+    workspace.services().dialogs->choose_save_path(
+        task, target.start_dir, target.suggested_name,
+        [weak, task, job, kind, writer = std::move(writer)](std::optional<QString> path) mutable {
+            if (!weak || !weak->is_pending_task(task)) return;
+            weak->end_pending_task(task);
+            if (!path || path->isEmpty()) return;
+            job.destination = *path;
+            run_export_task(*weak, job, kind, writer);
+        });
+}
+
+void run_export_task(MarkdownEditor &workspace, const ExportJob &job, const ExportKind &kind,
+                     const ExportWriter &writer)
+{
+    QPointer<MarkdownEditor> weak(&workspace);
+    writer(job, [weak, success = kind.success_text](std::optional<QString> error) {
+        if (!weak) return; // the file is written all the same
+        weak->show_toast(error ? QStringLiteral("Export failed: ") + *error : success,
+                         MarkdownEditor::TOAST_LONG_HOLD_MS);
+    });
+}
+
+} // namespace lumen

@@ -1,0 +1,22 @@
+#include "export/html_export.h"
+
+#include "core/markdown/html_document.h"
+#include "export/export_flow.h"
+#include "workspace/document_writer.h"
+
+namespace lumen {
+
+std::optional<QString> write_html_export(const QByteArray &markdown, const QString &path)
+{
+    return write_file_atomically(path, markdown_to_html_doc(markdown));
+}
+
+void export_html(MarkdownEditor &workspace)
+{
+    start_export(workspace, {QStringLiteral(".html"), QStringLiteral("HTML exported!")},
+                 [](const ExportJob &job, ExportDone done) {
+                     done(write_html_export(job.markdown, job.destination));
+                 });
+}
+
+} // namespace lumen

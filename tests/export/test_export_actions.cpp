@@ -1,0 +1,114 @@
+// The export and copy actions as the application wires them: menu actions,
+// the preview toolbar's copy button, the real clipboard and the real PDF
+// renderer behind a scripted save panel.
+#include "app/lumen_app.h"
+#include "support/fakes.h"
+#include "view/main_window.h"
+#include "workspace/fs_fixtures.h"
+#include "workspace/markdown_editor.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace lumen;
+using namespace lumen::test;
+
+namespace {
+QString toast(LumenApp &app) { return app.workspace()->toast_message().value_or(QString()); }
+
+// The PDF engine works through this thread's event loop.
+template <typename Done>
+void wait_until(Done done)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] { if (done()) loop.quit(); });
+    poll.start(5);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    if (!done()) loop.exec();
+}
+} // namespace
+
+class TestExportActions : public QObject {
+    Q_OBJECT
+    QTemporaryDir home_;
+    QByteArray old_home_;
+    OpenUrlQueue queue_;
+    FakeDialogs dialogs_;
+    std::unique_ptr<LumenApp> app_;
+
+private slots:
+    void initTestCase()
+    {
+        old_home_ = qgetenv("HOME");
+        qputenv("HOME", home_.path().toUtf8());
+        app_ = std::make_unique<LumenApp>(queue_);
+        app_->set_dialogs(&dialogs_);
+        app_->setup();
+        QVERIFY(QTest::qWaitForWindowExposed(app_->main_window()));
+        app_->workspace()->active_document().input->set_text(QStringLiteral("| a | b |\n|---|:-:|\n| 1 | 2 |\n"));
+        QCOMPARE(app_->workspace()->active_document().content, QString("| a | b |\n|---|:-:|\n| 1 | 2 |\n"));
+    }
+    void cleanupTestCase()
+    {
+        app_.reset();
+        qputenv("HOME", old_home_);
+    }
+
+    void copy_button_copies_the_preview()
+    {
+        QGuiApplication::clipboard()->clear();
+        auto *copy = app_->main_window()->findChild<QAbstractButton *>("copy-btn");
+        QVERIFY(copy);
+        copy->click();
+        const QMimeData *held = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(held);
+        QVERIFY(held->html().startsWith("<table><thead><tr><th>a</th><th style=\"text-align: center\">b</th>"));
+        QCOMPARE(held->text(), app_->workspace()->active_document().content);
+        QCOMPARE(toast(*app_), QString("Copied to clipboard!"));
+    }
+
+    void copy_preview_action_copies_the_preview()
+    {
+        QGuiApplication::clipboard()->clear();
+        app_->dispatch(ActionId::CopyPreview);
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->html().startsWith("<table>"));
+    }
+
+    void export_actions_write_files_data()
+    {
+        QTest::addColumn<ActionId>("action");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("magic");
+        QTest::addColumn<QString>("toast_text");
+        QTest::newRow("HTML") << ActionId::ExportHtml << "untitled.html" << QByteArray("<!DOCTYPE html>")
+                              << "HTML exported!";
+        QTest::newRow("PDF") << ActionId::ExportPdf << "untitled.pdf" << QByteArray("%PDF-") << "PDF exported!";
+    }
+    void export_actions_write_files()
+    {
+        QFETCH(ActionId, action);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, magic);
+        QFETCH(QString, toast_text);
+        app_->dispatch(action);
+        QVERIFY(dialogs_.has_request());
+        QCOMPARE(dialogs_.front().kind, FakeDialogs::Request::Save);
+        QCOMPARE(dialogs_.front().start_dir, home_.filePath("Documents"));
+        QCOMPARE(dialogs_.front().suggested_name, name);
+        QTemporaryDir out;
+        dialogs_.answer_path(out.filePath(name));
+        wait_until([&] { return toast(*app_) == toast_text; });
+        QCOMPARE(toast(*app_), toast_text);
+        QVERIFY(read_file(out.filePath(name)).startsWith(magic));
+    }
+};
+
+QTEST_MAIN(TestExportActions)
+#include "test_export_actions.moc"

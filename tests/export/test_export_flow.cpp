@@ -1,0 +1,290 @@
+// The export flow around both writers: the panel's start folder and name,
+// answered, cancelled and superseded panels, the copy taken before the panel,
+// the toasts, and failures that leave an existing file alone.
+#include "core/markdown/html_document.h"
+#include "export/copy_preview.h"
+#include "export/export_target.h"
+#include "export/html_export.h"
+#include "export/pdf_export.h"
+#include "export_fakes.h"
+#include "support/fakes.h"
+#include "workspace/fs_fixtures.h"
+#include "workspace/markdown_editor.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace lumen;
+using namespace lumen::test;
+
+namespace {
+void type(MarkdownEditor &w, const QString &text) { fake_input(w.active_document().input.get())->type(text); }
+QString toast(const MarkdownEditor &w) { return w.toast_message().value_or(QString()); }
+void open_document(MarkdownEditor &w, const QString &path)
+{
+    w.set_pending_open_path(path);
+    w.open_file();
+}
+} // namespace
+
+class TestExportFlow : public QObject {
+    Q_OBJECT
+    QTemporaryDir home_;
+    QByteArray old_home_;
+
+    QString documents() const { return home_.filePath("Documents"); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home_.isValid());
+        old_home_ = qgetenv("HOME");
+        qputenv("HOME", home_.path().toUtf8());
+        QVERIFY(QDir(home_.path()).mkpath("Documents"));
+    }
+    void cleanupTestCase() { qputenv("HOME", old_home_); }
+
+    void suggested_target_data()
+    {
+        QTest::addColumn<QString>("path"); // empty: untitled
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("dir");  // "~" stands for $HOME/Documents
+        QTest::addColumn<QString>("name");
+        QTest::newRow("untitled, HTML") << "" << ".html" << "~" << "untitled.html";
+        QTest::newRow("untitled, PDF") << "" << ".pdf" << "~" << "untitled.pdf";
+        QTest::newRow("notes.md") << "/work/notes.md" << ".html" << "/work" << "notes.html";
+        QTest::newRow("only the last extension goes") << "/work/archive.tar.gz" << ".html" << "/work"
+                                                      << "archive.tar.html";
+        QTest::newRow("a leading dot starts no extension") << "/home/ana/.profile" << ".html" << "/home/ana"
+                                                           << ".profile.html";
+        QTest::newRow("no extension") << "/work/README" << ".pdf" << "/work" << "README.pdf";
+        QTest::newRow("a trailing dot") << "/work/draft." << ".pdf" << "/work" << "draft.pdf";
+        QTest::newRow("in the root folder") << "/notes.md" << ".pdf" << "/" << "notes.pdf";
+        QTest::newRow("non-ASCII") << "/work/r\u00E9sum\u00E9.md" << ".pdf" << "/work" << "r\u00E9sum\u00E9.pdf";
+    }
+    void suggested_target()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, extension);
+        QFETCH(QString, dir);
+        QFETCH(QString, name);
+        const ExportTarget target =
+            suggest_export_target(path.isEmpty() ? std::nullopt : std::optional<QString>(path), extension);
+        QCOMPARE(target.start_dir, dir == u"~" ? documents() : dir);
+        QCOMPARE(target.suggested_name, name);
+    }
+
+    void html_export_writes_the_document_data()
+    {
+        QTest::addColumn<QString>("answer"); // file name in Documents; empty: cancel
+        QTest::addColumn<QString>("superseded_by");
+        QTest::newRow("path chosen") << "out.html" << "";
+        QTest::newRow("panel cancelled") << "" << "";
+        QTest::newRow("superseded by another export") << "out.html" << "export";
+        QTest::newRow("superseded by a copy") << "out.html" << "copy";
+        QTest::newRow("superseded by Save As") << "out.html" << "save as";
+    }
+    void html_export_writes_the_document()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, superseded_by);
+        FakeServices fx;
+        FakeClipboard clipboard;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        w.new_file();
+        type(w, "# Title\n\n| a | b |\n|:-:|--|\n| 1 | 2 |\n");
+        export_html(w);
+        QCOMPARE(fx.dialogs.requests.size(), size_t(1));
+        QCOMPARE(fx.dialogs.front().kind, FakeDialogs::Request::Save);
+        QCOMPARE(fx.dialogs.front().start_dir, documents());
+        QCOMPARE(fx.dialogs.front().suggested_name, QString("untitled.html"));
+
+        if (superseded_by == u"export") export_html(w);
+        if (superseded_by == u"copy") copy_preview(w, clipboard);
+        if (superseded_by == u"save as") w.save_file_as();
+        QTemporaryDir out;
+        const QString path = out.filePath(answer);
+        fx.dialogs.answer_path(answer.isEmpty() ? std::nullopt : std::optional<QString>(path));
+
+        const bool written = !answer.isEmpty() && superseded_by.isEmpty();
+        QCOMPARE(!answer.isEmpty() && QFile::exists(path), written);
+        if (superseded_by == u"copy") QCOMPARE(toast(w), QString("Copied to clipboard!"));
+        else QCOMPARE(toast(w), written ? QString("HTML exported!") : QString());
+        if (written) QCOMPARE(read_file(path), markdown_to_html_doc("# Title\n\n| a | b |\n|:-:|--|\n| 1 | 2 |\n"));
+
+        // The panel that took over still works: only it writes.
+        if (superseded_by == u"export") {
+            fx.dialogs.answer_path(path);
+            QVERIFY(QFile::exists(path));
+            QCOMPARE(toast(w), QString("HTML exported!"));
+        }
+    }
+
+    void export_uses_the_text_from_before_the_panel()
+    {
+        QTemporaryDir dir;
+        write_file(dir.filePath("notes.md"), "first\n");
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        open_document(w, dir.filePath("notes.md"));
+        export_html(w);
+        QCOMPARE(fx.dialogs.front().start_dir, dir.path());
+        QCOMPARE(fx.dialogs.front().suggested_name, QString("notes.html"));
+        type(w, "first\nsecond\n");
+        fx.dialogs.answer_path(dir.filePath("notes.html"));
+        QCOMPARE(read_file(dir.filePath("notes.html")), markdown_to_html_doc("first\n"));
+    }
+
+    void export_toast_cycle()
+    {
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        export_html(w);
+        fx.dialogs.answer_path(QDir(documents()).filePath("cycle.html"));
+        QCOMPARE(toast(w), QString("HTML exported!"));
+        fx.timers.advance(2499);
+        QVERIFY(!w.toast_leaving());
+        fx.timers.advance(1);
+        QVERIFY(w.toast_leaving());
+        fx.timers.advance(299);
+        QVERIFY(w.toast_message());
+        fx.timers.advance(1);
+        QVERIFY(!w.toast_message());
+        QVERIFY(!w.toast_leaving());
+    }
+
+    void html_export_failure_keeps_existing_file_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("toast_text");
+        QTest::newRow("missing folder") << "missing-folder" << "Export failed: The folder does not exist";
+        QTest::newRow("file-size limit") << "size-limit" << "Export failed: File too large";
+        QTest::newRow("a folder in the way") << "folder" << "Export failed: It is a folder";
+    }
+    void html_export_failure_keeps_existing_file()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, toast_text);
+        QTemporaryDir dir;
+        QString path = dir.filePath("existing.html");
+        write_file(path, "old\n");
+        if (fault == u"missing-folder") path = dir.filePath("missing/out.html");
+        if (fault == u"folder") {
+            path = dir.filePath("folder");
+            QVERIFY(QDir(dir.path()).mkdir("folder"));
+        }
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        w.new_file();
+        type(w, QString("A long line of text for the document.\n").repeated(2000));
+        export_html(w);
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (fault == u"size-limit") limit = std::make_unique<FileSizeLimit>(4096);
+            fx.dialogs.answer_path(path);
+        }
+        QCOMPARE(toast(w), toast_text);
+        QCOMPARE(read_file(dir.filePath("existing.html")), QByteArray("old\n"));
+        const QStringList expected_entries = fault == u"folder" ? QStringList{"existing.html", "folder"}
+                                                                : QStringList{"existing.html"};
+        QCOMPARE(entries(dir.path()), expected_entries);
+        fx.timers.advance(2499);
+        QVERIFY(!w.toast_leaving());
+        fx.timers.advance(1);
+        QVERIFY(w.toast_leaving());
+    }
+
+    void pdf_export_flow_data()
+    {
+        QTest::addColumn<QString>("render_error"); // empty: the render succeeds
+        QTest::addColumn<QString>("toast_text");
+        QTest::newRow("rendered") << "" << "PDF exported!";
+        QTest::newRow("render failed") << "The renderer stopped unexpectedly"
+                                       << "Export failed: PDF export failed: The renderer stopped unexpectedly";
+    }
+    void pdf_export_flow()
+    {
+        QFETCH(QString, render_error);
+        QFETCH(QString, toast_text);
+        QTemporaryDir dir;
+        write_file(dir.filePath("notes.md"), "# Notes\n");
+        FakeServices fx;
+        FakePdfRenderer renderer;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        open_document(w, dir.filePath("notes.md"));
+        export_pdf(w, renderer);
+        QCOMPARE(fx.dialogs.front().start_dir, dir.path());
+        QCOMPARE(fx.dialogs.front().suggested_name, QString("notes.pdf"));
+        QVERIFY(renderer.requests.empty()); // nothing happens before the answer
+        const QString path = dir.filePath("notes.pdf");
+        fx.dialogs.answer_path(path);
+
+        QCOMPARE(renderer.requests.size(), size_t(1));
+        QCOMPARE(renderer.requests.front().document, markdown_to_html_doc("# Notes\n"));
+        QCOMPARE(renderer.requests.front().source_dir, dir.path());
+        // The user has chosen the path: a new operation no longer stops the export.
+        w.save_file_as();
+        renderer.finish(render_error.isEmpty() ? PdfRenderer::Result{"%PDF-1.4 rendered\n", {}}
+                                               : PdfRenderer::Result{{}, render_error});
+        QCOMPARE(toast(w), toast_text);
+        QCOMPARE(read_file(path), render_error.isEmpty() ? QByteArray("%PDF-1.4 rendered\n") : QByteArray());
+        fx.timers.advance(2500);
+        QVERIFY(w.toast_leaving());
+    }
+
+    void pdf_superseded_panel_renders_nothing()
+    {
+        FakeServices fx;
+        FakePdfRenderer renderer;
+        FakeClipboard clipboard;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        export_pdf(w, renderer);
+        QCOMPARE(fx.dialogs.front().suggested_name, QString("untitled.pdf"));
+        copy_preview(w, clipboard);
+        fx.dialogs.answer_path(QDir(documents()).filePath("never.pdf"));
+        QVERIFY(renderer.requests.empty());
+        QVERIFY(!QFile::exists(QDir(documents()).filePath("never.pdf")));
+    }
+
+    void file_is_written_when_the_workspace_goes_first()
+    {
+        FakeServices fx;
+        FakePdfRenderer renderer;
+        OpenUrlQueue queue;
+        auto w = std::make_unique<MarkdownEditor>(fx.services(), queue);
+        export_pdf(*w, renderer);
+        const QString path = QDir(documents()).filePath("orphan.pdf");
+        fx.dialogs.answer_path(path);
+        w.reset();
+        renderer.finish({"%PDF-1.4 late\n", {}});
+        QCOMPARE(read_file(path), QByteArray("%PDF-1.4 late\n"));
+        QFile::remove(path);
+    }
+
+    void pdf_write_failure_keeps_existing_file()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("existing.pdf");
+        write_file(path, "old\n");
+        FakePdfRenderer renderer;
+        std::optional<QString> error;
+        write_pdf_export(renderer, {"# T\n", {}, path}, [&](std::optional<QString> e) { error = e; });
+        {
+            FileSizeLimit limit(4096);
+            renderer.finish({QByteArray(64 * 1024, 'x'), {}});
+        }
+        QCOMPARE(error.value_or("(none)"), QString("PDF export failed: Failed to write PDF data to file"));
+        QCOMPARE(read_file(path), QByteArray("old\n"));
+        QCOMPARE(entries(dir.path()), QStringList{"existing.pdf"});
+    }
+};
+
+QTEST_MAIN(TestExportFlow)
+#include "test_export_flow.moc"

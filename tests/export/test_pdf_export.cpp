@@ -1,0 +1,269 @@
+// The PDF export with the real renderer (Qt WebEngine, off screen): one page
+// of the right size, the bundled fonts, local-only loading, and the errors.
+#include "export/pdf_export.h"
+#include "export/web_pdf_renderer.h"
+#include "pdf_tools.h"
+#include "workspace/fs_fixtures.h"
+
+#include <QImage>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace lumen;
+using namespace lumen::test;
+
+namespace {
+
+struct Outcome {
+    bool finished = false;
+    std::optional<QString> error;
+};
+
+// Turns a real event loop until `done` holds (or a minute passes). The
+// engine runs its work through this thread's loop, and QTest::qWaitFor's
+// sleeps between turns slow it down tenfold.
+template <typename Done>
+void wait_until(Done done)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] { if (done()) loop.quit(); });
+    poll.start(5);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    if (!done()) loop.exec();
+}
+
+// Runs the writer to its end.
+Outcome export_pdf_file(PdfRenderer &renderer, const QByteArray &markdown, const QString &path,
+                        const QString &source_dir = {})
+{
+    auto outcome = std::make_shared<Outcome>();
+    write_pdf_export(renderer, {markdown, source_dir, path}, [outcome](std::optional<QString> error) {
+        outcome->finished = true;
+        outcome->error = error;
+    });
+    wait_until([&] { return outcome->finished; });
+    return *outcome;
+}
+
+QByteArray paragraphs(int n)
+{
+    QByteArray md;
+    for (int i = 1; i <= n; ++i)
+        md += "Paragraph " + QByteArray::number(i)
+              + " runs on for a while, so that it wraps across the column more than once and shows "
+                "where the text begins and where it ends on the page.\n\n";
+    return md;
+}
+
+// For readable failures: the error text, or "(none)".
+QString error_of(const Outcome &o) { return o.finished ? o.error.value_or(QStringLiteral("(none)")) : QStringLiteral("(unfinished)"); }
+
+constexpr double GRID = 0.25; // the engine places page edges on a 1/300 inch grid
+
+} // namespace
+
+class TestPdfExport : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    WebEnginePdfRenderer renderer_;
+
+    QString out(const QString &name) const { return dir_.filePath(name); }
+
+private slots:
+    void engine_starts_with_first_render()
+    {
+        WebEnginePdfRenderer renderer;
+        QVERIFY(!renderer.started());
+        QVERIFY(!export_pdf_file(renderer, "# Hi\n", out("lazy.pdf")).error);
+        QVERIFY(renderer.started());
+    }
+
+    void empty_document_is_one_a4_page()
+    {
+        const Outcome o = export_pdf_file(renderer_, "", out("empty.pdf"));
+        QVERIFY(o.finished);
+        QCOMPARE(error_of(o), QString("(none)"));
+        const PdfInfo info = pdf_info(out("empty.pdf"));
+        QCOMPARE(info.pages, 1);
+        QVERIFY2(qAbs(info.page_size.width() - 595) < GRID, qPrintable(QString::number(info.page_size.width())));
+        QVERIFY2(qAbs(info.page_size.height() - 842) < GRID, qPrintable(QString::number(info.page_size.height())));
+    }
+
+    void page_height_follows_the_content_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("short: the minimum height") << 3;
+        QTest::newRow("two pages' worth") << 40;
+        QTest::newRow("many pages' worth") << 400;
+    }
+    void page_height_follows_the_content()
+    {
+        QFETCH(int, count);
+        const QString path = out(QStringLiteral("long-%1.pdf").arg(count));
+        const Outcome o = export_pdf_file(renderer_, paragraphs(count), path);
+        QCOMPARE(error_of(o), QString("(none)"));
+        const PdfInfo info = pdf_info(path);
+        QCOMPARE(info.pages, 1);
+        QVERIFY(qAbs(info.page_size.width() - 595) < GRID);
+
+        const QList<PdfWord> words = pdf_words(path);
+        QVERIFY(!words.isEmpty());
+        QCOMPARE(words.first().text, QString("Paragraph"));
+        QCOMPARE(words.last().text, QString("page."));
+        double left = 1e9, right = 0;
+        for (const PdfWord &w : words) {
+            left = qMin(left, w.box.left());
+            right = qMax(right, w.box.right());
+        }
+        // The column: 451 pt, one inch from either edge.
+        QVERIFY2(qAbs(left - 72) < 1, qPrintable(QString::number(left)));
+        QVERIFY2(right <= 595 - 72 + 0.5 && right > 595 - 72 - 40, qPrintable(QString::number(right)));
+        // 48 pt margin + 30 pt body padding above the first line.
+        QVERIFY2(words.first().box.top() > 78 && words.first().box.top() < 78 + 12,
+                 qPrintable(QString::number(words.first().box.top())));
+
+        const double below = info.page_size.height() - words.last().box.bottom();
+        if (count == 3) {
+            QVERIFY(qAbs(info.page_size.height() - 842) < GRID);
+            QVERIFY(below > 400);
+        } else {
+            // Taller by its content: the document (padding and the last
+            // paragraph's margin included) plus 48 pt, and nothing more.
+            QVERIFY(info.page_size.height() > 842);
+            QVERIFY2(below > 48 + 30 + 9 && below < 48 + 30 + 9 + 8, qPrintable(QString::number(below)));
+        }
+    }
+
+    void bundled_fonts_are_embedded()
+    {
+        const QString path = out("fonts.pdf");
+        const Outcome o = export_pdf_file(renderer_,
+                                          "# Heading\n\nBody text with **strong** words, *emphasis* and `code`.\n\n"
+                                          "## Second\n\n```\nblock\n```\n",
+                                          path);
+        QCOMPARE(error_of(o), QString("(none)"));
+        const QStringList fonts = pdf_fonts(path);
+        for (const char *name : {"Geist-Regular", "Geist-Bold", "Geist-SemiBold", "Geist-Italic", "GeistMono-Regular"})
+            QVERIFY2(fonts.contains(QLatin1String(name)), qPrintable(fonts.join(u", ")));
+        for (const QString &font : fonts)
+            QVERIFY2(font.startsWith(u"Geist"), qPrintable(fonts.join(u", ")));
+    }
+
+    void nothing_is_fetched_from_the_network()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        int connections = 0;
+        connect(&server, &QTcpServer::newConnection, this, [&] {
+            ++connections;
+            while (auto *s = server.nextPendingConnection()) s->close();
+        });
+        const QByteArray origin = "http://127.0.0.1:" + QByteArray::number(server.serverPort());
+        const QByteArray md = "![remote](" + origin + "/image.png)\n\n"
+                              "<link rel=\"stylesheet\" href=\"" + origin + "/style.css\">\n"
+                              "<link rel=\"preconnect\" href=\"" + origin + "\">\n"
+                              "<link rel=\"prefetch\" href=\"" + origin + "/next\">\n"
+                              "<iframe src=\"" + origin + "/frame\"></iframe>\n"
+                              "<div style=\"background-image: url(" + origin + "/bg.png)\">x</div>\n"
+                              "<meta http-equiv=\"refresh\" content=\"0; url=" + origin + "/refresh\">\n"
+                              "<img src=\"" + origin + "/raw.png\">\n";
+        const Outcome o = export_pdf_file(renderer_, md, out("remote.pdf"));
+        QCOMPARE(error_of(o), QString("(none)"));
+        QTest::qWait(500); // a late request would arrive by now
+        QCOMPARE(connections, 0);
+        QCOMPARE(pdf_info(out("remote.pdf")).pages, 1);
+    }
+
+    void images_next_to_the_document_load()
+    {
+        QTemporaryDir docs;
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(image.save(docs.filePath("picture.png")));
+        const QByteArray md = "Before\n\n![a picture](picture.png)\n";
+
+        const QString with = out("image.pdf"), without = out("no-image.pdf");
+        QCOMPARE(error_of(export_pdf_file(renderer_, md, with, docs.path())), QString("(none)"));
+        QCOMPARE(error_of(export_pdf_file(renderer_, md, without)), QString("(none)"));
+        // Without the folder the engine draws its broken-image mark instead.
+        QVERIFY(read_file(with).contains("/Width 40\n/Height 30"));
+        QVERIFY(!read_file(without).contains("/Width 40\n/Height 30"));
+    }
+
+    void nul_character_is_no_error()
+    {
+        const Outcome o = export_pdf_file(renderer_, QByteArray("before\0after\n", 13), out("nul.pdf"));
+        QCOMPARE(error_of(o), QString("(none)"));
+        QCOMPARE(pdf_info(out("nul.pdf")).pages, 1);
+    }
+
+    void renders_queue_up()
+    {
+        std::vector<std::optional<QString>> errors;
+        int finished = 0;
+        for (int i = 0; i < 3; ++i)
+            write_pdf_export(renderer_, {paragraphs(5 * (i + 1)), {}, out(QStringLiteral("queued-%1.pdf").arg(i))},
+                             [&](std::optional<QString> error) {
+                                 ++finished;
+                                 errors.push_back(error);
+                             });
+        wait_until([&] { return finished == 3; });
+        QCOMPARE(finished, 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(errors[size_t(i)].value_or("(none)"), QString("(none)"));
+            QCOMPARE(pdf_info(out(QStringLiteral("queued-%1.pdf").arg(i))).pages, 1);
+        }
+        // Each file holds its own document.
+        QCOMPARE(pdf_words(out("queued-2.pdf")).last().text, QString("page."));
+        QVERIFY(pdf_info(out("queued-0.pdf")).page_size.height() < pdf_info(out("queued-2.pdf")).page_size.height());
+    }
+
+    void unwritable_destination_is_reported_data()
+    {
+        QTest::addColumn<QString>("destination"); // relative to a scratch folder
+        QTest::addColumn<QString>("error");
+        const QString write_failed = QStringLiteral("PDF export failed: Failed to write PDF data to file");
+        QTest::newRow("missing folder") << "missing/out.pdf" << write_failed;
+        QTest::newRow("a file in the path") << "file/out.pdf" << write_failed;
+        QTest::newRow("a folder in the way") << "folder" << write_failed;
+        QTest::newRow("NUL in the path") << QStringLiteral("out%1.pdf").arg(QChar(0))
+                                         << QStringLiteral("PDF export failed: Invalid destination path");
+    }
+    void unwritable_destination_is_reported()
+    {
+        QFETCH(QString, destination);
+        QFETCH(QString, error);
+        QTemporaryDir scratch;
+        write_file(scratch.filePath("file"), "a file\n");
+        QVERIFY(QDir(scratch.path()).mkdir("folder"));
+        const QStringList before = entries(scratch.path());
+        const Outcome o = export_pdf_file(renderer_, "# Title\n", scratch.path() + u'/' + destination);
+        QVERIFY(o.finished);
+        QCOMPARE(error_of(o), error);
+        QCOMPARE(entries(scratch.path()), before);
+        QCOMPARE(read_file(scratch.filePath("file")), QByteArray("a file\n"));
+    }
+
+    void existing_file_is_replaced_only_when_the_write_succeeds()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("existing.pdf");
+        write_file(path, "old bytes\n");
+        {
+            ReadOnly read_only(folder.path());
+            if (!read_only.ok()) QSKIP(qPrintable(read_only.why_not()));
+            const Outcome o = export_pdf_file(renderer_, "# Title\n\nText.\n", path);
+            QCOMPARE(error_of(o), QString("PDF export failed: Failed to write PDF data to file"));
+            QCOMPARE(read_file(path), QByteArray("old bytes\n"));
+        }
+        QCOMPARE(entries(folder.path()), QStringList{"existing.pdf"});
+        QCOMPARE(error_of(export_pdf_file(renderer_, "# Title\n\nText.\n", path)), QString("(none)"));
+        QVERIFY(read_file(path).startsWith("%PDF-"));
+        QCOMPARE(pdf_info(path).pages, 1);
+    }
+};
+
+QTEST_MAIN(TestPdfExport)
+#include "test_pdf_export.moc"
