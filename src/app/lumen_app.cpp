@@ -3,6 +3,7 @@
 #include "app/about/about_view.h"
 #include "app/appearance.h"
 #include "app/key_interceptor.h"
+#include "export/export_actions.h"
 #include "platform/fonts.h"
 #include "view/main_window.h"
 #include "updater/updater.h"
@@ -65,6 +66,8 @@ void LumenApp::setup()
     Services services{&inputs_, dialogs_override_ ? dialogs_override_ : &dialogs_,
                       timers_override_ ? timers_override_ : &timers_, this};
     window_->set_workspace(std::make_unique<MarkdownEditor>(services, queue_));
+    exports_ = new ExportActions(this);
+    connect(window_, &MainWindow::copy_requested, this, [this] { run_main_view_action(ActionId::CopyPreview); });
 
     // 10. The interceptors, each holding a weak reference to the workspace.
     interceptors_ = new KeyInterceptors(this);
@@ -197,10 +200,9 @@ void LumenApp::run_main_view_action(ActionId id)
     case ActionId::ToggleVimMode: w->toggle_vim_mode(); break;
     case ActionId::NextTab: w->next_tab(); break;
     case ActionId::PrevTab: w->prev_tab(); break;
-    case ActionId::ExportPdf:
-    case ActionId::ExportHtml:
-    case ActionId::CopyPreview:
-        break; // wired when exporting lands
+    case ActionId::ExportPdf: exports_->export_pdf(*w); break;
+    case ActionId::ExportHtml: exports_->export_html(*w); break;
+    case ActionId::CopyPreview: exports_->copy_preview(*w); break;
     default:
         if (id >= ActionId::SwitchToTab1 && id <= ActionId::SwitchToTab9)
             w->switch_to_tab(int(id) - int(ActionId::SwitchToTab1) + 1);

@@ -18,6 +18,7 @@ class QAction;
 
 namespace lumen {
 
+class ExportActions;
 class MainWindow;
 class MarkdownEditor;
 class KeyInterceptors;
@@ -67,6 +68,7 @@ private:
     Timers *timers_override_ = nullptr;
     QPointer<MainWindow> window_;
     KeyInterceptors *interceptors_ = nullptr;
+    ExportActions *exports_ = nullptr;
     std::map<ActionId, QAction *> actions_;
 };
 
