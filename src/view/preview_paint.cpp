@@ -37,15 +37,15 @@ struct TextLook {
     bool heading_rule = false;
 };
 
-TextLook text_look(const PreviewBlock &b, const Piece &piece, const PreviewLook::Colours &c)
+TextLook text_look(const Piece &piece, const PreviewLook::Colours &c)
 {
     TextLook t;
     t.colour = c.body;
-    switch (b.kind) {
+    switch (piece.block) {
     case BlockKind::Paragraph:
         t.line_height = ps::PARAGRAPH.line_height;
         t.bottom_margin = ps::PARAGRAPH.bottom_margin;
-        if (b.in_quote) {
+        if (piece.in_quote) {
             t.box_left = ps::PARAGRAPH.quote_margin_left;
             t.text_left = ps::PARAGRAPH.quote_rule_width + ps::PARAGRAPH.quote_padding_left;
             t.quote_rule = true;
@@ -54,14 +54,14 @@ TextLook text_look(const PreviewBlock &b, const Piece &piece, const PreviewLook:
         }
         break;
     case BlockKind::Heading: {
-        const auto &level = ps::HEADING_LEVELS[size_t(std::clamp(b.level, 1, 6) - 1)];
+        const auto &level = ps::HEADING_LEVELS[size_t(std::clamp(int(piece.level), 1, 6) - 1)];
         t.font_px = int(level.font_px);
         t.weight = level.weight;
         t.colour = c.heading;
         t.line_height = ps::HEADING.line_height;
         t.top_margin = level.top_margin;
         t.bottom_margin = ps::HEADING.bottom_margin;
-        if (b.level <= ps::HEADING.ruled_levels) {
+        if (piece.level <= ps::HEADING.ruled_levels) {
             t.heading_rule = true;
             t.below_text = ps::HEADING.rule_padding_bottom + ps::HEADING.rule_width;
         }
@@ -70,7 +70,7 @@ TextLook text_look(const PreviewBlock &b, const Piece &piece, const PreviewLook:
     case BlockKind::ListItem:
         t.line_height = ps::LIST_ITEM.line_height;
         t.bottom_margin = ps::LIST_ITEM.bottom_margin;
-        t.box_left = ps::LIST_ITEM.indent_per_level * std::max(0, b.depth - 1);
+        t.box_left = ps::LIST_ITEM.indent_per_level * std::max(0, piece.depth - 1);
         break;
     default: // trailing text: the column's own size and line height
         t.bottom_margin = ps::TRAILING_TEXT.bottom_margin;
@@ -117,11 +117,11 @@ QTextCharFormat char_format(const RunStyle &r)
     return f;
 }
 
-// QTextLayout breaks lines only at U+2028; the byte offsets stay valid since
-// both are one UTF-16 unit.
-QString display_text(const char *data, qsizetype size)
+// QTextLayout breaks lines only at U+2028; the offsets stay valid since both
+// are one UTF-16 unit.
+QString display_text(std::string_view bytes)
 {
-    QString s = QString::fromUtf8(data, size);
+    QString s = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
     s.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
     return s;
 }
@@ -138,20 +138,23 @@ std::unique_ptr<QTextLayout> make_layout(const QString &text, const QFont &font,
     return layout;
 }
 
-// The spans over bytes [begin, end) of `t`, for a layout of just those bytes.
-void apply_spans(QTextLayout &layout, const StyledText &t, qsizetype begin, qsizetype end)
+// Spans [span_begin, span_end) of the content over its bytes [begin, end),
+// for a layout of just those bytes.
+void apply_spans(QTextLayout &layout, const PreviewContent &c, quint32 begin, quint32 end, quint32 span_begin,
+                 quint32 span_end)
 {
-    const std::span<const StyledSpan> spans = spans_within(t, begin, end);
-    if (spans.empty()) return;
+    if (span_begin == span_end) return;
     QList<QTextLayout::FormatRange> ranges;
-    ranges.reserve(qsizetype(spans.size()));
-    const char *data = t.text.constData();
+    ranges.reserve(qsizetype(span_end - span_begin));
+    const char *data = c.text.constData();
     qsizetype byte = begin, unit = 0;
-    for (const StyledSpan &s : spans) {
+    for (quint32 i = span_begin; i < span_end; ++i) {
+        const ContentSpan &s = c.spans[i];
         const qsizetype start = std::max(s.start, begin), stop = std::min(s.end, end);
+        if (stop <= start) continue;
         unit += utf16_units(data, byte, start);
         const qsizetype length = utf16_units(data, start, stop);
-        ranges.append({int(unit), int(length), char_format(s.style)});
+        ranges.append({int(unit), int(length), char_format(c.styles[s.style])});
         unit += length;
         byte = stop;
     }
@@ -195,14 +198,19 @@ Qt::Alignment alignment_of(TableAlignment a)
 struct TableColumns {
     int count = 1;
     double text_width = 0;
-    double cell_left(int i) const { return ps::TABLE.border_width + i * (text_width + 2 * pad()) + std::max(0, i - 1) * ps::TABLE.border_width; }
     static double pad() { return ps::TABLE.cell_padding_horizontal; }
+    // Left edge of cell i; cells after the first begin with their left border.
+    double cell_left(int i) const
+    {
+        const double border = ps::TABLE.border_width;
+        return border + i * (text_width + 2 * pad()) + std::max(0, i - 1) * border;
+    }
 };
 
-TableColumns table_columns_at(const PreviewBlock &table, double width)
+TableColumns table_columns_at(const ContentTable &table, double width)
 {
     TableColumns c;
-    c.count = std::max(1, table_columns(table));
+    c.count = std::max(1, int(table.columns));
     const double border = ps::TABLE.border_width;
     const double fixed = 2 * border + c.count * 2 * TableColumns::pad() + (c.count - 1) * border;
     c.text_width = std::max(0.0, (width - fixed) / c.count);
@@ -250,16 +258,16 @@ QRectF overhanging(QRectF box, const Piece &piece)
     return box;
 }
 
-PieceModel build_text(const PreviewBlock &b, const Piece &piece, const PreviewLook &look, double width)
+PieceModel build_text(const PreviewContent &c, const Piece &piece, const PreviewLook &look, double width)
 {
-    const TextLook t = text_look(b, piece, look.colours);
+    const TextLook t = text_look(piece, look.colours);
     PieceModel m;
     const double box_width = std::max(0.0, width - t.box_left);
     const double text_width = box_width - t.text_left;
     PieceText text;
-    text.layout = make_layout(display_text(b.content.text.constData() + piece.begin, piece.end - piece.begin),
+    text.layout = make_layout(display_text(c.bytes(piece.begin, piece.end)),
                               look.text_font(t.font_px, t.weight, t.italic), Qt::AlignLeft);
-    apply_spans(*text.layout, b.content, piece.begin, piece.end);
+    apply_spans(*text.layout, c, piece.begin, piece.end, piece.span_begin, piece.span_end);
     const double text_height = place_lines(*text.layout, text_width, t.font_px * t.line_height);
     text.origin = QPointF(t.box_left + t.text_left, t.top_margin);
     text.colour = t.colour;
@@ -277,15 +285,13 @@ PieceModel build_text(const PreviewBlock &b, const Piece &piece, const PreviewLo
     return m;
 }
 
-PieceModel build_code(const PreviewBlock &b, const Piece &piece, const PreviewLook &look, double width)
+PieceModel build_code(const PreviewContent &c, const Piece &piece, const PreviewLook &look, double width)
 {
     PieceModel m;
     PieceText text;
-    const QByteArray &code = b.content.text;
     QFont font = look.mono_font;
     font.setPixelSize(int(ps::CODE_BLOCK.font_px));
-    text.layout = make_layout(display_text(code.constData() + piece.begin, qsizetype(piece.end - piece.begin)),
-                              font, Qt::AlignLeft);
+    text.layout = make_layout(display_text(c.bytes(piece.begin, piece.end)), font, Qt::AlignLeft);
     QTextOption option = text.layout->textOption();
     option.setTabStopDistance(8 * QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
     text.layout->setTextOption(option);
@@ -303,13 +309,13 @@ PieceModel build_code(const PreviewBlock &b, const Piece &piece, const PreviewLo
     return m;
 }
 
-PieceModel build_table_row(const PreviewBlock &table, const Piece &piece, const PreviewLook &look, double width)
+PieceModel build_table_row(const PreviewContent &c, const Piece &piece, const PreviewLook &look, double width)
 {
-    const TableRow &row = table.rows[piece.begin];
+    const ContentTable &table = c.tables[piece.table];
     const TableColumns columns = table_columns_at(table, width);
     const QColor border = look.colours.border;
-    const QFont font = look.text_font(int(ps::TABLE.cell_font_px), row.header ? ps::TABLE.header_weight : NORMAL_WEIGHT,
-                                      false);
+    const int weight = piece.header ? ps::TABLE.header_weight : NORMAL_WEIGHT;
+    const QFont font = look.text_font(int(ps::TABLE.cell_font_px), weight, false);
     PieceModel m;
     double text_height = cell_line_px(); // an empty row still has one line
     // Cells that start past the frame's right edge are clipped away whole;
@@ -317,13 +323,14 @@ PieceModel build_table_row(const PreviewBlock &table, const Piece &piece, const 
     int shown = 0;
     while (shown < columns.count && columns.cell_left(shown) < width) ++shown;
     for (int i = 0; i < shown; ++i) {
-        const StyledText empty;
-        const StyledText &cell = size_t(i) < row.cells.size() ? row.cells[size_t(i)] : empty;
-        const TableAlignment align = size_t(i) < table.alignments.size() ? table.alignments[size_t(i)]
-                                                                         : TableAlignment::None;
+        const auto column = quint32(i);
+        // A row may have fewer cells than the table has columns.
+        const ContentCell cell = piece.begin + column < piece.end ? c.cells[piece.begin + column] : ContentCell{};
+        const TableAlignment align =
+            column < table.alignment_count ? c.alignments[table.first_alignment + column] : TableAlignment::None;
         PieceText text;
-        text.layout = make_layout(display_text(cell.text.constData(), cell.text.size()), font, alignment_of(align));
-        apply_spans(*text.layout, cell, 0, cell.text.size());
+        text.layout = make_layout(display_text(c.bytes(cell.begin, cell.end)), font, alignment_of(align));
+        apply_spans(*text.layout, c, cell.begin, cell.end, cell.span_begin, cell.span_end);
         text_height = std::max(text_height, place_lines(*text.layout, columns.text_width, cell_line_px()));
         text.colour = look.colours.body;
         m.texts.push_back(std::move(text));
@@ -341,7 +348,7 @@ PieceModel build_table_row(const PreviewBlock &table, const Piece &piece, const 
     m.box = QRectF(0, 0, width, rm.box_bottom);
     m.height = rm.height;
     const QRectF inner(bw, row_top, width - 2 * bw, row_bottom - row_top);
-    if (row.header) m.fills.push_back({inner, look.colours.subtle, 0, m.box});
+    if (piece.header) m.fills.push_back({inner, look.colours.subtle, 0, m.box});
     m.fills.push_back({QRectF(inner.left(), row_bottom - bw, inner.width(), bw), border, 0, m.box});
     for (int i = 1; i < shown; ++i)
         m.fills.push_back({QRectF(columns.cell_left(i), row_top, bw, inner.height()), border, 0, m.box});
@@ -380,11 +387,10 @@ QFont PreviewLook::text_font(int pixel_size, int weight, bool italic) const
 
 PieceModel build_piece(const PreviewContent &content, const Piece &piece, const PreviewLook &look, double width)
 {
-    const PreviewBlock &b = content.blocks[piece.block];
     switch (piece.kind) {
-    case PieceKind::Text: return build_text(b, piece, look, width);
-    case PieceKind::Code: return build_code(b, piece, look, width);
-    case PieceKind::TableRow: return build_table_row(b, piece, look, width);
+    case PieceKind::Text: return build_text(content, piece, look, width);
+    case PieceKind::Code: return build_code(content, piece, look, width);
+    case PieceKind::TableRow: return build_table_row(content, piece, look, width);
     case PieceKind::Rule: {
         PieceModel m;
         m.box = QRectF(0, ps::RULE.margin_vertical, width, ps::RULE.height);
@@ -402,11 +408,12 @@ PieceModel build_piece(const PreviewContent &content, const Piece &piece, const 
     return {};
 }
 
-double estimate_piece_height(const Piece &piece, const PreviewBlock &block, const PreviewLook &look, double width)
+double estimate_piece_height(const PreviewContent &content, const Piece &piece, const PreviewLook &look,
+                             double width)
 {
     switch (piece.kind) {
     case PieceKind::Text: {
-        const TextLook t = text_look(block, piece, look.colours);
+        const TextLook t = text_look(piece, look.colours);
         const double text_width = width - t.box_left - t.text_left;
         const int lines = estimate_lines(piece.chars, piece.breaks, look.ui_advance * t.font_px, text_width);
         return t.top_margin + lines * t.font_px * t.line_height + t.below_text + t.bottom_margin;
@@ -418,7 +425,7 @@ double estimate_piece_height(const Piece &piece, const PreviewBlock &block, cons
         return code_metrics(piece, lines * code_line_px()).height;
     }
     case PieceKind::TableRow: {
-        const TableColumns columns = table_columns_at(block, width);
+        const TableColumns columns = table_columns_at(content.tables[piece.table], width);
         const int lines = estimate_lines(piece.chars, piece.breaks, look.ui_advance * ps::TABLE.cell_font_px,
                                          columns.text_width);
         return row_metrics(piece, lines * cell_line_px()).height;

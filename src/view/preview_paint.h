@@ -76,7 +76,7 @@ PieceModel build_piece(const PreviewContent &content, const Piece &piece, const 
                        double width);
 
 // Outer height of a piece without laying it out.
-double estimate_piece_height(const Piece &piece, const PreviewBlock &block, const PreviewLook &look,
+double estimate_piece_height(const PreviewContent &content, const Piece &piece, const PreviewLook &look,
                              double width);
 
 } // namespace lumen

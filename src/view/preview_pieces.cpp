@@ -23,10 +23,7 @@ public:
         std::memcpy(&bits, &v, sizeof bits);
         add(bits);
     }
-    void add(const Hsla &c)
-    {
-        add(c.h), add(c.s), add(c.l), add(c.a);
-    }
+    void add(const Hsla &c) { add(c.h), add(c.s), add(c.l), add(c.a); }
     template <typename T> void add(const std::optional<T> &v)
     {
         add(quint64(v.has_value()));
@@ -34,18 +31,17 @@ public:
     }
     void add(bool v) { add(quint64(v)); }
     void add(int v) { add(quint64(qint64(v))); }
-    void add(const Underline &u)
+    void add(const Underline &u) { add(u.thickness_px), add(u.colour), add(u.wavy); }
+    void add(const Strikethrough &s) { add(s.thickness_px), add(s.colour); }
+    void add(const RunStyle &r)
     {
-        add(u.thickness_px), add(u.colour), add(u.wavy);
+        add(r.colour), add(r.font_weight), add(r.italic), add(r.background);
+        add(r.underline), add(r.strikethrough);
     }
-    void add(const Strikethrough &s)
+    void add(std::string_view bytes)
     {
-        add(s.thickness_px), add(s.colour);
-    }
-    void add(const char *data, qsizetype size)
-    {
-        add(quint64(size));
-        add(quint64(qHashBits(data, size_t(size), 0x5eed)));
+        add(quint64(bytes.size()));
+        add(quint64(qHashBits(bytes.data(), bytes.size(), 0x5eed)));
     }
     quint64 value() const { return h_; }
 
@@ -53,15 +49,12 @@ private:
     quint64 h_ = 0x243f6a8885a308d3ull;
 };
 
-quint32 newline_count(const char *data, qsizetype size)
-{
-    return quint32(std::count(data, data + size, '\n'));
-}
+quint32 newline_count(std::string_view bytes) { return quint32(std::count(bytes.begin(), bytes.end(), '\n')); }
 
 // Where the run starting at `begin` ends, and where the next one starts.
 struct Cut {
     qsizetype end;
-    qsizetype next; // == size: this run is the last
+    qsizetype next;
 };
 
 Cut next_cut(const char *data, qsizetype size, qsizetype begin, bool code)
@@ -89,125 +82,191 @@ Cut next_cut(const char *data, qsizetype size, qsizetype begin, bool code)
     return {size, size};
 }
 
-void add_spans(Hasher &h, const StyledText &t, qsizetype begin, qsizetype end)
-{
-    for (const StyledSpan &s : spans_within(t, begin, end)) {
-        h.add(quint64(std::max(s.start, begin) - begin)), h.add(quint64(std::min(s.end, end) - begin));
-        const RunStyle &r = s.style;
-        h.add(r.colour), h.add(r.font_weight), h.add(r.italic), h.add(r.background);
-        h.add(r.underline), h.add(r.strikethrough);
-    }
-}
+class Compiler {
+public:
+    explicit Compiler(PreviewContent &out) : out_(out) {}
 
-// Text and code blocks: one piece per run.
-void add_runs(std::vector<Piece> &out, const PreviewBlock &b, quint32 index)
-{
-    const bool code = b.kind == BlockKind::CodeBlock;
-    const QByteArray &text = b.content.text;
-    const char *data = text.constData();
-    const qsizetype size = text.size();
-    qsizetype begin = 0;
-    bool first = true;
-    for (;;) {
-        const Cut cut = size <= PIECE_MAX_BYTES ? Cut{size, size} : next_cut(data, size, begin, code);
-        Piece p;
-        p.block = index;
-        p.kind = code ? PieceKind::Code : PieceKind::Text;
-        p.begin = quint32(begin);
-        p.end = quint32(cut.end);
-        p.first = first;
-        p.last = cut.end == size;
-        p.chars = quint32(cut.end - begin);
-        p.breaks = newline_count(data + begin, cut.end - begin);
-        Hasher h;
-        h.add(quint64(p.kind)), h.add(int(b.kind)), h.add(b.level), h.add(b.depth), h.add(b.in_quote);
-        h.add(p.first), h.add(p.last);
-        h.add(data + begin, cut.end - begin);
-        add_spans(h, b.content, begin, cut.end);
-        p.key = h.value();
-        out.push_back(p);
-        if (p.last) return;
-        begin = cut.next;
-        first = false;
-    }
-}
-
-void add_table_pieces(std::vector<Piece> &out, const PreviewBlock &b, quint32 index)
-{
-    const int columns = table_columns(b);
-    Hasher shared;
-    shared.add(quint64(PieceKind::TableRow)), shared.add(columns);
-    for (TableAlignment a : b.alignments) shared.add(quint64(a));
-    const size_t rows = b.rows.size();
-    for (size_t r = 0; r < rows; ++r) {
-        const TableRow &row = b.rows[r];
-        Piece p;
-        p.block = index;
-        p.kind = PieceKind::TableRow;
-        p.begin = quint32(r);
-        p.first = r == 0;
-        p.last = r + 1 == rows;
-        Hasher h = shared;
-        h.add(p.first), h.add(p.last), h.add(row.header);
-        h.add(quint64(row.cells.size()));
-        for (const StyledText &cell : row.cells) {
-            p.chars = std::max(p.chars, quint32(cell.text.size()));
-            p.breaks = std::max(p.breaks, newline_count(cell.text.constData(), cell.text.size()));
-            h.add(cell.text.constData(), cell.text.size());
-            h.add(quint64(cell.spans.size()));
-            add_spans(h, cell, 0, cell.text.size());
-        }
-        p.key = h.value();
-        out.push_back(p);
-    }
-}
-
-} // namespace
-
-std::span<const StyledSpan> spans_within(const StyledText &text, qsizetype begin, qsizetype end)
-{
-    // Spans are in order and never overlap, so their ends are in order too.
-    const auto first = std::partition_point(text.spans.begin(), text.spans.end(),
-                                            [&](const StyledSpan &s) { return s.end <= begin; });
-    auto last = first;
-    while (last != text.spans.end() && last->start < end) ++last;
-    return {first, last};
-}
-
-int table_columns(const PreviewBlock &table)
-{
-    if (!table.alignments.empty()) return int(table.alignments.size());
-    size_t widest = 0;
-    for (const TableRow &row : table.rows) widest = std::max(widest, row.cells.size());
-    return int(widest);
-}
-
-std::vector<Piece> split_into_pieces(const std::vector<PreviewBlock> &blocks)
-{
-    std::vector<Piece> out;
-    out.reserve(blocks.size() + blocks.size() / 4);
-    for (size_t i = 0; i < blocks.size(); ++i) {
-        const PreviewBlock &b = blocks[i];
-        const auto index = quint32(i);
+    void block(PreviewBlock &b)
+    {
         switch (b.kind) {
-        case BlockKind::CodeBlock: add_runs(out, b, index); break;
-        case BlockKind::Table:
-            // A table without rows draws nothing; the parser never makes one.
-            if (!b.rows.empty()) add_table_pieces(out, b, index);
-            break;
+        case BlockKind::CodeBlock:
+        case BlockKind::Paragraph:
+        case BlockKind::Heading:
+        case BlockKind::ListItem:
+        case BlockKind::TrailingText: runs(b); break;
+        case BlockKind::Table: table(b); break;
         case BlockKind::ListEnd:
         case BlockKind::Rule: {
             Piece p;
-            p.block = index;
             p.kind = b.kind == BlockKind::Rule ? PieceKind::Rule : PieceKind::ListEnd;
             Hasher h;
             h.add(quint64(p.kind));
             p.key = h.value();
-            out.push_back(p);
+            out_.pieces.push_back(p);
             break;
         }
-        default: add_runs(out, b, index); break;
         }
+    }
+
+private:
+    // Appends a styled text; returns its first byte and its span range.
+    struct Placed {
+        quint32 begin, span_begin, span_end;
+    };
+    Placed place(const StyledText &t)
+    {
+        const auto base = quint32(out_.text.size());
+        out_.text.append(t.text);
+        const auto first_span = quint32(out_.spans.size());
+        for (const StyledSpan &s : t.spans)
+            out_.spans.push_back({base + quint32(s.start), base + quint32(s.end), style_index(s.style)});
+        return {base, first_span, quint32(out_.spans.size())};
+    }
+
+    // Styles are few; a document repeats the same handful.
+    quint32 style_index(const RunStyle &style)
+    {
+        if (last_style_ < out_.styles.size() && out_.styles[last_style_] == style) return last_style_;
+        const auto it = std::find(out_.styles.begin(), out_.styles.end(), style);
+        last_style_ = quint32(it - out_.styles.begin());
+        if (it == out_.styles.end()) {
+            out_.styles.push_back(style);
+            Hasher h;
+            h.add(style);
+            style_keys_.push_back(h.value());
+        }
+        return last_style_;
+    }
+
+    // Bytes and spans of [begin, end), the spans relative to `begin` and
+    // clipped to it, as a key must see them.
+    void add_text(Hasher &h, quint32 begin, quint32 end, quint32 span_begin, quint32 span_end)
+    {
+        h.add(out_.bytes(begin, end));
+        h.add(quint64(span_end - span_begin));
+        for (quint32 i = span_begin; i < span_end; ++i) {
+            const ContentSpan &s = out_.spans[i];
+            h.add(quint64(std::max(s.start, begin) - begin)), h.add(quint64(std::min(s.end, end) - begin));
+            h.add(style_keys_[s.style]);
+        }
+    }
+
+    // The spans of [span_begin, span_end) that touch bytes [begin, end).
+    std::pair<quint32, quint32> spans_within(quint32 span_begin, quint32 span_end, quint32 begin, quint32 end) const
+    {
+        // Spans are in order and never overlap, so their ends are in order too.
+        const auto spans = out_.spans.begin();
+        const auto first = std::partition_point(spans + span_begin, spans + span_end,
+                                                [&](const ContentSpan &s) { return s.end <= begin; });
+        auto last = first;
+        while (last != spans + span_end && last->start < end) ++last;
+        return {quint32(first - spans), quint32(last - spans)};
+    }
+
+    // Text and code blocks: one piece per run.
+    void runs(const PreviewBlock &b)
+    {
+        const bool code = b.kind == BlockKind::CodeBlock;
+        const Placed placed = place(b.content);
+        const char *data = b.content.text.constData();
+        const qsizetype size = b.content.text.size();
+        qsizetype begin = 0;
+        for (bool first = true;; first = false) {
+            const Cut cut = size <= PIECE_MAX_BYTES ? Cut{size, size} : next_cut(data, size, begin, code);
+            Piece p;
+            p.kind = code ? PieceKind::Code : PieceKind::Text;
+            p.block = b.kind;
+            p.in_quote = b.in_quote;
+            p.level = quint8(std::clamp(b.level, 0, 6));
+            p.depth = b.depth;
+            p.first = first;
+            p.last = cut.end == size;
+            p.begin = placed.begin + quint32(begin);
+            p.end = placed.begin + quint32(cut.end);
+            std::tie(p.span_begin, p.span_end) = spans_within(placed.span_begin, placed.span_end, p.begin, p.end);
+            p.chars = p.end - p.begin;
+            p.breaks = newline_count(out_.bytes(p.begin, p.end));
+            Hasher h;
+            h.add(quint64(p.kind)), h.add(int(p.block)), h.add(int(p.level)), h.add(p.depth), h.add(p.in_quote);
+            h.add(p.first), h.add(p.last);
+            add_text(h, p.begin, p.end, p.span_begin, p.span_end);
+            p.key = h.value();
+            out_.pieces.push_back(p);
+            if (p.last) return;
+            begin = cut.next;
+        }
+    }
+
+    void table(const PreviewBlock &b)
+    {
+        // A table without rows draws nothing; the parser never makes one.
+        if (b.rows.empty()) return;
+        ContentTable t;
+        t.first_alignment = quint32(out_.alignments.size());
+        t.alignment_count = quint32(b.alignments.size());
+        size_t widest = 0;
+        for (const TableRow &row : b.rows) widest = std::max(widest, row.cells.size());
+        t.columns = b.alignments.empty() ? quint32(widest) : t.alignment_count;
+        out_.alignments.insert(out_.alignments.end(), b.alignments.begin(), b.alignments.end());
+        const auto index = quint32(out_.tables.size());
+        out_.tables.push_back(t);
+
+        Hasher shared;
+        shared.add(quint64(PieceKind::TableRow)), shared.add(quint64(t.columns));
+        for (TableAlignment a : b.alignments) shared.add(quint64(a));
+        for (size_t r = 0; r < b.rows.size(); ++r) {
+            const TableRow &row = b.rows[r];
+            Piece p;
+            p.kind = PieceKind::TableRow;
+            p.table = index;
+            p.header = row.header;
+            p.first = r == 0;
+            p.last = r + 1 == b.rows.size();
+            p.begin = quint32(out_.cells.size());
+            Hasher h = shared;
+            h.add(p.first), h.add(p.last), h.add(p.header);
+            h.add(quint64(row.cells.size()));
+            for (const StyledText &cell : row.cells) {
+                const Placed placed = place(cell);
+                const auto end = quint32(out_.text.size());
+                out_.cells.push_back({placed.begin, end, placed.span_begin, placed.span_end});
+                p.chars = std::max(p.chars, end - placed.begin);
+                p.breaks = std::max(p.breaks, newline_count(out_.bytes(placed.begin, end)));
+                add_text(h, placed.begin, end, placed.span_begin, placed.span_end);
+            }
+            p.end = quint32(out_.cells.size());
+            p.key = h.value();
+            out_.pieces.push_back(p);
+        }
+    }
+
+    PreviewContent &out_;
+    std::vector<quint64> style_keys_; // per style: its hash, for piece keys
+    quint32 last_style_ = 0;
+};
+
+qsizetype text_size(const PreviewBlock &b)
+{
+    qsizetype size = b.content.text.size();
+    for (const TableRow &row : b.rows)
+        for (const StyledText &cell : row.cells) size += cell.text.size();
+    return size;
+}
+
+} // namespace
+
+PreviewContent compile_preview(std::vector<PreviewBlock> blocks, const Palette &palette)
+{
+    PreviewContent out;
+    out.palette = palette;
+    qsizetype size = 0;
+    for (const PreviewBlock &b : blocks) size += text_size(b);
+    out.text.reserve(size);
+    out.pieces.reserve(blocks.size() + blocks.size() / 4);
+    Compiler compiler(out);
+    for (PreviewBlock &b : blocks) {
+        compiler.block(b);
+        b = PreviewBlock(); // the flat copy replaces it: keep the peak low
     }
     return out;
 }

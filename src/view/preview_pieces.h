@@ -1,44 +1,81 @@
 #pragma once
-// The preview widget scrolls through "pieces", not blocks: a block is one
-// piece, except that a table is cut into its rows, a code block into runs of
-// lines, and any text longer than a few kilobytes into runs that end at a
-// space or line break. A single huge block then costs no more to lay out
-// after an edit than the few pieces on screen; a long text's runs start a
-// new line where they meet, the one visible trace of the cut.
+// What the preview widget shows, compiled on the render thread from
+// render_preview's blocks into a flat form: one buffer of text, spans with
+// shared styles, and a list of "pieces". A 10 MB document's blocks take about
+// 170 MB; this form takes about 30.
+//
+// The widget scrolls through pieces, not blocks: a block is one piece, except
+// that a table is cut into its rows, and a code block or any text longer than
+// PIECE_MAX_BYTES into runs. A single huge block then costs no more to lay out
+// after an edit than the few pieces on screen; the runs of a long paragraph
+// start a new line where they meet, the one visible trace of the cut.
 //
 // Each piece carries a key, a hash of everything it draws, so the widget can
 // keep the layout of a piece whose key did not change between two renders.
-// Splitting runs on the render thread; it needs nothing of QtGui.
+// Nothing here needs QtGui.
 #include "core/markdown/preview.h"
 
 #include <QtGlobal>
-#include <span>
+#include <string_view>
 #include <vector>
 
 namespace lumen {
 
 enum class PieceKind : quint8 { Text, ListEnd, Rule, Code, TableRow };
 
-struct Piece {
-    quint32 block = 0; // index into the block list
-    // Text, Code: the run's bytes [begin, end) of the block's text (a line
-    // break where two runs meet belongs to neither). TableRow: begin is the row.
-    quint32 begin = 0;
+// Bytes [start, end) of PreviewContent::text in style `style`.
+struct ContentSpan {
+    quint32 start = 0;
     quint32 end = 0;
+    quint32 style = 0; // index into PreviewContent::styles
+};
+
+struct ContentCell {
+    quint32 begin = 0, end = 0;           // bytes of PreviewContent::text
+    quint32 span_begin = 0, span_end = 0; // its spans
+};
+
+struct ContentTable {
+    quint32 first_alignment = 0; // into PreviewContent::alignments
+    quint32 alignment_count = 0; // one per column, or none
+    quint32 columns = 0;         // the alignments, or the widest row without them
+};
+
+struct Piece {
     PieceKind kind = PieceKind::Text;
+    BlockKind block = BlockKind::Paragraph; // Text: the kind of its block
+    bool in_quote = false;                  // Text: a quoted paragraph
+    bool header = false;                    // TableRow
     bool first = true; // carries the block's top margin, padding or frame
     bool last = true;  // carries the block's bottom margin, padding or frame
+    quint8 level = 0;  // Text: heading level
+    qint32 depth = 0;  // Text: list item depth
+    // Text, Code: the run's bytes of PreviewContent::text (a line break where
+    // two runs meet belongs to neither). TableRow: the row's cells.
+    quint32 begin = 0, end = 0;
+    quint32 span_begin = 0, span_end = 0; // Text: the spans touching the run
+    quint32 table = 0;                    // TableRow: index into PreviewContent::tables
     // Rough size for height estimates of pieces not laid out yet: characters
-    // (the widest cell of a row) and line breaks (lines of a code run).
+    // (the widest cell of a row) and line breaks.
     quint32 chars = 0;
     quint32 breaks = 0;
     quint64 key = 0;
 };
 
 struct PreviewContent {
-    std::vector<PreviewBlock> blocks;
+    QByteArray text; // every block's text, one after the other (UTF-8)
+    std::vector<ContentSpan> spans;
+    std::vector<RunStyle> styles; // each distinct span style once
+    std::vector<ContentCell> cells;
+    std::vector<ContentTable> tables;
+    std::vector<TableAlignment> alignments;
     std::vector<Piece> pieces; // in drawing order
     Palette palette;           // the blocks were rendered with it
+
+    std::string_view bytes(quint32 begin, quint32 end) const
+    {
+        return {text.constData() + begin, std::size_t(end - begin)};
+    }
 };
 
 // Blocks up to PIECE_MAX_BYTES are one piece. Longer ones are cut where the
@@ -52,13 +89,8 @@ inline constexpr qsizetype PIECE_MAX_BYTES = 8192;
 inline constexpr quint32 TEXT_CUT_RATE = 256; // about one word in 256
 inline constexpr quint32 CODE_CUT_RATE = 64;  // about one line in 64
 
-// Cuts the blocks into pieces and keys them.
-std::vector<Piece> split_into_pieces(const std::vector<PreviewBlock> &blocks);
-
-// The spans that touch bytes [begin, end) of `text`.
-std::span<const StyledSpan> spans_within(const StyledText &text, qsizetype begin, qsizetype end);
-
-// Columns of a table: one per alignment, or the widest row when there are none.
-int table_columns(const PreviewBlock &table);
+// Flattens the blocks (freeing each once copied), cuts them into pieces and
+// keys them.
+PreviewContent compile_preview(std::vector<PreviewBlock> blocks, const Palette &palette);
 
 } // namespace lumen

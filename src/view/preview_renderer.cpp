@@ -49,11 +49,7 @@ PreviewRenderer::~PreviewRenderer()
 
 PreviewContent PreviewRenderer::render(const QString &text, const Palette &palette)
 {
-    PreviewContent content;
-    content.palette = palette;
-    content.blocks = render_preview(text.toUtf8(), palette);
-    content.pieces = split_into_pieces(content.blocks);
-    return content;
+    return compile_preview(render_preview(text.toUtf8(), palette), palette);
 }
 
 void PreviewRenderer::request(const QString &text, const Palette &palette)
@@ -72,6 +68,7 @@ void PreviewRenderer::start(Job job)
         QMetaObject::invokeMethod(
             this, [this, generation = job.generation, content]() mutable { done(generation, std::move(content)); },
             Qt::QueuedConnection);
+        rendered_.release();
     });
 }
 
@@ -95,8 +92,10 @@ void PreviewRenderer::dispose(std::shared_ptr<PreviewContent> content)
 
 void PreviewRenderer::flush()
 {
+    // Not QThreadPool::waitForDone(): it ends the pool's thread, and the
+    // next render would start on a fresh thread with a fresh malloc arena.
     while (busy()) {
-        pool_.waitForDone();
+        rendered_.acquire();
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     }
 }

@@ -6,6 +6,7 @@
 #include "view/preview_pieces.h"
 
 #include <QObject>
+#include <QSemaphore>
 #include <QString>
 #include <QThreadPool>
 #include <functional>
@@ -20,7 +21,7 @@ public:
     // Turns a document into preview content; runs on the render thread.
     using RenderFn = std::function<PreviewContent(const QString &text, const Palette &palette)>;
 
-    // The default renders with render_preview and split_into_pieces.
+    // The default renders with render_preview and compile_preview.
     explicit PreviewRenderer(QObject *parent = nullptr);
     explicit PreviewRenderer(RenderFn render, QObject *parent = nullptr);
     ~PreviewRenderer() override; // waits for a running render
@@ -31,7 +32,7 @@ public:
     // Blocks until nothing is running or waiting and the last result has
     // been delivered. For tests and benchmarks.
     void flush();
-    // Frees content on the render thread: a large document's blocks take
+    // Frees content on the render thread: a large document's content takes
     // long enough to free that the UI thread should not.
     void dispose(std::shared_ptr<PreviewContent> content);
 
@@ -52,6 +53,9 @@ private:
 
     RenderFn render_;
     QThreadPool pool_;
+    // One release per finished render; flush() waits on it. Extra releases
+    // left by results the event loop took only cost flush() a spare turn.
+    QSemaphore rendered_;
     bool running_ = false;
     std::optional<Job> waiting_;
     quint64 latest_ = 0; // generation of the newest request

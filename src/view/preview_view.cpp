@@ -116,7 +116,7 @@ void PreviewView::adopt(std::shared_ptr<PreviewContent> content)
     for (size_t i = 0; i < middle.size(); ++i) {
         const Piece &piece = fresh[prefix + i];
         middle[i].key = piece.key;
-        middle[i].height = estimate_piece_height(piece, content->blocks[piece.block], look_, width);
+        middle[i].height = estimate_piece_height(*content, piece, look_, width);
     }
     if (!reuse) entries_.clear();
     const auto gone_begin = entries_.begin() + qsizetype(prefix);
@@ -184,7 +184,7 @@ void PreviewView::forget_layouts()
         const Piece &piece = content_->pieces[i];
         e.model.reset();
         e.exact = false;
-        e.height = estimate_piece_height(piece, content_->blocks[piece.block], look_, width);
+        e.height = estimate_piece_height(*content_, piece, look_, width);
     }
     models_ = 0;
     laid_out_width_ = width;

@@ -19,14 +19,18 @@ CodeEditor *active_editor(LumenApp &app)
     return qobject_cast<CodeEditor *>(app.workspace()->active_document().input->widget());
 }
 
-// What the preview shows once the window has caught up with the workspace.
-QList<QByteArray> shown_blocks(LumenApp &app)
+// The texts the preview shows once the window has caught up with the workspace.
+QList<QByteArray> shown_texts(LumenApp &app)
 {
     app.main_window()->flush_updates();
     PreviewView *preview = app.main_window()->preview();
     preview->flush();
     QList<QByteArray> out;
-    for (const PreviewBlock &b : preview->content()->blocks) out.append(b.content.text);
+    const PreviewContent &c = *preview->content();
+    for (const Piece &p : c.pieces) {
+        const std::string_view bytes = c.bytes(p.begin, p.end);
+        if (p.kind == PieceKind::Text) out.append(QByteArray(bytes.data(), qsizetype(bytes.size())));
+    }
     return out;
 }
 
@@ -47,19 +51,19 @@ private slots:
         editor->setFocus();
         editor->selectAll();
         QTest::keyClick(editor, Qt::Key_Delete);
-        QCOMPARE(shown_blocks(app), QList<QByteArray>{});
+        QCOMPARE(shown_texts(app), QList<QByteArray>{});
         const QImage empty = preview_pixels(app);
 
         QTest::keyClicks(editor, "# Hello");
-        QCOMPARE(shown_blocks(app), QList<QByteArray>{"Hello"});
-        QCOMPARE(app.main_window()->preview()->content()->blocks.front().kind, BlockKind::Heading);
+        QCOMPARE(shown_texts(app), QList<QByteArray>{"Hello"});
+        QCOMPARE(app.main_window()->preview()->content()->pieces.front().block, BlockKind::Heading);
         const QImage heading = preview_pixels(app);
         QVERIFY(heading != empty);
 
         QTest::keyClick(editor, Qt::Key_Return);
         QTest::keyClick(editor, Qt::Key_Return);
         QTest::keyClicks(editor, "some *words*");
-        QCOMPARE(shown_blocks(app), (QList<QByteArray>{"Hello", "some words"}));
+        QCOMPARE(shown_texts(app), (QList<QByteArray>{"Hello", "some words"}));
         QVERIFY(preview_pixels(app) != heading);
     }
 
@@ -71,18 +75,18 @@ private slots:
         MainWindow *win = app.main_window();
         QVERIFY(QTest::qWaitForWindowActive(win));
         app.workspace()->active_document().input->set_text("first tab");
-        QCOMPARE(shown_blocks(app), QList<QByteArray>{"first tab"});
+        QCOMPARE(shown_texts(app), QList<QByteArray>{"first tab"});
 
         QTest::keyClick(active_editor(app), Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(shown_blocks(app), QList<QByteArray>{});
+        QCOMPARE(shown_texts(app), QList<QByteArray>{});
         QTest::keyClicks(active_editor(app), "second tab");
-        QCOMPARE(shown_blocks(app), QList<QByteArray>{"second tab"});
+        QCOMPARE(shown_texts(app), QList<QByteArray>{"second tab"});
         QTest::keyClick(active_editor(app), Qt::Key_1, Qt::ControlModifier);
-        QCOMPARE(shown_blocks(app), QList<QByteArray>{"first tab"});
+        QCOMPARE(shown_texts(app), QList<QByteArray>{"first tab"});
 
         const QImage dark = preview_pixels(app);
         QTest::mouseClick(win->theme_button(), Qt::LeftButton);
-        QCOMPARE(shown_blocks(app), QList<QByteArray>{"first tab"});
+        QCOMPARE(shown_texts(app), QList<QByteArray>{"first tab"});
         QCOMPARE(win->preview()->content()->palette, Palette::for_mode(false));
         QVERIFY(preview_pixels(app) != dark);
     }

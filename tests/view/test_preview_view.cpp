@@ -54,12 +54,18 @@ QString paragraphs(int count, const QString &word)
     return out;
 }
 
+QByteArray piece_bytes(const PreviewView &v, int i)
+{
+    const Piece &p = v.content()->pieces[size_t(i)];
+    const std::string_view bytes = v.content()->bytes(p.begin, p.end);
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
 int find_text_piece(PreviewView &v, const QByteArray &text)
 {
     const PreviewContent *c = v.content();
     for (int i = 0; i < v.piece_count(); ++i)
-        if (c->pieces[size_t(i)].kind == PieceKind::Text && c->blocks[c->pieces[size_t(i)].block].content.text == text)
-            return i;
+        if (c->pieces[size_t(i)].kind == PieceKind::Text && piece_bytes(v, i) == text) return i;
     return -1;
 }
 
@@ -108,12 +114,10 @@ private slots:
     // Text the renderer has left over at the end: the column's own size.
     void trailing_text_height()
     {
-        PreviewContent content;
         PreviewBlock block;
         block.kind = BlockKind::TrailingText;
         block.content.text = "left over";
-        content.blocks.push_back(block);
-        content.pieces = split_into_pieces(content.blocks);
+        const PreviewContent content = compile_preview({block}, Palette::for_mode(true));
         const PieceModel m = build_piece(content, content.pieces.front(),
                                          PreviewLook::make(Palette::for_mode(true), QFont()), 500);
         QCOMPARE(m.height, 14 * 1.6 + 16);
@@ -294,7 +298,8 @@ private slots:
         QString words;
         for (int i = 0; words.size() < 10000; ++i) words += QStringLiteral("word%1 ").arg(i);
         // A bold run long enough to cross the first cut.
-        const QString markdown = "> " + words.left(300) + "**" + words.mid(300, 8800).trimmed() + "** " + words.mid(9100);
+        const QString markdown =
+            "> " + words.left(300) + "**" + words.mid(300, 8800).trimmed() + "** " + words.mid(9100);
         s.show(markdown);
         const int n = s.view->piece_count();
         QVERIFY(n >= 3);
@@ -312,7 +317,7 @@ private slots:
             QCOMPARE(m.box.top(), 0.0);
             QCOMPARE(m.height - m.box.height(), i + 1 == n ? 18.0 : 0.0);
         }
-        QCOMPARE(joined, QString::fromUtf8(s.view->content()->blocks.front().content.text));
+        QCOMPARE(joined, QString::fromUtf8(s.view->content()->text));
         QCOMPARE(height, lines * 14 * 1.7 + 18);
         const auto bold = [&](int i) {
             for (const QTextLayout::FormatRange &r : s.view->piece_model(i).texts.front().layout->formats())
@@ -338,17 +343,18 @@ private slots:
         QByteArray text;
         for (int i = 0; text.size() < 200000; ++i) text += "word" + QByteArray::number(i) + separator;
         block.content.text = text;
-        const std::vector<Piece> before = split_into_pieces({block});
+        const Palette palette = Palette::for_mode(true);
+        const std::vector<Piece> before = compile_preview({block}, palette).pieces;
         QVERIFY(before.size() > 10);
         // An edit in the middle changes the piece it falls in, nothing else.
         block.content.text.insert(100000, "inserted ");
-        const std::vector<Piece> after = split_into_pieces({block});
+        const std::vector<Piece> after = compile_preview({block}, palette).pieces;
         QVERIFY(qAbs(qsizetype(after.size()) - qsizetype(before.size())) <= 1);
         // Pieces are matched from both ends, as the widget does.
         size_t prefix = 0, suffix = 0;
         while (prefix < after.size() && after[prefix].key == before[prefix].key) ++prefix;
-        while (suffix < after.size() - prefix && after[after.size() - 1 - suffix].key == before[before.size() - 1 - suffix].key)
-            ++suffix;
+        auto from_end = [](const std::vector<Piece> &v, size_t i) { return v[v.size() - 1 - i].key; };
+        while (suffix < after.size() - prefix && from_end(after, suffix) == from_end(before, suffix)) ++suffix;
         const size_t changed = after.size() - prefix - suffix;
         // Two when the edit falls on the word or line that placed a cut.
         QVERIFY(changed >= 1 && changed <= 2);
@@ -384,12 +390,11 @@ private slots:
         s.show(markdown);
         const PreviewContent &c = *s.view->content();
         QVERIFY(c.pieces.size() > 1);
-        const QByteArray &text = c.blocks.front().content.text;
+        const QByteArray &text = c.text; // one block
         qsizetype at = 0;
         QString shown;
         for (int i = 0; i < s.view->piece_count(); ++i) {
             const Piece &p = c.pieces[size_t(i)];
-            QCOMPARE(p.block, 0u);
             if (p.begin == at + 1) {
                 QCOMPARE(text[at], '\n');
                 shown += QChar(QChar::LineSeparator);
@@ -407,16 +412,18 @@ private slots:
     void edit_relays_only_the_changed_piece()
     {
         Shown s(QSize(600, 2000));
-        s.show("# Title\n\nfirst\n\nsecond\n\n- a\n- b");
+        s.show("# Title\n\nfirst\n\nsecond **bold**\n\n- a\n- b");
         QList<const PieceModel *> before;
         for (int i = 0; i < s.view->piece_count(); ++i) before.append(&s.view->piece_model(i));
-        s.show("# Title\n\nfirst, edited\n\nsecond\n\n- a\n- b");
+        // The edit brings in a style the document did not use before.
+        const QString edited = "# Title\n\nfirst, ~~edited~~\n\nsecond **bold**\n\n- a\n- b";
+        s.show(edited);
         QCOMPARE(s.view->piece_count(), before.size());
         for (int i = 0; i < s.view->piece_count(); ++i)
             if (i != 1) QCOMPARE(&s.view->piece_model(i), before[i]);
         QCOMPARE(s.view->piece_model(1).texts.front().layout->text(), QString("first, edited"));
         // The appearance is part of every layout's key.
-        s.show("# Title\n\nfirst, edited\n\nsecond\n\n- a\n- b", false);
+        s.show(edited, false);
         QCOMPARE(s.view->piece_model(0).texts.front().colour, colour(Palette::for_mode(false).heading));
     }
 
@@ -445,11 +452,12 @@ private slots:
             return -1;
         }();
         QVERIFY(shown > 0);
-        const QByteArray text = s.view->content()->blocks[s.view->content()->pieces[size_t(shown)].block].content.text;
+        const QByteArray text = piece_bytes(*s.view, shown);
         const double top = s.screen_top(shown);
 
         // An edit above the view: what was on screen stays where it was.
-        const QString longer = "# A new heading\n\n" + paragraphs(5, "long paragraph text that wraps over the line ") + doc;
+        const QString longer =
+            "# A new heading\n\n" + paragraphs(5, "long paragraph text that wraps over the line ") + doc;
         s.show(longer);
         const int moved = find_text_piece(*s.view, text);
         QVERIFY(moved > shown);
@@ -471,15 +479,18 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("scroll");
         const QString doc = paragraphs(60, "para");
-        QTest::newRow("paragraph in view grows") << doc << QString(doc).replace("para 3\n", "para 3 " + QString("more words ").repeated(40) + "\n") << 0;
-        QTest::newRow("paragraph in view shrinks") << QString(doc).replace("para 3\n", "para 3 " + QString("more words ").repeated(40) + "\n") << doc << 0;
+        const QString words = QString("more words ").repeated(40);
+        const QString grown = QString(doc).replace("para 3\n", "para 3 " + words + "\n");
+        QTest::newRow("paragraph in view grows") << doc << grown << 0;
+        QTest::newRow("paragraph in view shrinks") << grown << doc << 0;
         QTest::newRow("same height in view") << doc << QString(doc).replace("para 3\n", "para x\n") << 0;
         QTest::newRow("edit above the view") << doc << "# New\n\n" + doc << 900;
         QTest::newRow("edit below the view") << doc << doc + "\n\nnew end" << 0;
         QTest::newRow("appearance") << doc << doc << 300;
         // Shorter than the view: the widget keeps its size, nothing else repaints.
         const QString few = paragraphs(3, "para");
-        QTest::newRow("short document grows") << few << QString(few).replace("para 0\n", "para 0 " + QString("more words ").repeated(40) + "\n") << 0;
+        const QString few_grown = QString(few).replace("para 0\n", "para 0 " + words + "\n");
+        QTest::newRow("short document grows") << few << few_grown << 0;
     }
     void screen_matches_a_full_paint_after_edits()
     {
@@ -493,7 +504,8 @@ private slots:
         QCoreApplication::processEvents();
         s.show(after, QTest::currentDataTag() != QByteArray("appearance"));
         QCoreApplication::processEvents();
-        const QImage screen = s.area.screen()->grabWindow(s.area.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage screen =
+            s.area.screen()->grabWindow(s.area.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage fresh = s.area.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(screen.size(), fresh.size());
         QVERIFY(screen == fresh);
@@ -514,7 +526,7 @@ private slots:
         });
         QList<QByteArray> delivered;
         connect(&renderer, &PreviewRenderer::finished, this,
-                [&](std::shared_ptr<PreviewContent> c) { delivered.append(c->blocks.front().content.text); });
+                [&](std::shared_ptr<PreviewContent> c) { delivered.append(c->text); });
         const Palette p = Palette::for_mode(true);
         renderer.request("first", p);
         renderer.request("second", p);
@@ -537,7 +549,7 @@ private slots:
         QVERIFY(!view->renderer().busy());
         area.show();
         QVERIFY(rendered.wait());
-        QCOMPARE(view->content()->blocks.front().content.text, QByteArray("Later"));
+        QCOMPARE(view->content()->text, QByteArray("Later"));
     }
 };
 
