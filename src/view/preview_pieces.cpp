@@ -86,7 +86,7 @@ class Compiler {
 public:
     explicit Compiler(PreviewContent &out) : out_(out) {}
 
-    void block(PreviewBlock &b)
+    void block(const PreviewBlock &b)
     {
         switch (b.kind) {
         case BlockKind::CodeBlock:
@@ -255,7 +255,7 @@ qsizetype text_size(const PreviewBlock &b)
 
 } // namespace
 
-PreviewContent compile_preview(std::vector<PreviewBlock> blocks, const Palette &palette)
+PreviewContent compile_preview(const std::vector<PreviewBlock> &blocks, const Palette &palette)
 {
     PreviewContent out;
     out.palette = palette;
@@ -264,10 +264,7 @@ PreviewContent compile_preview(std::vector<PreviewBlock> blocks, const Palette &
     out.text.reserve(size);
     out.pieces.reserve(blocks.size() + blocks.size() / 4);
     Compiler compiler(out);
-    for (PreviewBlock &b : blocks) {
-        compiler.block(b);
-        b = PreviewBlock(); // the flat copy replaces it: keep the peak low
-    }
+    for (const PreviewBlock &b : blocks) compiler.block(b);
     return out;
 }
 

@@ -89,8 +89,7 @@ inline constexpr qsizetype PIECE_MAX_BYTES = 8192;
 inline constexpr quint32 TEXT_CUT_RATE = 256; // about one word in 256
 inline constexpr quint32 CODE_CUT_RATE = 64;  // about one line in 64
 
-// Flattens the blocks (freeing each once copied), cuts them into pieces and
-// keys them.
-PreviewContent compile_preview(std::vector<PreviewBlock> blocks, const Palette &palette);
+// Flattens the blocks, cuts them into pieces and keys them.
+PreviewContent compile_preview(const std::vector<PreviewBlock> &blocks, const Palette &palette);
 
 } // namespace lumen

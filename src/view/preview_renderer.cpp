@@ -47,9 +47,17 @@ PreviewRenderer::~PreviewRenderer()
     pool_.waitForDone();
 }
 
-PreviewContent PreviewRenderer::render(const QString &text, const Palette &palette)
+PreviewRenderer::Output PreviewRenderer::render(const QString &text, const Palette &palette)
 {
-    return compile_preview(render_preview(text.toUtf8(), palette), palette);
+    struct Scratch {
+        markdown::Document document;
+        std::vector<PreviewBlock> blocks;
+    };
+    const QByteArray utf8 = text.toUtf8();
+    auto scratch = std::make_shared<Scratch>(
+        Scratch{markdown::Document::parse(std::string_view(utf8.constData(), std::size_t(utf8.size()))), {}});
+    scratch->blocks = render_preview(scratch->document, palette);
+    return {compile_preview(scratch->blocks, palette), std::move(scratch)};
 }
 
 void PreviewRenderer::request(const QString &text, const Palette &palette)
@@ -64,11 +72,13 @@ void PreviewRenderer::start(Job job)
     running_ = true;
     pool_.start([this, job = std::move(job)] {
         lower_render_thread_priority();
-        auto content = std::make_shared<PreviewContent>(render_(job.text, job.palette));
+        Output output = render_(job.text, job.palette);
+        auto content = std::make_shared<PreviewContent>(std::move(output.content));
         QMetaObject::invokeMethod(
             this, [this, generation = job.generation, content]() mutable { done(generation, std::move(content)); },
             Qt::QueuedConnection);
         rendered_.release();
+        output.scratch.reset();
     });
 }
 

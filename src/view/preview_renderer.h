@@ -18,8 +18,15 @@ namespace lumen {
 class PreviewRenderer : public QObject {
     Q_OBJECT
 public:
+    // A render's result, and what it built on the way: freed on the render
+    // thread only after the result is on its way to the UI thread, since
+    // freeing a large document's parse tree and blocks takes a while.
+    struct Output {
+        PreviewContent content;
+        std::shared_ptr<void> scratch;
+    };
     // Turns a document into preview content; runs on the render thread.
-    using RenderFn = std::function<PreviewContent(const QString &text, const Palette &palette)>;
+    using RenderFn = std::function<Output(const QString &text, const Palette &palette)>;
 
     // The default renders with render_preview and compile_preview.
     explicit PreviewRenderer(QObject *parent = nullptr);
@@ -36,7 +43,7 @@ public:
     // long enough to free that the UI thread should not.
     void dispose(std::shared_ptr<PreviewContent> content);
 
-    static PreviewContent render(const QString &text, const Palette &palette);
+    static Output render(const QString &text, const Palette &palette);
 
 signals:
     // The content of the latest requested text. Delivered on the UI thread.

@@ -267,8 +267,14 @@ private:
 
 std::vector<PreviewBlock> render_preview(const QByteArray &utf8, const Palette &palette)
 {
+    return render_preview(markdown::Document::parse(std::string_view(utf8.constData(), std::size_t(utf8.size()))),
+                          palette);
+}
+
+std::vector<PreviewBlock> render_preview(const markdown::Document &document, const Palette &palette)
+{
     PreviewSink sink(palette);
-    markdown::walk_markdown(std::string_view(utf8.constData(), std::size_t(utf8.size())), sink);
+    document.walk(sink);
     return sink.finish();
 }
 

@@ -112,5 +112,8 @@ struct PreviewBlock {
 
 // The preview of a whole document. Never fails; keeps nothing between calls.
 std::vector<PreviewBlock> render_preview(const QByteArray &utf8, const Palette &palette);
+// The same over a document parsed beforehand, so that a caller can free the
+// parse tree when it suits it (a 10 MB document's tree takes a while).
+std::vector<PreviewBlock> render_preview(const markdown::Document &document, const Palette &palette);
 
 } // namespace lumen
