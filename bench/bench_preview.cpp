@@ -1,0 +1,343 @@
+// The live preview's figures: bare cmark-gfm parsing against render_preview,
+// keystroke to the updated preview on screen, typing latency with the
+// preview visible and hidden, peak memory with a 10 MB document, and how
+// render_preview scales on inputs built to be slow to parse.
+#include "bench.h"
+
+#include "app/lumen_app.h"
+#include "core/markdown/preview.h"
+#include "view/main_window.h"
+#include "view/preview_renderer.h"
+#include "view/preview_view.h"
+#include "workspace/markdown_editor.h"
+
+#include <cmark-gfm-core-extensions.h>
+#include <cmark-gfm-extension_api.h>
+#include <cmark-gfm.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTimer>
+#include <functional>
+
+using namespace lumen;
+
+namespace {
+
+struct Size {
+    const char *name;
+    qsizetype bytes;
+};
+constexpr Size SIZES[] = {{"10kb", 10 << 10}, {"100kb", 100 << 10}, {"1mb", 1 << 20}, {"10mb", 10 << 20}};
+
+int runs_for(qsizetype bytes) { return bytes >= (10 << 20) ? 5 : bytes >= (1 << 20) ? 11 : 31; }
+
+double time_ms(const std::function<void()> &fn)
+{
+    const double start = bench::now_ms();
+    fn();
+    return bench::now_ms() - start;
+}
+
+void bare_parse(const QByteArray &text)
+{
+    cmark_gfm_core_extensions_ensure_registered();
+    cmark_parser *parser = cmark_parser_new(CMARK_OPT_DEFAULT);
+    for (const char *name : {"table", "strikethrough"})
+        cmark_parser_attach_syntax_extension(parser, cmark_find_syntax_extension(name));
+    cmark_parser_feed(parser, text.constData(), size_t(text.size()));
+    cmark_node *doc = cmark_parser_finish(parser);
+    cmark_node_free(doc);
+    cmark_parser_free(parser);
+}
+
+// The whole window with `text` open and the preview up to date.
+struct Window {
+    OpenUrlQueue queue;
+    LumenApp app{queue};
+    MainWindow *win = nullptr;
+    QPlainTextEdit *editor = nullptr;
+
+    explicit Window(const QString &text)
+    {
+        app.setup();
+        win = app.main_window();
+        app.workspace()->active_document().input->set_text(text);
+        editor = qobject_cast<QPlainTextEdit *>(app.workspace()->active_document().input->widget());
+        editor->setFocus();
+        settle();
+    }
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        win->flush_updates();
+        win->preview()->flush();
+        QCoreApplication::processEvents();
+    }
+    // Puts the cursor at the end of the first line that starts with `prefix`
+    // at or after line `from`.
+    void cursor_to_line(int from, const QString &prefix)
+    {
+        QTextBlock block = editor->document()->findBlockByNumber(from);
+        while (block.isValid() && !block.text().startsWith(prefix)) block = block.next();
+        QTextCursor cursor(block);
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        editor->setTextCursor(cursor);
+        editor->ensureCursorVisible();
+        QCoreApplication::processEvents();
+    }
+    void send_key(int i)
+    {
+        const QChar c = QChar(u'a' + i % 26);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A + i % 26, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A + i % 26, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(editor, &press);
+        QApplication::sendEvent(editor, &release);
+    }
+};
+
+void wait_for_render(PreviewView *preview)
+{
+    QEventLoop loop;
+    QObject::connect(preview, &PreviewView::rendered, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// From a keystroke in the heading at the top to the preview repainted with
+// the change: the view update, the render thread, the swap and the paint.
+// Keystrokes come 200 ms apart; typed faster than the render, the preview
+// skips to the newest text instead (latest wins).
+void fresh(const Size &size)
+{
+    Window w(QString::fromUtf8(bench::realistic_markdown(size.bytes)));
+    w.cursor_to_line(0, QStringLiteral("## Section 1"));
+    PreviewView *preview = w.win->preview();
+    std::vector<double> samples;
+    const int keys = size.bytes >= (10 << 20) ? 5 : 20;
+    for (int i = 0; i < keys; ++i) {
+        const double start = bench::now_ms();
+        w.send_key(i);
+        wait_for_render(preview);
+        w.win->preview_area()->viewport()->repaint();
+        samples.push_back(bench::now_ms() - start);
+        // A pause, as between keystrokes: the render thread frees what the
+        // last render built before the next key arrives.
+        const double until = bench::now_ms() + 200;
+        while (bench::now_ms() < until) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    const bench::Percentiles p = bench::percentiles(samples);
+    bench::report(QStringLiteral("preview_fresh_ms_%1").arg(size.name), p.p50, "ms");
+    bench::report(QStringLiteral("preview_fresh_p95_ms_%1").arg(size.name), p.p95, "ms");
+}
+
+quint64 status_kb(const char *field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').front().toULongLong();
+    }
+    return 0;
+}
+
+// Inputs in the manner of cmark's pathological tests; `n` scales each.
+struct Patho {
+    const char *name;
+    int n;
+    QByteArray (*make)(int n);
+};
+
+QByteArray repeat(const QByteArray &s, int n) { return s.repeated(n); }
+
+const Patho PATHO[] = {
+    {"nested_quotes", 50000, [](int n) { return repeat("> ", n) + "a\n"; }},
+    {"nested_lists", 30000, [](int n) { return repeat("- ", n) + "a\n"; }},
+    {"nested_ordered_lists", 30000, [](int n) { return repeat("1. ", n) + "a\n"; }},
+    // Lines that climb 100 levels deep and start over.
+    {"list_staircase", 400,
+     [](int n) {
+         QByteArray out;
+         for (int i = 0; i < n * 10; ++i) out += QByteArray(2 * (i % 100), ' ') + "- a\n";
+         return out;
+     }},
+    {"brackets_with_reference", 50000,
+     [](int n) { return repeat("[", n) + "a" + repeat("]", n) + "\n\n[a]: /url\n"; }},
+    {"link_openers", 50000, [](int n) { return repeat("[a](b ", n) + "\n"; }},
+    {"emphasis_openers", 50000, [](int n) { return repeat("_a ", n) + "\n"; }},
+    {"emphasis_mixed", 20000, [](int n) { return repeat("*a **a ", n) + "\n"; }},
+    // Backtick runs of every length up to the one that fills n bytes; none
+    // closes another.
+    {"backtick_runs", 1000000,
+     [](int n) {
+         QByteArray out;
+         for (int i = 1; out.size() < n; ++i) out += "e" + QByteArray(i, '`');
+         return out + "\n";
+     }},
+    {"wide_table", 1000,
+     [](int n) {
+         return repeat("|a", n) + "|\n" + repeat("|-", n) + "|\n" + repeat(repeat("|b", n) + "|\n", 5);
+     }},
+    {"long_table", 20000, [](int n) { return "| a | b |\n|---|---|\n" + repeat("| c | d |\n", n); }},
+    {"html_comment_openers", 50000, [](int n) { return "a" + repeat(" <!--", n) + "\n"; }},
+    {"html_openers", 50000, [](int n) { return "a" + repeat(" <a", n) + "\n"; }},
+};
+
+QByteArray patho(const char *name, int n)
+{
+    for (const Patho &p : PATHO)
+        if (qstrcmp(p.name, name) == 0) return p.make(n);
+    return {};
+}
+
+} // namespace
+
+LUMEN_BENCH_GROUP(preview_parse)
+{
+    const Palette palette = Palette::for_mode(true);
+    for (const Size &size : SIZES) {
+        const QByteArray text = bench::realistic_markdown(size.bytes);
+        const QString string = QString::fromUtf8(text);
+        // The three take turns, so a change of load falls on all alike. The
+        // render thread's share: UTF-8 conversion, render_preview, cutting
+        // into pieces.
+        // Results are freed outside the timings: the program frees them on
+        // the render thread once the UI thread has them.
+        std::vector<double> parse, render, thread;
+        for (int i = 0; i < runs_for(size.bytes); ++i) {
+            std::vector<PreviewBlock> blocks;
+            PreviewRenderer::Output output;
+            parse.push_back(time_ms([&] { bare_parse(text); }));
+            render.push_back(time_ms([&] { blocks = render_preview(text, palette); }));
+            thread.push_back(time_ms([&] { output = PreviewRenderer::render(string, palette); }));
+        }
+        const double p = bench::percentiles(parse).p50, r = bench::percentiles(render).p50;
+        bench::report(QStringLiteral("parse_ms_%1").arg(size.name), p, "ms");
+        bench::report(QStringLiteral("render_preview_ms_%1").arg(size.name), r, "ms");
+        bench::report(QStringLiteral("render_preview_ratio_%1").arg(size.name), r / p, "x");
+        bench::report(QStringLiteral("preview_thread_ms_%1").arg(size.name), bench::percentiles(thread).p50, "ms");
+    }
+}
+
+LUMEN_BENCH_GROUP(preview_fresh)
+{
+    for (const Size &size : SIZES) fresh(size);
+}
+
+// Keystroke to editor repaint in the whole window, the preview visible and
+// hidden in turns so background load falls on both alike. Keys come at
+// uneven intervals, some while a render runs or its result is due.
+void typing(Window &w, const QString &name)
+{
+    QScrollArea *area = w.win->preview_area();
+    QRandomGenerator pause(42);
+    std::vector<double> on, off;
+    int key = 0;
+    for (int round = 0; round < 8; ++round) {
+        const bool visible = round % 2 == 0;
+        area->setVisible(visible);
+        w.settle();
+        for (int i = 0; i < 50; ++i) {
+            const double start = bench::now_ms();
+            w.send_key(key++);
+            // The posted view update runs before the next frame, so it belongs to the keystroke.
+            QCoreApplication::sendPostedEvents();
+            w.editor->viewport()->repaint();
+            (visible ? on : off).push_back(bench::now_ms() - start);
+            const double until = bench::now_ms() + pause.bounded(10, 60);
+            while (bench::now_ms() < until) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    }
+    const bench::Percentiles a = bench::percentiles(on), b = bench::percentiles(off);
+    bench::report(QStringLiteral("typing_p95_ms_%1_preview_on").arg(name), a.p95, "ms");
+    bench::report(QStringLiteral("typing_p95_ms_%1_preview_off").arg(name), b.p95, "ms");
+    bench::report(QStringLiteral("typing_p50_ms_%1_preview_on").arg(name), a.p50, "ms");
+    bench::report(QStringLiteral("typing_p50_ms_%1_preview_off").arg(name), b.p50, "ms");
+    bench::report(QStringLiteral("typing_max_ms_%1_preview_on").arg(name), a.max, "ms");
+    bench::report(QStringLiteral("typing_p95_ratio_%1_preview_on_off").arg(name), b.p95 > 0 ? a.p95 / b.p95 : 0, "x");
+}
+
+LUMEN_BENCH_GROUP(preview_typing)
+{
+    Window w(QString::fromUtf8(bench::realistic_markdown(1 << 20)));
+    w.cursor_to_line(w.editor->document()->blockCount() / 2, QStringLiteral("Some *emphasised*"));
+    typing(w, QStringLiteral("1mb"));
+}
+
+// A document built to be slow to parse and to lay out: a table of 4000
+// columns (quadratic in cmark-gfm 0.29.0.gfm.6), a 600 KB paragraph of
+// emphasis openers and 200 KB of brackets. Typing at its end, in view.
+LUMEN_BENCH_GROUP(preview_typing_patho)
+{
+    const QByteArray doc = patho("wide_table", 4000) + "\n" + patho("emphasis_openers", 200000) + "\n"
+                           + patho("brackets_with_reference", 50000);
+    Window w(QString::fromUtf8(doc + "\nend"));
+    w.editor->moveCursor(QTextCursor::End);
+    w.win->preview_area()->verticalScrollBar()->setValue(w.win->preview_area()->verticalScrollBar()->maximum());
+    w.settle();
+    typing(w, QStringLiteral("patho"));
+}
+
+// Peak memory is a property of the whole process, so it is measured in a
+// fresh copy of this program that does nothing else.
+LUMEN_BENCH_GROUP(preview_rss)
+{
+    if (qEnvironmentVariableIsSet("LUMEN_BENCH_RSS_CHILD")) {
+        const quint64 empty = status_kb("VmHWM:");
+        Window w(QString::fromUtf8(bench::realistic_markdown(10 << 20)));
+        const quint64 opened = status_kb("VmHWM:"), resident = status_kb("VmRSS:");
+        // One keystroke: the next render runs while the last one is shown.
+        w.send_key(0);
+        wait_for_render(w.win->preview());
+        std::printf("%llu %llu %llu %llu\n", static_cast<unsigned long long>(empty),
+                    static_cast<unsigned long long>(opened), static_cast<unsigned long long>(resident),
+                    static_cast<unsigned long long>(status_kb("VmHWM:")));
+        return;
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LUMEN_BENCH_RSS_CHILD"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("preview_rss")});
+    if (!child.waitForFinished(300000)) return;
+    const QList<QByteArray> kb = child.readAllStandardOutput().trimmed().split(' ');
+    if (kb.size() != 4) return;
+    bench::report(QStringLiteral("rss_mb_empty_window"), kb[0].toDouble() / 1024, "MB");
+    bench::report(QStringLiteral("rss_mb_10mb"), kb[1].toDouble() / 1024, "MB");
+    bench::report(QStringLiteral("rss_resident_mb_10mb"), kb[2].toDouble() / 1024, "MB");
+    bench::report(QStringLiteral("rss_mb_10mb_after_edit"), kb[3].toDouble() / 1024, "MB");
+}
+
+// Each input at n and 4n; a linear parser takes four times as long. The bare
+// parse's ratio is printed beside render_preview's to tell the two apart.
+LUMEN_BENCH_GROUP(preview_patho)
+{
+    const Palette palette = Palette::for_mode(true);
+    for (const Patho &p : PATHO) {
+        const QByteArray small = p.make(p.n), large = p.make(4 * p.n);
+        // The fastest of five: the ratio is about the algorithm, not the load.
+        auto fastest = [](const std::function<void()> &fn) {
+            double best = 1e300;
+            for (int i = 0; i < 5; ++i) best = std::min(best, time_ms(fn));
+            return best;
+        };
+        std::vector<PreviewBlock> blocks;
+        const double r1 = fastest([&] { blocks = render_preview(small, palette); });
+        const double r4 = fastest([&] { blocks = render_preview(large, palette); });
+        const double p1 = fastest([&] { bare_parse(small); });
+        const double p4 = fastest([&] { bare_parse(large); });
+        bench::report(QStringLiteral("patho_ms_%1_4n").arg(p.name), r4, "ms");
+        bench::report(QStringLiteral("patho_ratio_%1").arg(p.name), r4 / r1, "x");
+        bench::report(QStringLiteral("patho_parse_ratio_%1").arg(p.name), p4 / p1, "x");
+    }
+}
+
