@@ -1,5 +1,6 @@
 // The preview widget offscreen: block geometry and looks, the piece cache,
 // scroll stability across edits, and the render thread's latest-wins rule.
+#include "core/markdown/gfm_examples.h"
 #include "core/markdown/preview_style.h"
 #include "platform/fonts.h"
 #include "view/colors.h"
@@ -509,6 +510,37 @@ private slots:
         const QImage fresh = s.area.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(screen.size(), fresh.size());
         QVERIFY(screen == fresh);
+    }
+
+    // Every example of the GFM spec lays out and paints, in a wide column and
+    // in one with no room at all.
+    void every_spec_example_lays_out_and_paints_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 600;
+        QTest::newRow("no room") << 40;
+    }
+    void every_spec_example_lays_out_and_paints()
+    {
+        QFETCH(int, width);
+        const auto examples = test::load_spec_examples(LUMEN_TEST_DATA "/markdown/gfm-spec.txt");
+        QVERIFY(examples.size() > 600);
+        Shown s(QSize(width, 300));
+        QImage image(s.area.size(), QImage::Format_RGB32);
+        for (const test::SpecExample &e : examples) {
+            s.show(QString::fromUtf8(e.markdown));
+            const PreviewContent &c = *s.view->content();
+            double bottom = 0;
+            for (int i = 0; i < s.view->piece_count(); ++i) {
+                const Piece &p = c.pieces[size_t(i)];
+                if (p.kind == PieceKind::TableRow) QVERIFY(p.end <= c.cells.size());
+                else QVERIFY(p.begin <= p.end && p.end <= quint32(c.text.size()));
+                QVERIFY(s.view->piece_model(i).height >= 0);
+                bottom = s.view->piece_top(i) + s.view->piece_height(i);
+            }
+            QVERIFY2(bottom <= s.view->height(), qPrintable(QString::number(e.number)));
+            s.area.render(&image);
+        }
     }
 
     void newest_request_wins()
