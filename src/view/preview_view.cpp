@@ -200,7 +200,9 @@ void PreviewView::recompute_tops(size_t from)
 
 void PreviewView::apply_height()
 {
-    const int total = int(std::ceil(2 * PREVIEW_PADDING_VERTICAL + tops_.back()));
+    // Qt caps a widget's height; a document taller than that (some 18 MB of
+    // prose) cannot be scrolled to its end.
+    const int total = int(std::min(std::ceil(2 * PREVIEW_PADDING_VERTICAL + tops_.back()), double(QWIDGETSIZE_MAX)));
     if (minimumHeight() == total) return;
     setMinimumHeight(total);
     // The scroll range must follow now, before the view is put back on its
