@@ -14,17 +14,20 @@ struct Once {
     bool fired = false;
 };
 
-} // namespace
-
-void QtDialogs::choose_open_path(QObject *context, PathCallback done)
+QFileDialog *make_file_dialog(QWidget *window, QFileDialog::AcceptMode mode, QFileDialog::FileMode files)
 {
-    auto *dialog = new QFileDialog(window_);
+    auto *dialog = new QFileDialog(window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(files);
     dialog->setWindowModality(Qt::WindowModal);
+    return dialog;
+}
+
+void open_file_dialog(QFileDialog *dialog, QObject *context, Dialogs::PathCallback done)
+{
     auto once = std::make_shared<Once>();
-    auto finish = [done, once](std::optional<QString> path) {
+    auto finish = [done = std::move(done), once](std::optional<QString> path) {
         if (once->fired) return;
         once->fired = true;
         done(std::move(path));
@@ -34,25 +37,21 @@ void QtDialogs::choose_open_path(QObject *context, PathCallback done)
     dialog->open();
 }
 
+} // namespace
+
+void QtDialogs::choose_open_path(QObject *context, PathCallback done)
+{
+    open_file_dialog(make_file_dialog(window_, QFileDialog::AcceptOpen, QFileDialog::ExistingFile), context,
+                     std::move(done));
+}
+
 void QtDialogs::choose_save_path(QObject *context, const QString &start_dir,
                                  const QString &suggested_name, PathCallback done)
 {
-    auto *dialog = new QFileDialog(window_);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setWindowModality(Qt::WindowModal);
+    QFileDialog *dialog = make_file_dialog(window_, QFileDialog::AcceptSave, QFileDialog::AnyFile);
     dialog->setDirectory(start_dir);
     dialog->selectFile(suggested_name);
-    auto once = std::make_shared<Once>();
-    auto finish = [done, once](std::optional<QString> path) {
-        if (once->fired) return;
-        once->fired = true;
-        done(std::move(path));
-    };
-    QObject::connect(dialog, &QFileDialog::fileSelected, context, [finish](const QString &p) { finish(p); });
-    QObject::connect(dialog, &QDialog::rejected, context, [finish] { finish(std::nullopt); });
-    dialog->open();
+    open_file_dialog(dialog, context, std::move(done));
 }
 
 void QtDialogs::ask(QObject *context, const Prompt &prompt, AnswerCallback done)
