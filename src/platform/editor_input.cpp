@@ -11,8 +11,10 @@ EditorInput::EditorInput() : editor_(new CodeEditor)
     // contentsChange fires only for real edits (not for formatting passes of
     // the highlighter), unlike textChanged.
     connect(editor_->document(), &QTextDocument::contentsChange, this,
-            [this](int, int removed, int added) {
-                if (removed || added) emit text_changed();
+            [this](int from, int removed, int added) {
+                if (!removed && !added) return;
+                follow_change(from, removed, added);
+                emit text_changed();
             });
     connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, &TextInput::cursor_changed);
 }
@@ -23,14 +25,53 @@ EditorInput::~EditorInput()
     delete editor_.data();
 }
 
-QString EditorInput::text() const
+QString EditorInput::text() const { return text_; }
+
+QString EditorInput::document_text(int from, int to) const
 {
     // toPlainText() would turn no-break spaces into spaces and line
     // separators into line feeds, so one keystroke would rewrite them all in
     // the saved file. The raw text keeps them; only block breaks become "\n".
-    QString text = editor_->document()->toRawText();
+    QString text;
+    if (from == 0 && to == editor_->document()->characterCount() - 1) {
+        text = editor_->document()->toRawText();
+        text.chop(text.size() - to); // past the last block's end, if present
+    } else if (from < to) {
+        QTextCursor cursor(editor_->document());
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        text = cursor.selectedText();
+    }
     text.replace(QChar::ParagraphSeparator, u'\n');
     return text;
+}
+
+QChar EditorInput::document_char(int position) const
+{
+    const QChar c = editor_->document()->characterAt(position);
+    return c == QChar::ParagraphSeparator ? QChar(u'\n') : c;
+}
+
+void EditorInput::follow_change(int from, int removed, int added)
+{
+    // The document reports what it replaced in terms of its own characters,
+    // which include the end of its last block; `text_` has no such end, so
+    // both ranges are clipped to the texts. Qt sometimes reports more than
+    // changed (the whole document for some edits at its start), which costs
+    // a larger copy but stays exact. Anything that does not add up is
+    // answered with a full copy: the saved file comes from this text.
+    const int length = editor_->document()->characterCount() - 1;
+    const qsizetype old_end = std::min<qsizetype>(qsizetype(from) + removed, text_.size());
+    const int new_end = std::min(from + added, length);
+    const bool fits = from >= 0 && from <= old_end && from <= new_end
+                      && text_.size() - (old_end - from) + (new_end - from) == length;
+    if (fits) {
+        text_.replace(from, old_end - from, document_text(from, new_end));
+        const bool joined = (from == 0 || text_.at(from - 1) == document_char(from - 1))
+                            && (new_end == length || text_.at(new_end) == document_char(new_end));
+        if (joined) return;
+    }
+    text_ = document_text(0, length);
 }
 
 void EditorInput::set_text(const QString &text)

@@ -26,8 +26,16 @@ public:
 
 private:
     void replace_changed_range(const QString &text);
+    // Brings `text_` up to date with one reported change of the document.
+    void follow_change(int from, int removed, int added);
+    QString document_text(int from, int to) const;
+    QChar document_char(int position) const;
 
     QPointer<CodeEditor> editor_;
+    // The document's text as text() returns it, kept in step edit by edit:
+    // copying a large document out of the widget on every keystroke would
+    // cost more than the rest of the keystroke together.
+    QString text_;
 };
 
 class EditorInputFactory : public TextInputFactory {

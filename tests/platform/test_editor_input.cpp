@@ -1,0 +1,170 @@
+// The editor-backed text input keeps its text in step with the document edit
+// by edit; these compare it with a fresh copy of the whole document after
+// every kind of edit the widget can make.
+#include "platform/code_editor.h"
+#include "platform/editor_input.h"
+
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QtTest>
+#include <functional>
+
+using namespace lumen;
+
+namespace {
+
+// What the document holds, the way text() must report it.
+QString whole_document(QTextDocument *doc)
+{
+    QString text = doc->toRawText();
+    if (text.size() == doc->characterCount()) text.chop(1);
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
+void insert_at(CodeEditor *e, int position, const QString &text)
+{
+    QTextCursor c(e->document());
+    c.setPosition(position);
+    c.insertText(text);
+}
+
+void remove_range(CodeEditor *e, int from, int to)
+{
+    QTextCursor c(e->document());
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+}
+
+int end_of(CodeEditor *e) { return e->document()->characterCount() - 1; }
+
+using Edit = std::function<void(EditorInput &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edit)
+
+class TestEditorInput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void text_follows_each_edit_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("typing in the middle") << "ab\ncd" << Edit([](EditorInput &i) {
+            insert_at(i.editor(), 4, "x");
+        }) << "ab\ncxd";
+        QTest::newRow("typing at the very start") << "ab\ncd" << Edit([](EditorInput &i) {
+            insert_at(i.editor(), 0, "# ");
+        }) << "# ab\ncd";
+        QTest::newRow("typing at the very end") << "ab\ncd" << Edit([](EditorInput &i) {
+            insert_at(i.editor(), end_of(i.editor()), "!\n");
+        }) << "ab\ncd!\n";
+        QTest::newRow("line break inserted") << "abcd" << Edit([](EditorInput &i) {
+            insert_at(i.editor(), 2, "\n\n");
+        }) << "ab\n\ncd";
+        QTest::newRow("lines joined") << "ab\n\ncd" << Edit([](EditorInput &i) {
+            remove_range(i.editor(), 2, 4);
+        }) << "abcd";
+        QTest::newRow("everything removed") << "ab\ncd\n" << Edit([](EditorInput &i) {
+            remove_range(i.editor(), 0, end_of(i.editor()));
+        }) << "";
+        QTest::newRow("special characters kept") << "a" << Edit([](EditorInput &i) {
+            insert_at(i.editor(), 1, QStringLiteral("\u00a0b\u2028c 😀\u3000"));
+        }) << QStringLiteral("a\u00a0b\u2028c 😀\u3000");
+        QTest::newRow("one edit block in two places") << "one\ntwo\nthree" << Edit([](EditorInput &i) {
+            QTextCursor c(i.editor()->document());
+            c.beginEditBlock();
+            c.setPosition(0);
+            c.insertText("1 ");
+            c.setPosition(end_of(i.editor()));
+            c.insertText(" 3");
+            c.endEditBlock();
+        }) << "1 one\ntwo\nthree 3";
+        QTest::newRow("undo and redo") << "abc" << Edit([](EditorInput &i) {
+            insert_at(i.editor(), 3, "\ndef");
+            remove_range(i.editor(), 0, 2);
+            QVERIFY(i.undo());
+            QVERIFY(i.undo());
+            QVERIFY(i.redo());
+        }) << "abc\ndef";
+        QTest::newRow("whole text replaced") << "old\ntext" << Edit([](EditorInput &i) {
+            i.set_text("new\n");
+        }) << "new\n";
+        QTest::newRow("command edit") << "a b c" << Edit([](EditorInput &i) {
+            i.replace_text("a\nc", {1, 0});
+        }) << "a\nc";
+        QTest::newRow("indenting lines") << "a\nb\nc" << Edit([](EditorInput &i) {
+            QTextCursor c(i.editor()->document());
+            c.setPosition(0);
+            c.setPosition(3, QTextCursor::KeepAnchor);
+            i.editor()->setTextCursor(c);
+            i.editor()->indent_selection();
+        }) << "    a\n    b\nc";
+        QTest::newRow("typed into the widget") << "x" << Edit([](EditorInput &i) {
+            i.editor()->moveCursor(QTextCursor::End);
+            QTest::keyClicks(i.editor(), "yz");
+            QTest::keyClick(i.editor(), Qt::Key_Return);
+            QTest::keyClick(i.editor(), Qt::Key_Backspace);
+            QTest::keyClick(i.editor(), Qt::Key_Backspace);
+        }) << "xy";
+    }
+
+    void text_follows_each_edit()
+    {
+        QFETCH(QString, start);
+        QFETCH(Edit, edit);
+        QFETCH(QString, expected);
+        EditorInput input;
+        input.set_text(start);
+        QCOMPARE(input.text(), start);
+        // Listeners of the change signal read the new text already.
+        QString seen = input.text();
+        connect(&input, &TextInput::text_changed, this, [&] { seen = input.text(); });
+        edit(input);
+        QCOMPARE(input.text(), expected);
+        QCOMPARE(input.text(), whole_document(input.editor()->document()));
+        QCOMPARE(seen, expected);
+    }
+
+    // Many small edits of every kind at random places, with undo and redo in
+    // between: the text never drifts from the document.
+    void random_edits_never_drift()
+    {
+        static const QString pieces[] = {"a", "bc", "\n", "\n\n", "x\ny", "😀", "\u00a0", "\u2028", "# ", "  ", "é"};
+        EditorInput input;
+        input.set_text("start\n\nof the text\n");
+        QRandomGenerator rng(7);
+        for (int step = 0; step < 3000; ++step) {
+            CodeEditor *e = input.editor();
+            const int length = end_of(e);
+            const int at = int(rng.bounded(length + 1));
+            switch (rng.bounded(6)) {
+            case 0:
+            case 1: insert_at(e, at, pieces[rng.bounded(int(std::size(pieces)))]); break;
+            case 2: remove_range(e, at, std::min(length, at + int(rng.bounded(6)))); break;
+            case 3: input.undo(); break;
+            case 4: input.redo(); break;
+            case 5: {
+                QTextCursor c(e->document());
+                c.setPosition(at);
+                c.setPosition(std::min(length, at + int(rng.bounded(10))), QTextCursor::KeepAnchor);
+                c.insertText(pieces[rng.bounded(int(std::size(pieces)))]);
+                break;
+            }
+            }
+            if (input.text() != whole_document(e->document()))
+                QFAIL(qPrintable(QStringLiteral("drifted at step %1").arg(step)));
+        }
+    }
+};
+
+QTEST_MAIN(TestEditorInput)
+#include "test_editor_input.moc"
