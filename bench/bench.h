@@ -5,6 +5,8 @@
 #include <QtGlobal>
 #include <vector>
 
+class QWidget;
+
 namespace lumen::bench {
 
 using GroupFn = void (*)();
@@ -16,6 +18,13 @@ double now_ms();
 
 struct Percentiles { double p50, p95, max; };
 Percentiles percentiles(std::vector<double> samples);
+
+// One key typed into `receiver` and the frame that shows it: the key, then
+// the events it posted, among them the window's update request, which paints
+// every region the edit made dirty as the next real frame would. A
+// `viewport` that no update reached by then is painted now, so each figure
+// holds one paint of the editor. Returns the milliseconds it all took.
+double type_to_frame(QWidget *receiver, QWidget *viewport, int key, const QString &text);
 
 // Deterministic realistic Markdown of about `bytes` bytes: headings, paragraphs
 // with emphasis, links and code spans, nested lists, tables, fenced code, quotes.

@@ -50,17 +50,10 @@ void cursor_to_middle(CodeEditor &editor)
     QCoreApplication::processEvents();
 }
 
-// One key, as the window would deliver it, and the repaint it causes (the
-// whole editor: text, gutter and current line).
+// One key, as the window would deliver it, and the frame that shows it.
 double keystroke(CodeEditor &editor, Qt::Key key, const QString &text)
 {
-    const double start = bench::now_ms();
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(&editor, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(&editor, &release);
-    editor.repaint();
-    return bench::now_ms() - start;
+    return bench::type_to_frame(&editor, editor.viewport(), key, text);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QWidget>
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
@@ -34,6 +36,35 @@ double now_ms()
 {
     static QElapsedTimer clock = [] { QElapsedTimer t; t.start(); return t; }();
     return double(clock.nsecsElapsed()) / 1e6;
+}
+
+namespace {
+class PaintSeen : public QObject {
+public:
+    bool seen = false;
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) seen = true;
+        return false;
+    }
+};
+} // namespace
+
+double type_to_frame(QWidget *receiver, QWidget *viewport, int key, const QString &text)
+{
+    PaintSeen watcher;
+    viewport->installEventFilter(&watcher);
+    const double start = now_ms();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(receiver, &press);
+    QApplication::sendEvent(receiver, &release);
+    QCoreApplication::sendPostedEvents();
+    if (!watcher.seen) viewport->repaint();
+    const double elapsed = now_ms() - start;
+    viewport->removeEventFilter(&watcher);
+    return elapsed;
 }
 
 Percentiles percentiles(std::vector<double> samples)

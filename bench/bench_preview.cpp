@@ -247,12 +247,9 @@ void typing(Window &w, const QString &name)
         area->setVisible(visible);
         w.settle();
         for (int i = 0; i < 50; ++i) {
-            const double start = bench::now_ms();
-            w.send_key(key++);
-            // The posted view update runs before the next frame, so it belongs to the keystroke.
-            QCoreApplication::sendPostedEvents();
-            w.editor->viewport()->repaint();
-            (visible ? on : off).push_back(bench::now_ms() - start);
+            const QChar c = QChar(u'a' + key % 26);
+            (visible ? on : off).push_back(bench::type_to_frame(w.editor, w.editor->viewport(), Qt::Key_A + key % 26, QString(c)));
+            ++key;
             const double until = bench::now_ms() + pause.bounded(10, 60);
             while (bench::now_ms() < until) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }

@@ -47,16 +47,8 @@ void type_and_measure(const char *name, qsizetype bytes)
 
     std::vector<double> samples;
     for (int i = 0; i < 200; ++i) {
-        const double t0 = bench::now_ms();
         const QChar c = QChar(u'a' + i % 26);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_A + i % 26, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A + i % 26, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(editor, &press);
-        QApplication::sendEvent(editor, &release);
-        // The posted view update runs before the next frame, so it belongs to the keystroke.
-        QCoreApplication::sendPostedEvents();
-        editor->viewport()->repaint();
-        samples.push_back(bench::now_ms() - t0);
+        samples.push_back(bench::type_to_frame(editor, editor->viewport(), Qt::Key_A + i % 26, QString(c)));
         QCoreApplication::processEvents();
     }
     const auto p = bench::percentiles(samples);
