@@ -25,7 +25,7 @@ EditorInput::~EditorInput()
     delete editor_.data();
 }
 
-QString EditorInput::text() const { return text_; }
+QString EditorInput::text() const { return document_text(0, length_); }
 
 QString EditorInput::document_text(int from, int to) const
 {
@@ -55,23 +55,37 @@ QChar EditorInput::document_char(int position) const
 void EditorInput::follow_change(int from, int removed, int added)
 {
     // The document reports what it replaced in terms of its own characters,
-    // which include the end of its last block; `text_` has no such end, so
+    // which include the end of its last block; the text has no such end, so
     // both ranges are clipped to the texts. Qt sometimes reports more than
     // changed (the whole document for some edits at its start), which costs
-    // a larger copy but stays exact. Anything that does not add up is
-    // answered with a full copy: the saved file comes from this text.
+    // a larger copy but stays exact. A change that does not add up is not
+    // recorded, and apply_change() copies the whole text instead.
     const int length = editor_->document()->characterCount() - 1;
-    const qsizetype old_end = std::min<qsizetype>(qsizetype(from) + removed, text_.size());
+    const int old_end = std::min(from + removed, length_);
     const int new_end = std::min(from + added, length);
-    const bool fits = from >= 0 && from <= old_end && from <= new_end
-                      && text_.size() - (old_end - from) + (new_end - from) == length;
-    if (fits) {
-        text_.replace(from, old_end - from, document_text(from, new_end));
-        const bool joined = (from == 0 || text_.at(from - 1) == document_char(from - 1))
-                            && (new_end == length || text_.at(new_end) == document_char(new_end));
-        if (joined) return;
+    const bool fits = !replacing_ && from >= 0 && from <= old_end && from <= new_end
+                      && length_ - (old_end - from) + (new_end - from) == length;
+    if (fits) change_ = Change{from, old_end, length_, document_text(from, new_end)};
+    else change_.reset();
+    length_ = length;
+}
+
+bool EditorInput::apply_change(QString &text) const
+{
+    // The saved file comes from this text: anything that does not add up
+    // falls back to a whole copy.
+    if (change_ && text.size() == change_->old_length) {
+        const Change &c = *change_;
+        const qsizetype after = c.from + c.added.size();
+        const bool joined = (c.from == 0 || text.at(c.from - 1) == document_char(c.from - 1))
+                            && (after == length_ || text.at(c.old_end) == document_char(int(after)));
+        if (joined) {
+            if (QStringView(text).sliced(c.from, c.old_end - c.from) == c.added) return false;
+            text.replace(c.from, c.old_end - c.from, c.added);
+            return true;
+        }
     }
-    text_ = document_text(0, length);
+    return replace_if_different(text, this->text());
 }
 
 void EditorInput::set_text(const QString &text)
@@ -80,7 +94,10 @@ void EditorInput::set_text(const QString &text)
     // reports an empty text, and the listener stores that in `content`, so a
     // reference would insert nothing: take a copy before anything changes.
     const QString copy = text;
+    // The listener may hold anything by now; it gets a whole copy.
+    replacing_ = true;
     editor_->setPlainText(copy);
+    replacing_ = false;
     editor_->moveCursor(QTextCursor::Start);
 }
 

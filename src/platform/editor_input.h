@@ -4,6 +4,7 @@
 #include "workspace/text_input.h"
 
 #include <QPointer>
+#include <optional>
 
 namespace lumen {
 
@@ -14,6 +15,7 @@ public:
     ~EditorInput() override;
 
     QString text() const override;
+    bool apply_change(QString &text) const override;
     void set_text(const QString &text) override;
     void replace_text(const QString &text, TextPosition cursor_after) override;
     TextPosition cursor() const override;
@@ -26,16 +28,25 @@ public:
 
 private:
     void replace_changed_range(const QString &text);
-    // Brings `text_` up to date with one reported change of the document.
+    // Records one reported change of the document for apply_change().
     void follow_change(int from, int removed, int added);
     QString document_text(int from, int to) const;
     QChar document_char(int position) const;
 
+    // The last change: the text's characters [from, old_end) of `old_length`
+    // became `added`. Copying a large document out of the widget on every
+    // keystroke would cost more than the rest of the keystroke together.
+    struct Change {
+        int from = 0;
+        int old_end = 0;
+        int old_length = 0;
+        QString added;
+    };
+
     QPointer<CodeEditor> editor_;
-    // The document's text as text() returns it, kept in step edit by edit:
-    // copying a large document out of the widget on every keystroke would
-    // cost more than the rest of the keystroke together.
-    QString text_;
+    std::optional<Change> change_;
+    int length_ = 0; // of the text, after the last change
+    bool replacing_ = false;
 };
 
 class EditorInputFactory : public TextInputFactory {

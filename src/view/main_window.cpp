@@ -186,8 +186,13 @@ void MainWindow::apply()
     }
 
     const Icon icon = m.theme_icon == ThemeIcon::Sun ? Icon::Sun : Icon::Moon;
-    theme_button_->setIcon(QIcon(icon_pixmap(icon, 16, to_qcolor(m.palette.muted), devicePixelRatioF())));
-    theme_button_->setProperty("icon_name", m.theme_icon == ThemeIcon::Sun ? "sun" : "moon");
+    const QString icon_name = m.theme_icon == ThemeIcon::Sun ? QStringLiteral("sun") : QStringLiteral("moon");
+    const QString icon_key = icon_name + to_qcolor(m.palette.muted).name() + QString::number(devicePixelRatioF());
+    if (icon_key != theme_icon_key_) {
+        theme_icon_key_ = icon_key;
+        theme_button_->setIcon(QIcon(icon_pixmap(icon, 16, to_qcolor(m.palette.muted), devicePixelRatioF())));
+        theme_button_->setProperty("icon_name", icon_name);
+    }
     if (copy_button_->icon().isNull() || !applied_palette_ || m.palette != model_.palette)
         copy_button_->setIcon(QIcon(icon_pixmap(Icon::Copy, 16, to_qcolor(m.palette.muted), devicePixelRatioF())));
 
@@ -198,7 +203,10 @@ void MainWindow::apply()
         status_bar_->hide();
     }
 
-    preview_->show_document(workspace_->active_document().content, m.palette);
+    // The render asks for the text when it starts, so a render that waits
+    // behind a running one takes the newest text.
+    preview_->show_document([this] { return workspace_ ? workspace_->active_document().content : QString(); },
+                            workspace_->active_document().revision, m.palette);
     toast_->set_toast(m.toast, m.palette);
     model_ = std::move(m);
 }

@@ -73,6 +73,8 @@ private:
     MainViewModel model_;
     bool update_scheduled_ = false;
     std::optional<Palette> applied_palette_;
+    // The theme icon as drawn: its kind, colour and pixel ratio.
+    QString theme_icon_key_;
 
     QWidget *root_ = nullptr;
     TabBar *tab_bar_ = nullptr;

@@ -47,13 +47,14 @@ PreviewRenderer::~PreviewRenderer()
     pool_.waitForDone();
 }
 
-PreviewRenderer::Output PreviewRenderer::render(const QString &text, const Palette &palette)
+PreviewRenderer::Output PreviewRenderer::render(QString text, const Palette &palette)
 {
     struct Scratch {
         markdown::Document document;
         std::vector<PreviewBlock> blocks;
     };
     const QByteArray utf8 = text.toUtf8();
+    text = QString();
     auto scratch = std::make_shared<Scratch>(
         Scratch{markdown::Document::parse(std::string_view(utf8.constData(), std::size_t(utf8.size()))), {}});
     scratch->blocks = render_preview(scratch->document, palette);
@@ -62,7 +63,12 @@ PreviewRenderer::Output PreviewRenderer::render(const QString &text, const Palet
 
 void PreviewRenderer::request(const QString &text, const Palette &palette)
 {
-    Job job{text, palette, ++latest_};
+    request([text] { return text; }, palette);
+}
+
+void PreviewRenderer::request(TextSource source, const Palette &palette)
+{
+    Job job{std::move(source), palette, ++latest_};
     if (running_) waiting_ = std::move(job);
     else start(std::move(job));
 }
@@ -70,12 +76,12 @@ void PreviewRenderer::request(const QString &text, const Palette &palette)
 void PreviewRenderer::start(Job job)
 {
     running_ = true;
-    pool_.start([this, job = std::move(job)] {
+    pool_.start([this, text = job.source(), palette = job.palette, generation = job.generation]() mutable {
         lower_render_thread_priority();
-        Output output = render_(job.text, job.palette);
+        Output output = render_(std::move(text), palette);
         auto content = std::make_shared<PreviewContent>(std::move(output.content));
         QMetaObject::invokeMethod(
-            this, [this, generation = job.generation, content]() mutable { done(generation, std::move(content)); },
+            this, [this, generation, content]() mutable { done(generation, std::move(content)); },
             Qt::QueuedConnection);
         rendered_.release();
         output.scratch.reset();

@@ -26,13 +26,19 @@ public:
         std::shared_ptr<void> scratch;
     };
     // Turns a document into preview content; runs on the render thread.
-    using RenderFn = std::function<Output(const QString &text, const Palette &palette)>;
+    using RenderFn = std::function<Output(QString text, const Palette &palette)>;
+    // The text to render, asked for on the UI thread when a render starts.
+    using TextSource = std::function<QString()>;
 
     // The default renders with render_preview and compile_preview.
     explicit PreviewRenderer(QObject *parent = nullptr);
     explicit PreviewRenderer(RenderFn render, QObject *parent = nullptr);
     ~PreviewRenderer() override; // waits for a running render
 
+    // Renders what `source` returns once the running render is done: a
+    // waiting render holds no text of its own, and renders the newest text
+    // when it starts.
+    void request(TextSource source, const Palette &palette);
     void request(const QString &text, const Palette &palette);
     // A render is running or waiting.
     bool busy() const { return running_ || waiting_.has_value(); }
@@ -43,7 +49,9 @@ public:
     // long enough to free that the UI thread should not.
     void dispose(std::shared_ptr<PreviewContent> content);
 
-    static Output render(const QString &text, const Palette &palette);
+    // Lets go of `text` as soon as it has its own copy: the editor changes
+    // the text in place while nothing else holds it.
+    static Output render(QString text, const Palette &palette);
 
 signals:
     // The content of the latest requested text. Delivered on the UI thread.
@@ -51,7 +59,7 @@ signals:
 
 private:
     struct Job {
-        QString text;
+        TextSource source;
         Palette palette;
         quint64 generation = 0;
     };

@@ -31,22 +31,40 @@ PreviewView::PreviewView(QWidget *parent) : QWidget(parent), renderer_(std::make
 
 PreviewView::~PreviewView() = default;
 
+void PreviewView::show_document(PreviewRenderer::TextSource source, quint64 version, const Palette &palette)
+{
+    if (has_document_ && version_ == version && palette == palette_) return;
+    source_ = std::move(source);
+    version_ = version;
+    fixed_text_.reset();
+    palette_ = palette;
+    request_render();
+}
+
 void PreviewView::show_document(const QString &text, const Palette &palette)
 {
-    if (has_document_ && palette == palette_ && (text.isSharedWith(text_) || text == text_)) return;
-    text_ = text;
+    if (has_document_ && fixed_text_ && palette == palette_ && (text.isSharedWith(*fixed_text_) || text == *fixed_text_))
+        return;
+    source_ = [text] { return text; };
+    version_.reset();
+    fixed_text_ = text;
     palette_ = palette;
+    request_render();
+}
+
+void PreviewView::request_render()
+{
     has_document_ = true;
     // A hidden preview (the window not shown yet) renders once it is shown.
     render_deferred_ = !isVisible();
-    if (!render_deferred_) renderer_->request(text_, palette_);
+    if (!render_deferred_) renderer_->request(source_, palette_);
 }
 
 void PreviewView::flush()
 {
     if (render_deferred_) {
         render_deferred_ = false;
-        renderer_->request(text_, palette_);
+        renderer_->request(source_, palette_);
     }
     renderer_->flush();
 }
@@ -56,7 +74,7 @@ void PreviewView::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (render_deferred_) {
         render_deferred_ = false;
-        renderer_->request(text_, palette_);
+        renderer_->request(source_, palette_);
     }
     prepare_and_repaint();
 }

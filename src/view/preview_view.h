@@ -14,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAbstractScrollArea;
@@ -26,9 +27,14 @@ public:
     explicit PreviewView(QWidget *parent = nullptr);
     ~PreviewView() override;
 
-    // Shows a document; cheap to call on every change of the text. The
-    // render starts at once (or waits behind the running one); while the
-    // widget is hidden nothing renders until it is shown.
+    // Shows the document `source` returns; cheap to call on every change of
+    // the text. `version` names the text: the same version in the same
+    // palette starts nothing. The render starts at once (or waits behind the
+    // running one) and asks the source for the text only then; while the
+    // widget is hidden nothing renders until it is shown. Holding no text
+    // here lets the editor change its text in place.
+    void show_document(PreviewRenderer::TextSource source, quint64 version, const Palette &palette);
+    // Shows a fixed text.
     void show_document(const QString &text, const Palette &palette);
 
     // Waits for the pending render and swaps its result in. For tests and
@@ -86,7 +92,11 @@ private:
     QAbstractScrollArea *scroll_area() const;
 
     std::unique_ptr<PreviewRenderer> renderer_;
-    QString text_;
+    void request_render();
+
+    PreviewRenderer::TextSource source_;
+    std::optional<quint64> version_;
+    std::optional<QString> fixed_text_;
     Palette palette_;
     bool has_document_ = false;
     bool render_deferred_ = false;

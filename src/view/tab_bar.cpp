@@ -118,6 +118,8 @@ TabButton *TabBar::button(TabId id) const
 
 void TabBar::set_items(const std::vector<TabItem> &items, const Palette &palette)
 {
+    if (items_ == items && palette == palette_) return;
+    items_ = items;
     palette_ = palette;
     std::map<TabId, TabButton *> kept;
     for (const TabItem &item : items) {

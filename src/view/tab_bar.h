@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <map>
+#include <optional>
 
 namespace lumen {
 
@@ -33,6 +34,9 @@ private:
 
     QWidget *strip_; // holds the tabs at their natural width; the bar clips it
     std::map<TabId, TabButton *> buttons_;
+    // What the buttons show; every keystroke passes by here, and repainting
+    // the bar for nothing would cost a frame of the whole window.
+    std::optional<std::vector<TabItem>> items_;
     Palette palette_;
 };
 

@@ -20,6 +20,7 @@ std::optional<QString> MarkdownEditor::load_into_active(const QString &path)
 
     TabDocument &doc = active_document();
     doc.content = loaded.decoded.text;
+    doc.touch();
     doc.path = path;
     doc.format = loaded.decoded.format;
     doc.saved_bytes = std::move(loaded.bytes);

@@ -82,9 +82,8 @@ void MarkdownEditor::on_input_change(TextInput *input)
 {
     for (Tab &tab : tabs_) {
         if (tab.doc->input.get() != input) continue;
-        QString text = input->text();
-        if (text == tab.doc->content) return;
-        tab.doc->content = std::move(text);
+        if (!input->apply_change(tab.doc->content)) return;
+        tab.doc->touch();
         notify();
         return;
     }

@@ -2,7 +2,15 @@
 
 #include "core/paths.h"
 
+#include <atomic>
+
 namespace lumen {
+
+quint64 TabDocument::new_revision()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
 
 QString TabDocument::display_name() const
 {

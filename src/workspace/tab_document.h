@@ -17,6 +17,10 @@ using TabId = quint64;
 // line breaks, no BOM); `format` and `saved_bytes` say how it sits on disk.
 struct TabDocument {
     QString content;
+    // Names this content among every text any tab has held, so that a view
+    // can tell whether the text changed without comparing it. Call touch()
+    // after each change of `content`.
+    quint64 revision = new_revision();
     QString saved_content;
     VimState vim_state;
     std::optional<QString> path;
@@ -26,7 +30,11 @@ struct TabDocument {
     QByteArray saved_bytes;
     std::unique_ptr<TextInput> input;
 
-    bool is_dirty() const { return content != saved_content; }
+    // A saved or loaded text shares its data with `content` until the next
+    // edit, so the usual answer costs no comparison of the whole text.
+    bool is_dirty() const { return !content.isSharedWith(saved_content) && content != saved_content; }
+    void touch() { revision = new_revision(); }
+    static quint64 new_revision();
     QString display_name() const;
 };
 

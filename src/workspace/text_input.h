@@ -18,6 +18,11 @@ public:
     ~TextInput() override = default;
 
     virtual QString text() const = 0;
+    // Brings `text` up to date after text_changed(), when it held this
+    // input's text from before that change; false when that left it as it
+    // was. An input that knows what changed edits `text` in place, which on
+    // a large document is much cheaper than the whole copy the default makes.
+    virtual bool apply_change(QString &text) const { return replace_if_different(text, this->text()); }
     // Shows a new document: replaces everything and starts a fresh undo history.
     virtual void set_text(const QString &text) = 0;
     // An edit made by a command: one undo step, applied as the smallest
@@ -38,6 +43,14 @@ public:
 signals:
     void text_changed();
     void cursor_changed();
+
+protected:
+    static bool replace_if_different(QString &text, QString current)
+    {
+        if (current == text) return false;
+        text = std::move(current);
+        return true;
+    }
 };
 
 class TextInputFactory {

@@ -2,7 +2,7 @@
 
 namespace lumen {
 
-QString TextInputVimHost::text() const { return input_.text(); }
+QString TextInputVimHost::text() const { return content_; }
 
 TextPosition TextInputVimHost::cursor() const { return input_.cursor(); }
 

@@ -5,10 +5,12 @@
 
 namespace lumen {
 
-// Lives only for one command: it borrows the input and owns nothing.
+// Lives only for one command: it borrows the input and owns nothing. The
+// text is the tab's `content`, which follows the input edit by edit, so
+// reading it costs no copy out of the widget.
 class TextInputVimHost : public VimHost {
 public:
-    explicit TextInputVimHost(TextInput &input) : input_(input) {}
+    TextInputVimHost(TextInput &input, const QString &content) : input_(input), content_(content) {}
 
     QString text() const override;
     TextPosition cursor() const override;
@@ -19,6 +21,7 @@ public:
 
 private:
     TextInput &input_;
+    const QString &content_;
 };
 
 } // namespace lumen

@@ -28,9 +28,11 @@ void MarkdownEditor::handle_vim_keystroke(const QString &key, bool shift, bool c
     TabDocument &doc = active_document();
     const std::optional<ParsedCommand> parsed = doc.vim_state.handle_keystroke(key, shift, control);
     if (!parsed) return;
-    TextInputVimHost host(*doc.input);
-    if (std::optional<QString> text = execute_command(parsed->command, parsed->count, doc.vim_state, host))
+    TextInputVimHost host(*doc.input, doc.content);
+    if (std::optional<QString> text = execute_command(parsed->command, parsed->count, doc.vim_state, host)) {
         doc.content = std::move(*text);
+        doc.touch();
+    }
     // Also without a text change: the mode and the cursor are on show.
     notify();
 }

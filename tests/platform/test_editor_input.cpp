@@ -1,6 +1,7 @@
-// The editor-backed text input keeps its text in step with the document edit
-// by edit; these compare it with a fresh copy of the whole document after
-// every kind of edit the widget can make.
+// The editor-backed text input tells a listener what each edit changed, so
+// the listener's copy of the text follows edit by edit; these compare that
+// copy with a fresh copy of the whole document after every kind of edit the
+// widget can make.
 #include "platform/code_editor.h"
 #include "platform/editor_input.h"
 
@@ -43,6 +44,15 @@ void remove_range(CodeEditor *e, int from, int to)
 int end_of(CodeEditor *e) { return e->document()->characterCount() - 1; }
 
 using Edit = std::function<void(EditorInput &)>;
+
+// A listener's copy of the text, kept as the workspace keeps a tab's content.
+struct Follower {
+    QString text;
+    explicit Follower(EditorInput &input) : text(input.text())
+    {
+        QObject::connect(&input, &TextInput::text_changed, &input, [this, &input] { input.apply_change(text); });
+    }
+};
 
 } // namespace
 
@@ -125,13 +135,53 @@ private slots:
         EditorInput input;
         input.set_text(start);
         QCOMPARE(input.text(), start);
-        // Listeners of the change signal read the new text already.
-        QString seen = input.text();
-        connect(&input, &TextInput::text_changed, this, [&] { seen = input.text(); });
+        Follower follower(input);
         edit(input);
         QCOMPARE(input.text(), expected);
-        QCOMPARE(input.text(), whole_document(input.editor()->document()));
-        QCOMPARE(seen, expected);
+        QCOMPARE(whole_document(input.editor()->document()), expected);
+        QCOMPARE(follower.text, expected);
+    }
+
+    // A listener whose copy no longer matches the text before the edit (it
+    // was replaced, as a tab's content is when a file loads) gets the whole
+    // text instead of a change applied to the wrong text.
+    void a_listener_out_of_step_gets_the_whole_text_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::newRow("other length") << QStringLiteral("something else entirely");
+        QTest::newRow("same length") << QStringLiteral("xyz\nuvw");
+        QTest::newRow("empty") << QString();
+    }
+
+    void a_listener_out_of_step_gets_the_whole_text()
+    {
+        QFETCH(QString, held);
+        EditorInput input;
+        input.set_text("abc\ndef");
+        QString text = held;
+        connect(&input, &TextInput::text_changed, this, [&] { input.apply_change(text); });
+        insert_at(input.editor(), 4, "!");
+        QCOMPARE(text, QStringLiteral("abc\n!def"));
+        input.set_text("new text");
+        QCOMPARE(text, QStringLiteral("new text"));
+    }
+
+    // Typing over a selection with the same characters changes nothing.
+    void an_edit_that_changes_nothing_says_so()
+    {
+        EditorInput input;
+        input.set_text("abc");
+        QString text = input.text();
+        QList<bool> answers;
+        connect(&input, &TextInput::text_changed, this, [&] { answers.append(input.apply_change(text)); });
+        QTextCursor c(input.editor()->document());
+        c.setPosition(1);
+        c.setPosition(2, QTextCursor::KeepAnchor);
+        c.insertText("b");
+        c.setPosition(3);
+        c.insertText("d");
+        QCOMPARE(answers, (QList<bool>{false, true}));
+        QCOMPARE(text, QStringLiteral("abcd"));
     }
 
     // Many small edits of every kind at random places, with undo and redo in
@@ -141,6 +191,7 @@ private slots:
         static const QString pieces[] = {"a", "bc", "\n", "\n\n", "x\ny", "😀", "\u00a0", "\u2028", "# ", "  ", "é"};
         EditorInput input;
         input.set_text("start\n\nof the text\n");
+        Follower follower(input);
         QRandomGenerator rng(7);
         for (int step = 0; step < 3000; ++step) {
             CodeEditor *e = input.editor();
@@ -160,7 +211,7 @@ private slots:
                 break;
             }
             }
-            if (input.text() != whole_document(e->document()))
+            if (follower.text != whole_document(e->document()) || input.text() != follower.text)
                 QFAIL(qPrintable(QStringLiteral("drifted at step %1").arg(step)));
         }
     }

@@ -562,12 +562,16 @@ private slots:
         const Palette p = Palette::for_mode(true);
         renderer.request("first", p);
         renderer.request("second", p);
-        renderer.request("third", p);
+        // A waiting render asks for its text when it starts: edits made
+        // while it waited are in it.
+        QString live = "third";
+        renderer.request([&] { return live; }, p);
+        live = "fourth";
         QVERIFY(renderer.busy());
         gate.release();
         renderer.flush();
-        QCOMPARE(started, (QStringList{"first", "third"}));
-        QCOMPARE(delivered, QList<QByteArray>{"third"});
+        QCOMPARE(started, (QStringList{"first", "fourth"}));
+        QCOMPARE(delivered, QList<QByteArray>{"fourth"});
         QVERIFY(!renderer.busy());
     }
 
