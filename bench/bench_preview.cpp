@@ -6,6 +6,8 @@
 
 #include "app/lumen_app.h"
 #include "core/markdown/preview.h"
+#include "platform/code_editor.h"
+#include "platform/markdown_highlighter.h"
 #include "view/main_window.h"
 #include "view/preview_renderer.h"
 #include "view/preview_view.h"
@@ -77,6 +79,9 @@ struct Window {
     }
     void settle()
     {
+        // Highlighting a loaded document runs on in the background; typing
+        // is measured once it is done.
+        if (auto *code = qobject_cast<CodeEditor *>(editor); code && code->highlighter()) code->highlighter()->finish();
         QCoreApplication::processEvents();
         win->flush_updates();
         win->preview()->flush();
@@ -242,6 +247,11 @@ void typing(Window &w, const QString &name)
     QRandomGenerator pause(42);
     std::vector<double> on, off;
     int key = 0;
+    // The first edits after a load pay once for what typing then reuses
+    // (the loaded text stops sharing its data with the saved one, the
+    // editor's buffers grow): not typing latency.
+    for (; key < 5; ++key) bench::type_to_frame(w.editor, w.editor->viewport(), Qt::Key_A + key % 26, QString(QChar(u'a' + key % 26)));
+    w.settle();
     for (int round = 0; round < 8; ++round) {
         const bool visible = round % 2 == 0;
         area->setVisible(visible);

@@ -37,6 +37,8 @@ PreviewRenderer::PreviewRenderer(RenderFn render, QObject *parent) : QObject(par
     pool_.setMaxThreadCount(1);
     // Keep the thread between keystrokes rather than start one per render.
     pool_.setExpiryTimeout(-1);
+    quiet_.setSingleShot(true);
+    connect(&quiet_, &QTimer::timeout, this, &PreviewRenderer::start_waiting);
 }
 
 PreviewRenderer::~PreviewRenderer()
@@ -69,13 +71,16 @@ void PreviewRenderer::request(const QString &text, const Palette &palette)
 void PreviewRenderer::request(TextSource source, const Palette &palette)
 {
     Job job{std::move(source), palette, ++latest_};
-    if (running_) waiting_ = std::move(job);
+    if (running_ || quiet_.isActive()) waiting_ = std::move(job);
     else start(std::move(job));
+    // Still typing: the quiet period starts over.
+    if (quiet_.isActive()) quiet_.start();
 }
 
 void PreviewRenderer::start(Job job)
 {
     running_ = true;
+    started_.start();
     pool_.start([this, text = job.source(), palette = job.palette, generation = job.generation]() mutable {
         lower_render_thread_priority();
         Output output = render_(std::move(text), palette);
@@ -91,13 +96,20 @@ void PreviewRenderer::start(Job job)
 void PreviewRenderer::done(quint64 generation, std::shared_ptr<PreviewContent> content)
 {
     running_ = false;
-    if (waiting_) {
-        Job next = std::move(*waiting_);
-        waiting_.reset();
-        start(std::move(next));
-    }
+    last_render_ms_ = started_.elapsed();
+    // A waiting render means this one was superseded while it ran.
+    if (waiting_) quiet_.start(int(std::min<qint64>(last_render_ms_ / 2, QUIET_MAX_MS)));
     if (generation == latest_) emit finished(std::move(content));
     else dispose(std::move(content)); // its text was edited while it rendered
+}
+
+void PreviewRenderer::start_waiting()
+{
+    quiet_.stop();
+    if (!waiting_ || running_) return;
+    Job next = std::move(*waiting_);
+    waiting_.reset();
+    start(std::move(next));
 }
 
 void PreviewRenderer::dispose(std::shared_ptr<PreviewContent> content)
@@ -111,6 +123,7 @@ void PreviewRenderer::flush()
     // Not QThreadPool::waitForDone(): it ends the pool's thread, and the
     // next render would start on a fresh thread with a fresh malloc arena.
     while (busy()) {
+        if (!running_) start_waiting();
         rendered_.acquire();
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     }

@@ -3,12 +3,21 @@
 // Latest wins: at most one render runs and one waits; a newer request
 // replaces the waiting one, and a result whose text was superseded while it
 // ran is dropped. The UI thread only receives finished content.
+//
+// Typing faster than a document renders would keep a render running
+// without pause, each one thrown away, and a running render slows the
+// keystrokes themselves. So once a render was superseded, the waiting one
+// starts only when the text has been still for half as long as the last
+// render took (at most QUIET_MAX_MS): a burst of typing costs one render
+// during it and one after it.
 #include "view/preview_pieces.h"
 
 #include <QObject>
 #include <QSemaphore>
 #include <QString>
 #include <QThreadPool>
+#include <QTimer>
+#include <QElapsedTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,6 +49,8 @@ public:
     // when it starts.
     void request(TextSource source, const Palette &palette);
     void request(const QString &text, const Palette &palette);
+
+    static constexpr int QUIET_MAX_MS = 100;
     // A render is running or waiting.
     bool busy() const { return running_ || waiting_.has_value(); }
     // Blocks until nothing is running or waiting and the last result has
@@ -64,6 +75,7 @@ private:
         quint64 generation = 0;
     };
     void start(Job job);
+    void start_waiting();
     void done(quint64 generation, std::shared_ptr<PreviewContent> content);
 
     RenderFn render_;
@@ -73,6 +85,9 @@ private:
     QSemaphore rendered_;
     bool running_ = false;
     std::optional<Job> waiting_;
+    QTimer quiet_;
+    QElapsedTimer started_;
+    qint64 last_render_ms_ = 0;
     quint64 latest_ = 0; // generation of the newest request
 };
 

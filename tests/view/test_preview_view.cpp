@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSemaphore>
+#include <QThread>
 #include <QtTest>
 #include <mutex>
 
@@ -573,6 +574,36 @@ private slots:
         QCOMPARE(started, (QStringList{"first", "fourth"}));
         QCOMPARE(delivered, QList<QByteArray>{"fourth"});
         QVERIFY(!renderer.busy());
+    }
+
+    // Typing faster than the document renders: the render that waited
+    // starts once the text has been still for a while, not at once.
+    void a_superseded_render_waits_for_a_pause()
+    {
+        std::atomic<int> renders{0};
+        PreviewRenderer renderer([&](const QString &text, const Palette &p) {
+            ++renders;
+            QThread::msleep(200);
+            return PreviewRenderer::render(text, p);
+        });
+        QList<QByteArray> delivered;
+        connect(&renderer, &PreviewRenderer::finished, this,
+                [&](std::shared_ptr<PreviewContent> c) { delivered.append(c->text); });
+        const Palette p = Palette::for_mode(true);
+        renderer.request("a", p);
+        renderer.request("ab", p);
+        QTRY_VERIFY(renderer.busy() && renders == 1 && delivered.isEmpty());
+        // The first render ends and is thrown away while keys keep coming
+        // (the quiet period is 100 ms after a 200 ms render).
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 400) {
+            renderer.request("abc", p);
+            QTest::qWait(10);
+        }
+        QCOMPARE(renders.load(), 1);
+        QTRY_COMPARE(delivered, QList<QByteArray>{"abc"});
+        QCOMPARE(renders.load(), 2);
     }
 
     void hidden_preview_renders_when_shown()
