@@ -25,7 +25,7 @@ EditorInput::~EditorInput()
     delete editor_.data();
 }
 
-QString EditorInput::text() const { return document_text(0, length_); }
+QString EditorInput::text() const { return document_text(0, editor_->document()->characterCount() - 1); }
 
 QString EditorInput::document_text(int from, int to) const
 {

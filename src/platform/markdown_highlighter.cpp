@@ -131,6 +131,18 @@ void MarkdownHighlighter::on_contents_change(int from, int removed, int added)
     if (!last.isValid()) last = document_->lastBlock();
     const int start = first.position();
     const int end = last.position() + last.length();
+    if (dirty_from_ >= 0 && dirty_from_ < start) {
+        // A pass is still on its way down from above (a document just
+        // loaded): the edited lines are styled now from the states known so
+        // far, and the pass corrects them when it gets here. Joining the pass
+        // instead would spend the keystroke's budget far from the edit and
+        // leave the edited line unstyled until the pass arrives.
+        int budget = screen_lines() + md::SETEXT_LOOKAHEAD;
+        for (QTextBlock b = first; b.isValid() && b.position() < end && budget-- > 0; b = b.next()) highlight(b);
+        dirty_to_ = std::max(dirty_to_, end);
+        schedule();
+        return;
+    }
     dirty_from_ = dirty_from_ < 0 ? start : std::min(dirty_from_, start);
     dirty_to_ = std::max(dirty_to_, end);
     // Only about a screenful is styled inside the edit: the layout of every

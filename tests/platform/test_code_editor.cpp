@@ -158,6 +158,26 @@ private slots:
         QCOMPARE(editor.document()->availableUndoSteps(), 0);
     }
 
+    // Typing at the end of a document that is still being highlighted from
+    // the top: the typed line is styled at once, not when the pass arrives.
+    void an_edit_below_a_running_pass_is_styled_at_once()
+    {
+        EditorInput input;
+        QString text;
+        for (int i = 0; i < 20000; ++i) text += QStringLiteral("# Heading %1\n\nSome *text* here.\n\n").arg(i);
+        input.set_text(text);
+        CodeEditor &editor = *input.editor();
+        QVERIFY(editor.highlighter()->busy());
+        QTextCursor c(editor.document());
+        c.movePosition(QTextCursor::End);
+        c.insertText(QStringLiteral("**bold**"));
+        QVERIFY(editor.highlighter()->busy());
+        const int last = editor.document()->blockCount() - 1;
+        QCOMPARE(format_at(editor, last, 3).fontWeight(), int(QFont::Bold));
+        editor.highlighter()->finish();
+        QCOMPARE(format_at(editor, last, 3).fontWeight(), int(QFont::Bold));
+    }
+
     void palette_change_restyles_from_the_visible_lines()
     {
         CodeEditor editor;
