@@ -1,6 +1,8 @@
 #pragma once
 // Tiny registry for benchmark figure groups. A group measures something and
 // prints one line per figure through report().
+#include <QEvent>
+#include <QObject>
 #include <QString>
 #include <QtGlobal>
 #include <vector>
@@ -18,6 +20,18 @@ double now_ms();
 
 struct Percentiles { double p50, p95, max; };
 Percentiles percentiles(std::vector<double> samples);
+
+// Notes whether the object it filters received a paint event.
+class PaintSeen : public QObject {
+public:
+    bool seen = false;
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) seen = true;
+        return false;
+    }
+};
 
 // One key typed into `receiver` and the frame that shows it: the key, then
 // the events it posted, among them the window's update request, which paints

@@ -38,19 +38,6 @@ double now_ms()
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-namespace {
-class PaintSeen : public QObject {
-public:
-    bool seen = false;
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint) seen = true;
-        return false;
-    }
-};
-} // namespace
-
 double type_to_frame(QWidget *receiver, QWidget *viewport, int key, const QString &text)
 {
     PaintSeen watcher;

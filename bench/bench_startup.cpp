@@ -15,17 +15,6 @@ using namespace lumen;
 
 namespace {
 
-class PaintWatcher : public QObject {
-public:
-    bool painted = false;
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
-
 void type_and_measure(const char *name, qsizetype bytes)
 {
     QTemporaryDir dir;
@@ -65,10 +54,10 @@ LUMEN_BENCH_GROUP(startup)
     OpenUrlQueue queue;
     LumenApp app(queue);
     app.setup();
-    PaintWatcher watcher;
+    bench::PaintSeen watcher;
     app.main_window()->installEventFilter(&watcher);
     for (QWidget *w : app.main_window()->findChildren<QWidget *>()) w->installEventFilter(&watcher);
-    while (!watcher.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (!watcher.seen) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     bench::report(QStringLiteral("startup_first_frame_ms"), bench::now_ms() - t0, "ms");
 }
 
