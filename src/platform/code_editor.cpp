@@ -7,6 +7,8 @@
 #include "platform/theme_colors.h"
 
 #include <QDragEnterEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -198,6 +200,28 @@ bool CodeEditor::handle_editor_key(QKeyEvent *event)
     else return false;
     event->accept();
     return true;
+}
+
+void CodeEditor::set_composed_text_enabled(bool on)
+{
+    if (on == composed_text_enabled_) return;
+    composed_text_enabled_ = on;
+    if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+}
+
+void CodeEditor::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!composed_text_enabled_) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+QVariant CodeEditor::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled && !composed_text_enabled_) return false;
+    return QPlainTextEdit::inputMethodQuery(query);
 }
 
 void CodeEditor::resizeEvent(QResizeEvent *event)

@@ -31,6 +31,10 @@ public:
     SearchBar *search_bar() const { return search_bar_; }
     LineNumberGutter *gutter() const { return gutter_; }
 
+    // Off while every key is a command (the modal Normal mode): the editor
+    // then tells input methods it takes no text and drops any it gets.
+    void set_composed_text_enabled(bool on);
+
     // Indentation added by Tab and removed by Shift+Tab.
     static constexpr int INDENT = 4;
     void indent_selection();
@@ -44,6 +48,8 @@ public:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void resizeEvent(QResizeEvent *event) override;
     // File drops belong to the window (they open documents); only text is
     // dropped into the editor.
@@ -63,6 +69,7 @@ private:
     MarkdownHighlighter *highlighter_ = nullptr;
     SearchBar *search_bar_ = nullptr;
     int last_cursor_block_ = -1;
+    bool composed_text_enabled_ = true;
 };
 
 } // namespace lumen

@@ -23,6 +23,7 @@ MainViewModel MainViewModel::derive(const MarkdownEditor &w)
     m.theme_icon = w.dark_mode() ? ThemeIcon::Sun : ThemeIcon::Moon;
     m.palette = Palette::for_mode(w.dark_mode());
 
+    m.editor_takes_composed_text = !active.vim_state.enabled || active.vim_state.mode == VimMode::Insert;
     if (active.vim_state.enabled) {
         const TextPosition pos = active.input->cursor();
         m.status_line = StatusLine{

@@ -40,6 +40,10 @@ struct MainViewModel {
     Layout layout = Layout::Split;
     ThemeIcon theme_icon = ThemeIcon::Sun;
     std::optional<StatusLine> status_line;
+    // Whether the shown editor takes text from input methods (compose keys,
+    // dead keys, IMEs): not in the modal Normal mode, where every key is a
+    // command and an input method's text would land in the document.
+    bool editor_takes_composed_text = true;
     std::optional<ToastView> toast;
     Palette palette;
 

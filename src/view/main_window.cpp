@@ -177,6 +177,7 @@ void MainWindow::apply()
         if (had_focus || !shown_editor_) editor->setFocus(Qt::OtherFocusReason);
     }
     shown_editor_ = editor;
+    if (auto *code = qobject_cast<CodeEditor *>(editor)) code->set_composed_text_enabled(m.editor_takes_composed_text);
 
     const bool preview_only = m.layout == Layout::PreviewOnly;
     if (editor_pane_->isVisibleTo(split_) == preview_only) {

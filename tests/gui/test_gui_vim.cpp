@@ -127,6 +127,44 @@ private slots:
         QCOMPARE(a.doc().content, QString("alpha\nbeta\ngammxqya"));
     }
 
+    // Compose keys, dead keys and IMEs deliver text through the input
+    // method, not as key presses, so the modal interceptor never sees it:
+    // in Normal mode the editor takes none, in Insert mode and with the
+    // mode off it does.
+    void input_methods_are_off_in_normal_mode()
+    {
+        App a;
+        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        auto takes_composed_text = [&] {
+            a.window()->flush_updates();
+            QInputMethodQueryEvent query(Qt::ImEnabled);
+            QCoreApplication::sendEvent(a.editor(), &query);
+            return query.value(Qt::ImEnabled).toBool();
+        };
+        QVERIFY(takes_composed_text());
+        a.toggle_vim();
+        QVERIFY(!takes_composed_text());
+        a.keys("i");
+        QVERIFY(takes_composed_text());
+        a.key(Qt::Key_Escape);
+        QVERIFY(!takes_composed_text());
+        // Another tab has its own mode.
+        a.key(Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(takes_composed_text());
+        a.key(Qt::Key_1, Qt::ControlModifier);
+        QVERIFY(!takes_composed_text());
+        a.toggle_vim();
+        QVERIFY(takes_composed_text());
+        // Should a platform deliver composed text anyway, it is dropped.
+        a.toggle_vim();
+        QVERIFY(!takes_composed_text());
+        const QString before = a.doc().content;
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("é"));
+        QCoreApplication::sendEvent(a.editor(), &commit);
+        QCOMPARE(a.doc().content, before);
+    }
+
     void ctrl_shortcuts_pass_in_both_modes()
     {
         QTemporaryDir dir;
