@@ -280,6 +280,14 @@ LUMEN_BENCH_GROUP(preview_typing)
     typing(w, QStringLiteral("1mb"));
 }
 
+// The same on a 10 MB document, whose render takes over a second.
+LUMEN_BENCH_GROUP(preview_typing_10mb)
+{
+    Window w(QString::fromUtf8(bench::realistic_markdown(10 << 20)));
+    w.cursor_to_line(w.editor->document()->blockCount() / 2, QStringLiteral("Some *emphasised*"));
+    typing(w, QStringLiteral("10mb"));
+}
+
 // A document built to be slow to parse and to lay out: a table of 4000
 // columns (quadratic in cmark-gfm 0.29.0.gfm.6), a 600 KB paragraph of
 // emphasis openers and 200 KB of brackets. Typing at its end, in view.
