@@ -4,6 +4,7 @@
 #include "app/lumen_app.h"
 #include "support/fakes.h"
 #include "view/main_window.h"
+#include "wait_until.h"
 #include "workspace/fs_fixtures.h"
 #include "workspace/markdown_editor.h"
 
@@ -21,18 +22,6 @@ using namespace lumen::test;
 
 namespace {
 QString toast(LumenApp &app) { return app.workspace()->toast_message().value_or(QString()); }
-
-// The PDF engine works through this thread's event loop.
-template <typename Done>
-void wait_until(Done done)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] { if (done()) loop.quit(); });
-    poll.start(5);
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-    if (!done()) loop.exec();
-}
 } // namespace
 
 class TestExportActions : public QObject {

@@ -8,6 +8,7 @@
 #include "export/pdf_export.h"
 #include "export_fakes.h"
 #include "support/fakes.h"
+#include "support/temp_home.h"
 #include "workspace/fs_fixtures.h"
 #include "workspace/markdown_editor.h"
 
@@ -30,20 +31,16 @@ void open_document(MarkdownEditor &w, const QString &path)
 
 class TestExportFlow : public QObject {
     Q_OBJECT
-    QTemporaryDir home_;
-    QByteArray old_home_;
+    TempHome home_;
 
-    QString documents() const { return home_.filePath("Documents"); }
+    QString documents() const { return home_.documents(); }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(home_.isValid());
-        old_home_ = qgetenv("HOME");
-        qputenv("HOME", home_.path().toUtf8());
-        QVERIFY(QDir(home_.path()).mkpath("Documents"));
+        QVERIFY(home_.enter());
     }
-    void cleanupTestCase() { qputenv("HOME", old_home_); }
+    void cleanupTestCase() { home_.leave(); }
 
     void suggested_target_data()
     {

@@ -3,6 +3,7 @@
 #include "export/pdf_export.h"
 #include "export/web_pdf_renderer.h"
 #include "pdf_tools.h"
+#include "wait_until.h"
 #include "workspace/fs_fixtures.h"
 
 #include <QImage>
@@ -19,20 +20,6 @@ struct Outcome {
     bool finished = false;
     std::optional<QString> error;
 };
-
-// Turns a real event loop until `done` holds (or a minute passes). The
-// engine runs its work through this thread's loop, and QTest::qWaitFor's
-// sleeps between turns slow it down tenfold.
-template <typename Done>
-void wait_until(Done done)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] { if (done()) loop.quit(); });
-    poll.start(5);
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-    if (!done()) loop.exec();
-}
 
 // Runs the writer to its end.
 Outcome export_pdf_file(PdfRenderer &renderer, const QByteArray &markdown, const QString &path,

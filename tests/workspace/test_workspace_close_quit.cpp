@@ -2,6 +2,7 @@
 // prompts and the save panel.
 #include "fs_fixtures.h"
 #include "support/fakes.h"
+#include "support/temp_home.h"
 #include "workspace/markdown_editor.h"
 
 #include <QDir>
@@ -21,10 +22,9 @@ QString toast(const MarkdownEditor &w) { return w.toast_message().value_or(QStri
 
 class TestWorkspaceCloseQuit : public QObject {
     Q_OBJECT
-    QTemporaryDir home_;
-    QByteArray old_home_;
+    TempHome home_;
 
-    QString documents() const { return home_.filePath("Documents"); }
+    QString documents() const { return home_.documents(); }
 
     // Runs one step of a script against the oldest request. Prompt answers:
     // "save", "dont", "cancel", "none" (dismissed), or a number; panel answers:
@@ -59,12 +59,9 @@ class TestWorkspaceCloseQuit : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(home_.isValid());
-        old_home_ = qgetenv("HOME");
-        qputenv("HOME", home_.path().toUtf8());
-        QVERIFY(QDir(home_.path()).mkpath("Documents"));
+        QVERIFY(home_.enter());
     }
-    void cleanupTestCase() { qputenv("HOME", old_home_); }
+    void cleanupTestCase() { home_.leave(); }
     void cleanup()
     {
         QDir(documents()).removeRecursively();

@@ -2,6 +2,7 @@
 // round trips, the default folder, and the toast that follows.
 #include "fs_fixtures.h"
 #include "support/fakes.h"
+#include "support/temp_home.h"
 #include "workspace/markdown_editor.h"
 
 #include <QDir>
@@ -23,20 +24,16 @@ QString toast(const MarkdownEditor &w) { return w.toast_message().value_or(QStri
 
 class TestWorkspaceSave : public QObject {
     Q_OBJECT
-    QTemporaryDir home_;
-    QByteArray old_home_;
+    TempHome home_;
 
-    QString documents() const { return home_.filePath("Documents"); }
+    QString documents() const { return home_.documents(); }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(home_.isValid());
-        old_home_ = qgetenv("HOME");
-        qputenv("HOME", home_.path().toUtf8());
-        QVERIFY(QDir(home_.path()).mkpath("Documents"));
+        QVERIFY(home_.enter());
     }
-    void cleanupTestCase() { qputenv("HOME", old_home_); }
+    void cleanupTestCase() { home_.leave(); }
 
     void save_with_path_writes_at_once()
     {
