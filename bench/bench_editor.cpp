@@ -4,9 +4,9 @@
 // first painted frame.
 #include "bench.h"
 
-#include "platform/code_editor.h"
-#include "platform/editor_input.h"
-#include "platform/markdown_highlighter.h"
+#include "editor/code_editor.h"
+#include "editor/editor_input.h"
+#include "editor/markdown_highlighter.h"
 
 #include <QApplication>
 #include <QKeyEvent>

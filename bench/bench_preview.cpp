@@ -6,8 +6,8 @@
 
 #include "app/lumen_app.h"
 #include "core/markdown/preview.h"
-#include "platform/code_editor.h"
-#include "platform/markdown_highlighter.h"
+#include "editor/code_editor.h"
+#include "editor/markdown_highlighter.h"
 #include "view/main_window.h"
 #include "view/preview_renderer.h"
 #include "view/preview_view.h"

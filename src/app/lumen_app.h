@@ -3,7 +3,7 @@
 // window with its workspace, and the keystroke interceptors.
 #include "app/actions.h"
 #include "core/open_url.h"
-#include "platform/editor_input.h"
+#include "editor/editor_input.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_timers.h"
 #include "view/main_window.h"

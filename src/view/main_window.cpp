@@ -1,7 +1,7 @@
 #include "view/main_window.h"
 
 #include "core/open_url.h"
-#include "platform/code_editor.h"
+#include "editor/code_editor.h"
 #include "view/colors.h"
 #include "view/icons.h"
 #include "view/preview_view.h"

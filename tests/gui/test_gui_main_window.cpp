@@ -2,8 +2,8 @@
 // application's interceptors and shortcuts, clicks on tabs, and documents
 // handed over at start-up.
 #include "app/lumen_app.h"
-#include "platform/code_editor.h"
-#include "platform/search_bar.h"
+#include "editor/code_editor.h"
+#include "editor/search_bar.h"
 #include "platform/single_instance.h"
 #include "view/main_window.h"
 #include "view/tab_bar.h"

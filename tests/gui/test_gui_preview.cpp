@@ -1,7 +1,7 @@
 // The live preview in the whole window, offscreen: typing, switching tabs and
 // the appearance each bring the preview up to date.
 #include "app/lumen_app.h"
-#include "platform/code_editor.h"
+#include "editor/code_editor.h"
 #include "view/main_window.h"
 #include "view/preview_view.h"
 #include "workspace/markdown_editor.h"

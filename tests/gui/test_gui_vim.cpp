@@ -3,7 +3,7 @@
 // widget, exactly as a user's would.
 #include "app/lumen_app.h"
 #include "core/vim/vim_test_support.h"
-#include "platform/code_editor.h"
+#include "editor/code_editor.h"
 #include "view/main_window.h"
 #include "view/status_bar.h"
 #include "view/tab_bar.h"

@@ -1,10 +1,10 @@
 // The editor widget: indentation keys, the highlighter as it follows edits,
 // theming, the gutter and the current-line highlight.
-#include "platform/code_editor.h"
-#include "platform/editor_input.h"
-#include "platform/line_number_gutter.h"
-#include "platform/markdown_highlighter.h"
-#include "platform/markdown_syntax.h"
+#include "editor/code_editor.h"
+#include "editor/editor_input.h"
+#include "editor/line_number_gutter.h"
+#include "editor/markdown_highlighter.h"
+#include "core/markdown/markdown_syntax.h"
 
 #include <QTextBlock>
 #include <QTextLayout>

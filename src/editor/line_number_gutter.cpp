@@ -1,6 +1,6 @@
-#include "platform/line_number_gutter.h"
+#include "editor/line_number_gutter.h"
 
-#include "platform/code_editor.h"
+#include "editor/code_editor.h"
 
 #include <QPainter>
 #include <QPaintEvent>

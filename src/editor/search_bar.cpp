@@ -1,6 +1,6 @@
-#include "platform/search_bar.h"
+#include "editor/search_bar.h"
 
-#include "platform/theme_colors.h"
+#include "editor/theme_colors.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

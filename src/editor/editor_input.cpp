@@ -1,6 +1,6 @@
-#include "platform/editor_input.h"
+#include "editor/editor_input.h"
 
-#include "platform/code_editor.h"
+#include "editor/code_editor.h"
 
 #include <QTextBlock>
 

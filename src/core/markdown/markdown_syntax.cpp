@@ -1,9 +1,9 @@
 // Block structure of one line given the previous line's state: container
 // markers (block quotes, list items), then the leaf block the line starts or
 // continues. Inline styling is markdown_inline.cpp's.
-#include "platform/markdown_syntax.h"
+#include "core/markdown/markdown_syntax.h"
 
-#include "platform/markdown_scan.h"
+#include "core/markdown/markdown_scan.h"
 
 #include <QList>
 

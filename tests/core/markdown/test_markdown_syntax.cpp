@@ -1,6 +1,6 @@
 // The Markdown line classifier behind the editor's highlighting: one line and
 // the previous line's state in, styled stretches and the next state out.
-#include "platform/markdown_syntax.h"
+#include "core/markdown/markdown_syntax.h"
 
 #include <QtTest>
 

@@ -2,8 +2,8 @@
 // links and images, and emphasis/strong/strikethrough by the delimiter-run
 // rules. Every step is linear or n log n in the line length, so a long line
 // cannot stall typing.
-#include "platform/markdown_scan.h"
-#include "platform/markdown_syntax.h"
+#include "core/markdown/markdown_scan.h"
+#include "core/markdown/markdown_syntax.h"
 
 #include <algorithm>
 #include <unordered_map>

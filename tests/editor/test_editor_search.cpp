@@ -1,6 +1,6 @@
 // Find and replace in the editor, driven through the widget's keys and fields.
-#include "platform/code_editor.h"
-#include "platform/search_bar.h"
+#include "editor/code_editor.h"
+#include "editor/search_bar.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 // the listener's copy of the text follows edit by edit; these compare that
 // copy with a fresh copy of the whole document after every kind of edit the
 // widget can make.
-#include "platform/code_editor.h"
-#include "platform/editor_input.h"
+#include "editor/code_editor.h"
+#include "editor/editor_input.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>

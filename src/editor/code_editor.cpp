@@ -1,10 +1,10 @@
-#include "platform/code_editor.h"
+#include "editor/code_editor.h"
 
 #include "platform/fonts.h"
-#include "platform/line_number_gutter.h"
-#include "platform/markdown_highlighter.h"
-#include "platform/search_bar.h"
-#include "platform/theme_colors.h"
+#include "editor/line_number_gutter.h"
+#include "editor/markdown_highlighter.h"
+#include "editor/search_bar.h"
+#include "editor/theme_colors.h"
 
 #include <QDragEnterEvent>
 #include <QGuiApplication>

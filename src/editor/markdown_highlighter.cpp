@@ -1,7 +1,7 @@
-#include "platform/markdown_highlighter.h"
+#include "editor/markdown_highlighter.h"
 
-#include "platform/markdown_syntax.h"
-#include "platform/theme_colors.h"
+#include "core/markdown/markdown_syntax.h"
+#include "editor/theme_colors.h"
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>

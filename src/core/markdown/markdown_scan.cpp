@@ -1,4 +1,4 @@
-#include "platform/markdown_scan.h"
+#include "core/markdown/markdown_scan.h"
 
 namespace lumen::md::scan {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The workspace's text input backed by a CodeEditor widget.
-#include "platform/code_editor.h"
+#include "editor/code_editor.h"
 #include "workspace/text_input.h"
 
 #include <QPointer>
