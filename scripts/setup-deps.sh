@@ -11,6 +11,7 @@ PACKAGES=(
   libbenchmark-dev
   xvfb xauth x11-utils imagemagick poppler-utils
   desktop-file-utils appstream dpkg-dev file
+  help2man man-db python3-debian xdotool xsettingsd
   fonts-dejavu-core
 )
 
