@@ -2,6 +2,7 @@
 // through the shortcut map, the application's interceptors and the editor
 // widget, exactly as a user's would.
 #include "app/lumen_app.h"
+#include "support/app_window.h"
 #include "core/vim/vim_test_support.h"
 #include "editor/code_editor.h"
 #include "view/main_window.h"
@@ -21,21 +22,8 @@ using namespace lumen;
 
 namespace {
 
-struct App {
-    OpenUrlQueue queue;
-    LumenApp app{queue};
-
-    App() { app.setup(); }
-    MainWindow *window() const { return app.main_window(); }
-    MarkdownEditor &workspace() const { return *app.workspace(); }
-    TabDocument &doc() const { return workspace().active_document(); }
-    CodeEditor *editor() const { return qobject_cast<CodeEditor *>(doc().input->widget()); }
-
-    void key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) const
-    {
-        QTest::keyClick(editor(), key, mods);
-    }
-    void keys(const QString &letters) const { QTest::keyClicks(editor(), letters); }
+// The whole window with the status line and tab label the modal tests read.
+struct App : test::AppWindow {
     void toggle_vim() const { key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier); }
 
     // "NORMAL Ln 1, Col 1", or "hidden" without a status bar.
@@ -76,7 +64,7 @@ private slots:
     void normal_mode_swallows_keys_and_insert_mode_types()
     {
         App a;
-        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        QVERIFY(a.wait_active());
         a.doc().input->set_text(QStringLiteral("alpha\nbeta\ngamma"));
         QCOMPARE(a.status(), QString("hidden"));
 
@@ -134,7 +122,7 @@ private slots:
     void input_methods_are_off_in_normal_mode()
     {
         App a;
-        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        QVERIFY(a.wait_active());
         auto takes_composed_text = [&] {
             a.window()->flush_updates();
             QInputMethodQueryEvent query(Qt::ImEnabled);
@@ -171,7 +159,7 @@ private slots:
         const QString path = write_file(dir, "notes.md", "one\ntwo\n");
         QVERIFY(!path.isEmpty());
         App a;
-        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        QVERIFY(a.wait_active());
         QVERIFY(a.workspace().load_path(path));
         auto *save = a.window()->findChild<QAction *>("SaveFile");
         QVERIFY(save);
@@ -198,7 +186,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = write_file(dir, "list.md", "one\ntwo\nthree");
         App a;
-        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        QVERIFY(a.wait_active());
         QVERIFY(a.workspace().load_path(path));
         // The editor shows the file (the load hands over the tab's own content).
         QCOMPARE(a.doc().input->text(), QString("one\ntwo\nthree"));
@@ -233,7 +221,7 @@ private slots:
     void text_outside_ascii_survives_commands()
     {
         App a;
-        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        QVERIFY(a.wait_active());
         const QString text = QStringLiteral("a\u00a0b 😀x\nline");
         a.doc().input->set_text(text);
         a.toggle_vim();
@@ -251,7 +239,7 @@ private slots:
     void tabs_keep_separate_modes()
     {
         App a;
-        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        QVERIFY(a.wait_active());
         a.toggle_vim();
         const QString welcome = a.doc().content;
         QCOMPARE(a.status(), QString("NORMAL Ln 1, Col 1"));
@@ -284,14 +272,14 @@ private slots:
     void other_windows_keep_their_keys()
     {
         App a;
-        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        QVERIFY(a.wait_active());
         a.toggle_vim();
         const QString before = a.doc().content;
         QLineEdit field;
         field.show();
         field.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&field));
-        QTest::keyClicks(&field, "hjkl");
+        a.keys("hjkl"); // to the window that has the keyboard now
         QCOMPARE(field.text(), QString("hjkl"));
         QCOMPARE(a.doc().content, before);
         QCOMPARE(a.status(), QString("NORMAL Ln 1, Col 1"));
@@ -300,7 +288,7 @@ private slots:
     void status_bar_look()
     {
         App a;
-        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        QVERIFY(a.wait_active());
         a.toggle_vim();
         QCOMPARE(a.status(), QString("NORMAL Ln 1, Col 1"));
         StatusBar *bar = a.window()->status_bar();
@@ -344,7 +332,7 @@ private slots:
             {Qt::Key_9, none}, {Qt::Key_V, ctrl | shift}};
         QRandomGenerator rng(seed);
         App a;
-        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        QVERIFY(a.wait_active());
         a.doc().input->set_text(QStringLiteral("# Title\n\nsome words 😀 and\u00a0more\n\tindented\n"));
         a.toggle_vim();
         QStringList typed;

@@ -2,6 +2,7 @@
 // round trips, the default folder, and the toast that follows.
 #include "fs_fixtures.h"
 #include "support/fakes.h"
+#include "support/workspace_helpers.h"
 #include "support/temp_home.h"
 #include "workspace/markdown_editor.h"
 
@@ -12,15 +13,6 @@
 using namespace lumen;
 using namespace lumen::test;
 
-namespace {
-void open_into_new_tab(MarkdownEditor &w, const QString &path)
-{
-    w.set_pending_open_path(path);
-    w.open_file();
-}
-void type(MarkdownEditor &w, const QString &text) { fake_input(w.active_document().input.get())->type(text); }
-QString toast(const MarkdownEditor &w) { return w.toast_message().value_or(QString()); }
-} // namespace
 
 class TestWorkspaceSave : public QObject {
     Q_OBJECT
