@@ -95,10 +95,12 @@ private slots:
         if (superseded_by == u"save as") w.save_file_as();
         QTemporaryDir out;
         const QString path = out.filePath(answer);
+        const auto entries = [&] { return QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); };
+        const QStringList before = entries();
         fx.dialogs.answer_path(answer.isEmpty() ? std::nullopt : std::optional<QString>(path));
 
         const bool written = !answer.isEmpty() && superseded_by.isEmpty();
-        QCOMPARE(!answer.isEmpty() && QFile::exists(path), written);
+        QCOMPARE(entries(), written ? (before + QStringList{answer}) : before);
         if (superseded_by == u"copy") QCOMPARE(toast(w), QString("Copied to clipboard!"));
         else QCOMPARE(toast(w), written ? QString("HTML exported!") : QString());
         if (written) QCOMPARE(read_file(path), markdown_to_html_doc("# Title\n\n| a | b |\n|:-:|--|\n| 1 | 2 |\n"));
