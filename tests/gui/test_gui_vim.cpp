@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QFontInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -19,6 +20,7 @@
 #include <QtTest>
 
 using namespace lumen;
+using namespace lumen::test;
 
 namespace {
 
@@ -40,6 +42,19 @@ struct App : test::AppWindow {
         return window()->tab_bar()->button(workspace().active_tab())->label();
     }
 };
+
+// The key a user presses for a name of the test notation.
+Qt::Key qt_key(const QString &name)
+{
+    static const QHash<QString, Qt::Key> named = {
+        {"escape", Qt::Key_Escape}, {"enter", Qt::Key_Return}, {"left", Qt::Key_Left},
+        {"backspace", Qt::Key_Backspace}, {"shift", Qt::Key_Shift}, {"$", Qt::Key_Dollar},
+        {"^", Qt::Key_AsciiCircum}};
+    if (auto it = named.find(name); it != named.end()) return *it;
+    if (name.size() == 1 && name[0] >= u'a' && name[0] <= u'z') return Qt::Key(Qt::Key_A + (name[0].unicode() - u'a'));
+    if (name.size() == 1 && name[0].isDigit()) return Qt::Key(Qt::Key_0 + (name[0].unicode() - u'0'));
+    return Qt::Key_unknown;
+}
 
 QString write_file(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
@@ -317,19 +332,6 @@ private slots:
     void random_keys()
     {
         QFETCH(quint32, seed);
-        struct Press { Qt::Key key; Qt::KeyboardModifiers mods; };
-        const Qt::KeyboardModifiers none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
-        const std::vector<Press> pool = {
-            {Qt::Key_H, none}, {Qt::Key_J, none}, {Qt::Key_K, none}, {Qt::Key_L, none},
-            {Qt::Key_W, none}, {Qt::Key_B, none}, {Qt::Key_0, none}, {Qt::Key_4, shift},
-            {Qt::Key_Dollar, shift}, {Qt::Key_AsciiCircum, shift}, {Qt::Key_G, none}, {Qt::Key_G, shift},
-            {Qt::Key_I, none}, {Qt::Key_I, shift}, {Qt::Key_A, none}, {Qt::Key_A, shift},
-            {Qt::Key_O, none}, {Qt::Key_O, shift}, {Qt::Key_X, none}, {Qt::Key_D, none},
-            {Qt::Key_D, shift}, {Qt::Key_C, none}, {Qt::Key_C, shift}, {Qt::Key_Y, none},
-            {Qt::Key_P, none}, {Qt::Key_P, shift}, {Qt::Key_J, shift}, {Qt::Key_U, none},
-            {Qt::Key_R, ctrl}, {Qt::Key_Escape, none}, {Qt::Key_Escape, none}, {Qt::Key_Return, none},
-            {Qt::Key_Backspace, none}, {Qt::Key_Left, none}, {Qt::Key_Shift, none}, {Qt::Key_2, none},
-            {Qt::Key_9, none}, {Qt::Key_V, ctrl | shift}};
         QRandomGenerator rng(seed);
         App a;
         QVERIFY(a.wait_active());
@@ -337,9 +339,14 @@ private slots:
         a.toggle_vim();
         QStringList typed;
         for (int i = 0; i < 300; ++i) {
-            const Press p = pool[size_t(rng.bounded(int(pool.size())))];
-            typed << QKeySequence(QKeyCombination(p.mods, p.key)).toString();
-            a.key(p.key, p.mods);
+            const QString entry = random_key_pool()[rng.bounded(int(random_key_pool().size()))];
+            typed << entry;
+            if (entry == u"<toggle>") a.toggle_vim();
+            for (const test::Key &k : entry == u"<toggle>" ? QList<test::Key>{} : parse_keys(entry)) {
+                const Qt::Key key = qt_key(k.name);
+                QVERIFY2(key != Qt::Key_unknown, qPrintable(k.name));
+                a.key(key, (k.shift ? Qt::ShiftModifier : Qt::NoModifier) | (k.control ? Qt::ControlModifier : Qt::NoModifier));
+            }
             const TabDocument &doc = a.doc();
             const QString problem = lumen::test::position_problem(doc.input->text(), doc.input->cursor());
             if (!problem.isEmpty() || doc.content != doc.input->text()) {
