@@ -34,7 +34,11 @@ private slots:
         LumenApp app(queue);
         app.setup();
         check_in_step(app, true);
-        QCOMPARE(window_background(true), QColor::fromRgbF(0.039f, 0.039f, 0.039f));
+        // What the user sees: a near-black window, and a near-white one in light mode.
+        QVERIFY(window_background(true).lightnessF() < 0.1);
+        QVERIFY(window_background(false).lightnessF() > 0.9);
+        const QImage shot = app.main_window()->grab().toImage();
+        QVERIFY(QColor(shot.pixel(shot.width() / 2, shot.height() - 2)).lightnessF() < 0.2);
     }
 
     void action_and_button_stay_in_step_data()

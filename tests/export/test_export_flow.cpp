@@ -8,6 +8,7 @@
 #include "export/pdf_export.h"
 #include "export_fakes.h"
 #include "support/fakes.h"
+#include "support/workspace_helpers.h"
 #include "support/temp_home.h"
 #include "workspace/fs_fixtures.h"
 #include "workspace/markdown_editor.h"
@@ -19,15 +20,6 @@
 using namespace lumen;
 using namespace lumen::test;
 
-namespace {
-void type(MarkdownEditor &w, const QString &text) { fake_input(w.active_document().input.get())->type(text); }
-QString toast(const MarkdownEditor &w) { return w.toast_message().value_or(QString()); }
-void open_document(MarkdownEditor &w, const QString &path)
-{
-    w.set_pending_open_path(path);
-    w.open_file();
-}
-} // namespace
 
 class TestExportFlow : public QObject {
     Q_OBJECT
@@ -103,10 +95,12 @@ private slots:
         if (superseded_by == u"save as") w.save_file_as();
         QTemporaryDir out;
         const QString path = out.filePath(answer);
+        const auto entries = [&] { return QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); };
+        const QStringList before = entries();
         fx.dialogs.answer_path(answer.isEmpty() ? std::nullopt : std::optional<QString>(path));
 
         const bool written = !answer.isEmpty() && superseded_by.isEmpty();
-        QCOMPARE(!answer.isEmpty() && QFile::exists(path), written);
+        QCOMPARE(entries(), written ? (before + QStringList{answer}) : before);
         if (superseded_by == u"copy") QCOMPARE(toast(w), QString("Copied to clipboard!"));
         else QCOMPARE(toast(w), written ? QString("HTML exported!") : QString());
         if (written) QCOMPARE(read_file(path), markdown_to_html_doc("# Title\n\n| a | b |\n|:-:|--|\n| 1 | 2 |\n"));
@@ -126,7 +120,7 @@ private slots:
         FakeServices fx;
         OpenUrlQueue queue;
         MarkdownEditor w(fx.services(), queue);
-        open_document(w, dir.filePath("notes.md"));
+        open_into_new_tab(w, dir.filePath("notes.md"));
         export_html(w);
         QCOMPARE(fx.dialogs.front().start_dir, dir.path());
         QCOMPARE(fx.dialogs.front().suggested_name, QString("notes.html"));
@@ -214,7 +208,7 @@ private slots:
         FakePdfRenderer renderer;
         OpenUrlQueue queue;
         MarkdownEditor w(fx.services(), queue);
-        open_document(w, dir.filePath("notes.md"));
+        open_into_new_tab(w, dir.filePath("notes.md"));
         export_pdf(w, renderer);
         QCOMPARE(fx.dialogs.front().start_dir, dir.path());
         QCOMPARE(fx.dialogs.front().suggested_name, QString("notes.pdf"));
