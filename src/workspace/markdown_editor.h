@@ -127,6 +127,8 @@ signals:
     // The user chose not to keep the tab's unsaved edits (quitting, "Don't
     // Save"); the tab may stay open until the application ends.
     void edits_discarded(TabId id);
+    // Once, when the documents queued at start-up have all been opened.
+    void startup_documents_opened();
 
 private:
     void poll_open_queue();
@@ -165,6 +167,7 @@ private:
     // Set once the quit sequence has its answers, so that the window may close
     // with tabs the user chose not to save.
     bool quit_confirmed_ = false;
+    bool startup_queue_drained_ = false;
 };
 
 } // namespace lumen
