@@ -33,7 +33,8 @@ void Recovery::on_changed()
     for (const Tab &tab : workspace_.tabs()) {
         auto [it, added] = entries_.try_emplace(tab.id);
         Entry &entry = it->second;
-        if (added) entry.name = QStringLiteral("tab-%1").arg(tab.id);
+        // Zero-padded, so that the names sort in the order the tabs were made.
+        if (added) entry.name = QStringLiteral("tab-%1").arg(tab.id, 10, 10, QChar(u'0'));
         const TabDocument &doc = *tab.doc;
         if (doc.revision != entry.seen_revision) {
             // New edits count again, also after "Don't Save" in a quit

@@ -215,7 +215,7 @@ std::vector<RecoveryStore::Orphan> RecoveryFolder::take_orphans()
         for (const QString &file : files) {
             const auto bytes = read_whole(dir_fd, encoded(file).constData());
             const auto record = bytes ? decode_recovery_record(*bytes) : std::nullopt;
-            const QString name = QStringLiteral("recovered-%1").arg(++adopted_);
+            const QString name = QStringLiteral("recovered-%1").arg(++adopted_, 6, 10, QChar(u'0'));
             // Moved, never copied: a crash right now leaves it in one place.
             if (!record || !ensure_own_folder()
                 || ::rename(encoded(folder + u'/' + file).constData(),
