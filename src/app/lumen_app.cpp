@@ -8,6 +8,8 @@
 #include "view/main_window.h"
 #include "updater/updater.h"
 #include "workspace/markdown_editor.h"
+#include "workspace/recovery.h"
+#include "workspace/recovery_folder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +29,9 @@ LumenApp::LumenApp(OpenUrlQueue &queue, QObject *parent) : QObject(parent), queu
 
 LumenApp::~LumenApp()
 {
+    // The normal end: whatever the user saved or gave up leaves no record.
+    if (recovery_) recovery_->finish();
+    recovery_.reset();
     if (interceptors_) qApp->removeEventFilter(interceptors_);
     qApp->removeEventFilter(this);
     delete window_.data();
@@ -66,6 +71,10 @@ void LumenApp::setup()
     Services services{&inputs_, dialogs_override_ ? dialogs_override_ : &dialogs_,
                       timers_override_ ? timers_override_ : &timers_, this};
     window_->set_workspace(std::make_unique<MarkdownEditor>(services, queue_));
+    if (!recovery_root_.isEmpty()) {
+        recovery_store_ = std::make_unique<RecoveryFolder>(recovery_root_);
+        recovery_ = std::make_unique<Recovery>(*window_->workspace(), *recovery_store_, *services.timers);
+    }
     exports_ = new ExportActions(this);
     connect(window_, &MainWindow::copy_requested, this, [this] { run_main_view_action(ActionId::CopyPreview); });
 
@@ -87,6 +96,13 @@ void LumenApp::setup()
     qApp->installEventFilter(interceptors_);
 
     window_->show();
+}
+
+void LumenApp::enable_recovery(const QString &root) { recovery_root_ = root; }
+
+void LumenApp::preserve_unsaved_work()
+{
+    if (recovery_) recovery_->write_now();
 }
 
 void LumenApp::create_actions()

@@ -22,6 +22,8 @@ class ExportActions;
 class MainWindow;
 class MarkdownEditor;
 class KeyInterceptors;
+class Recovery;
+class RecoveryFolder;
 
 class LumenApp : public QObject, public AppHost {
     Q_OBJECT
@@ -30,8 +32,13 @@ public:
     explicit LumenApp(OpenUrlQueue &queue = OPEN_URL_QUEUE(), QObject *parent = nullptr);
     ~LumenApp() override;
 
+    // Keeps unsaved tabs in this recovery folder and restores those of
+    // instances that are gone; call before setup(). Off unless called.
+    void enable_recovery(const QString &root);
     // Runs the set-up sequence and shows the main window.
     void setup();
+    // The process is told to end: unsaved tabs are written for the next start.
+    void preserve_unsaved_work();
 
     MainWindow *main_window() const { return window_; }
     MarkdownEditor *workspace() const;
@@ -70,6 +77,9 @@ private:
     KeyInterceptors *interceptors_ = nullptr;
     ExportActions *exports_ = nullptr;
     std::map<ActionId, QAction *> actions_;
+    QString recovery_root_;
+    std::unique_ptr<RecoveryFolder> recovery_store_;
+    std::unique_ptr<Recovery> recovery_;
 };
 
 } // namespace lumen

@@ -3,6 +3,8 @@
 #include "app/lumen_app.h"
 #include "core/open_url.h"
 #include "platform/single_instance.h"
+#include "platform/termination_signals.h"
+#include "workspace/recovery_folder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,6 +41,13 @@ int main(int argc, char **argv)
     lumen::handle_open_urls(documents);
 
     lumen::LumenApp lumenpad;
+    lumenpad.enable_recovery(lumen::RecoveryFolder::default_root());
     lumenpad.setup();
+    // Told to end (logout, kill, Ctrl+C): unsaved tabs are written first.
+    lumen::TerminationSignals termination;
+    QObject::connect(&termination, &lumen::TerminationSignals::received, &app, [&lumenpad](int signal) {
+        lumenpad.preserve_unsaved_work();
+        lumen::TerminationSignals::end_with(signal);
+    });
     return app.exec();
 }

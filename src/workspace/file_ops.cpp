@@ -24,6 +24,7 @@ std::optional<QString> MarkdownEditor::load_into_active(const QString &path)
     doc.path = path;
     doc.format = loaded.decoded.format;
     doc.saved_bytes = std::move(loaded.bytes);
+    doc.disk = std::move(loaded.disk);
     doc.input->set_text(doc.content);
     doc.saved_content = doc.content;
     notify();

@@ -185,7 +185,13 @@ void MarkdownEditor::schedule_poll()
 void MarkdownEditor::poll_open_queue()
 {
     auto path = queue_.take_last();
-    if (!path) return;
+    if (!path) {
+        if (!startup_queue_drained_) {
+            startup_queue_drained_ = true;
+            emit startup_documents_opened();
+        }
+        return;
+    }
     pending_open_path_ = *path;
     open_file();
     if (services_.host) services_.host->bring_to_front();
