@@ -1,6 +1,7 @@
 #include "app/lumen_app.h"
 
 #include "app/about/about_view.h"
+#include "app/activation.h"
 #include "app/appearance.h"
 #include "app/key_interceptor.h"
 #include "export/export_actions.h"
@@ -64,7 +65,7 @@ void LumenApp::setup()
     // 9. The workspace inside the window.
     dialogs_.set_parent_window(window_);
     Services services{&inputs_, dialogs_override_ ? dialogs_override_ : &dialogs_,
-                      timers_override_ ? timers_override_ : &timers_, this};
+                      timers_override_ ? timers_override_ : &timers_, this, &background_};
     window_->set_workspace(std::make_unique<MarkdownEditor>(services, queue_));
     exports_ = new ExportActions(this);
     connect(window_, &MainWindow::copy_requested, this, [this] { run_main_view_action(ActionId::CopyPreview); });
@@ -218,11 +219,14 @@ void LumenApp::quit()
 
 void LumenApp::bring_to_front()
 {
-    if (!window_) return;
-    window_->show();
-    window_->setWindowState((window_->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    window_->raise();
-    window_->activateWindow();
+    activate_for_launch(window_, {});
+}
+
+void LumenApp::on_launch_handed_over(const QStringList &documents, const QByteArray &activation_token)
+{
+    handle_open_urls(documents, queue_);
+    // At once, not with the queue's next poll: the token is for now.
+    activate_for_launch(window_, activation_token);
 }
 
 void LumenApp::apply_appearance(bool dark)
