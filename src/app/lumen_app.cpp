@@ -1,6 +1,7 @@
 #include "app/lumen_app.h"
 
 #include "app/about/about_view.h"
+#include "app/activation.h"
 #include "app/appearance.h"
 #include "app/key_interceptor.h"
 #include "export/export_actions.h"
@@ -69,7 +70,7 @@ void LumenApp::setup()
     // 9. The workspace inside the window.
     dialogs_.set_parent_window(window_);
     Services services{&inputs_, dialogs_override_ ? dialogs_override_ : &dialogs_,
-                      timers_override_ ? timers_override_ : &timers_, this};
+                      timers_override_ ? timers_override_ : &timers_, this, &background_};
     window_->set_workspace(std::make_unique<MarkdownEditor>(services, queue_));
     if (!recovery_root_.isEmpty()) {
         recovery_store_ = std::make_unique<RecoveryFolder>(recovery_root_);
@@ -234,11 +235,14 @@ void LumenApp::quit()
 
 void LumenApp::bring_to_front()
 {
-    if (!window_) return;
-    window_->show();
-    window_->setWindowState((window_->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    window_->raise();
-    window_->activateWindow();
+    activate_for_launch(window_, {});
+}
+
+void LumenApp::on_launch_handed_over(const QStringList &documents, const QByteArray &activation_token)
+{
+    handle_open_urls(documents, queue_);
+    // At once, not with the queue's next poll: the token is for now.
+    activate_for_launch(window_, activation_token);
 }
 
 void LumenApp::apply_appearance(bool dark)

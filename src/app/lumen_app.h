@@ -4,6 +4,7 @@
 #include "app/actions.h"
 #include "core/open_url.h"
 #include "editor/editor_input.h"
+#include "platform/qt_background.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_timers.h"
 #include "view/main_window.h"
@@ -45,6 +46,10 @@ public:
     QAction *action(ActionId id) const;
     void dispatch(ActionId id);
 
+    // A second launch's documents and its launcher's activation token: the
+    // documents join the queue and the window comes forward.
+    void on_launch_handed_over(const QStringList &documents, const QByteArray &activation_token);
+
     // AppHost
     void quit() override;
     void bring_to_front() override;
@@ -71,6 +76,9 @@ private:
     EditorInputFactory inputs_;
     QtDialogs dialogs_;
     QtTimers timers_;
+    // Destroyed before the export actions (children, freed after members), so
+    // no late result reaches a clipboard or renderer that is gone.
+    QtBackground background_;
     Dialogs *dialogs_override_ = nullptr;
     Timers *timers_override_ = nullptr;
     QPointer<MainWindow> window_;

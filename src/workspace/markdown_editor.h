@@ -17,6 +17,12 @@ namespace lumen {
 
 struct SaveSnapshot;
 
+// An export or copy whose document is being built or rendered. A newer one
+// supersedes it: it then writes and copies nothing.
+struct OutputRun {
+    bool superseded = false;
+};
+
 struct Tab {
     TabId id;
     std::unique_ptr<TabDocument> doc;
@@ -72,6 +78,10 @@ public:
     // Where the save panels start: $HOME/Documents, or the relative
     // "Documents" when HOME is unset or not valid Unicode.
     static QString default_save_dir();
+    // The open-failure toast, for a path that could not be read and for a
+    // file URL of another machine.
+    void report_failed_open(const QString &path, const QString &reason);
+    void report_refused_open(const QString &url);
 
     // --- closing and quitting ------------------------------------------------
     // Closes the tab, asking first when it has unsaved changes.
@@ -114,6 +124,11 @@ public:
     void end_pending_task(const QObject *context);
     // Drops whatever operation waits, as starting a new one would.
     void cancel_pending_task();
+
+    // --- exports and copies ------------------------------------------------
+    // Starts an export's or copy's work, superseding the one still under way.
+    // The run outlives the workspace: a chosen file is still written.
+    std::shared_ptr<OutputRun> begin_output_run();
 
     const Services &services() const { return services_; }
 
@@ -162,6 +177,7 @@ private:
     bool preview_mode_ = false;
     bool dark_mode_ = true;
     std::unique_ptr<QObject> pending_task_;
+    std::shared_ptr<OutputRun> output_run_;
     std::unique_ptr<QObject> toast_timer_;
     std::unique_ptr<QObject> poller_;
     // Set once the quit sequence has its answers, so that the window may close
