@@ -2,7 +2,6 @@
 // the preview toolbar's copy button, the real clipboard and the real PDF
 // renderer behind a scripted save panel.
 #include "app/lumen_app.h"
-#include "support/app_window.h"
 #include "support/fakes.h"
 #include "view/main_window.h"
 #include "wait_until.h"
@@ -21,22 +20,29 @@
 using namespace lumen;
 using namespace lumen::test;
 
+namespace {
+QString toast(LumenApp &app) { return app.workspace()->toast_message().value_or(QString()); }
+} // namespace
 
 class TestExportActions : public QObject {
     Q_OBJECT
     QTemporaryDir home_;
     QByteArray old_home_;
-    std::unique_ptr<AppWindow> app_;
+    OpenUrlQueue queue_;
+    FakeDialogs dialogs_;
+    std::unique_ptr<LumenApp> app_;
 
 private slots:
     void initTestCase()
     {
         old_home_ = qgetenv("HOME");
         qputenv("HOME", home_.path().toUtf8());
-        app_ = std::make_unique<AppWindow>(AppWindow::AnswerDialogs);
-        QVERIFY(app_->wait_active());
-        app_->doc().input->set_text(QStringLiteral("| a | b |\n|---|:-:|\n| 1 | 2 |\n"));
-        QCOMPARE(app_->doc().content, QString("| a | b |\n|---|:-:|\n| 1 | 2 |\n"));
+        app_ = std::make_unique<LumenApp>(queue_);
+        app_->set_dialogs(&dialogs_);
+        app_->setup();
+        QVERIFY(QTest::qWaitForWindowExposed(app_->main_window()));
+        app_->workspace()->active_document().input->set_text(QStringLiteral("| a | b |\n|---|:-:|\n| 1 | 2 |\n"));
+        QCOMPARE(app_->workspace()->active_document().content, QString("| a | b |\n|---|:-:|\n| 1 | 2 |\n"));
     }
     void cleanupTestCase()
     {
@@ -47,21 +53,20 @@ private slots:
     void copy_button_copies_the_preview()
     {
         QGuiApplication::clipboard()->clear();
-        auto *copy = app_->window()->findChild<QAbstractButton *>("copy-btn");
+        auto *copy = app_->main_window()->findChild<QAbstractButton *>("copy-btn");
         QVERIFY(copy);
-        app_->window()->flush_updates();
-        app_->click(copy);
+        copy->click();
         const QMimeData *held = QGuiApplication::clipboard()->mimeData();
         QVERIFY(held);
         QVERIFY(held->html().startsWith("<table><thead><tr><th>a</th><th style=\"text-align: center\">b</th>"));
-        QCOMPARE(held->text(), app_->doc().content);
-        QCOMPARE(app_->toast(), QString("Copied to clipboard!"));
+        QCOMPARE(held->text(), app_->workspace()->active_document().content);
+        QCOMPARE(toast(*app_), QString("Copied to clipboard!"));
     }
 
     void copy_preview_action_copies_the_preview()
     {
         QGuiApplication::clipboard()->clear();
-        QVERIFY(app_->pick_menu_item("Edit", "Copy Preview"));
+        app_->dispatch(ActionId::CopyPreview);
         QVERIFY(QGuiApplication::clipboard()->mimeData()->html().startsWith("<table>"));
     }
 
@@ -81,16 +86,15 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, magic);
         QFETCH(QString, toast_text);
-        app_->app().dispatch(action);
-        FakeDialogs &dialogs_ = *app_->dialogs();
+        app_->dispatch(action);
         QVERIFY(dialogs_.has_request());
         QCOMPARE(dialogs_.front().kind, FakeDialogs::Request::Save);
         QCOMPARE(dialogs_.front().start_dir, home_.filePath("Documents"));
         QCOMPARE(dialogs_.front().suggested_name, name);
         QTemporaryDir out;
         dialogs_.answer_path(out.filePath(name));
-        wait_until([&] { return app_->toast() == toast_text; });
-        QCOMPARE(app_->toast(), toast_text);
+        wait_until([&] { return toast(*app_) == toast_text; });
+        QCOMPARE(toast(*app_), toast_text);
         QVERIFY(read_file(out.filePath(name)).startsWith(magic));
     }
 };
