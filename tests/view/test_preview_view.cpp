@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QMutex>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QThread>
 #include <QtTest>
@@ -586,23 +586,29 @@ private slots:
     {
         test::FakeTimers timers;
         QSemaphore gate;
-        QMutex lock;
+        // Noted on the UI thread: a render asks for its text when it starts.
         QStringList events;
-        auto note = [&](const QString &e) { QMutexLocker hold(&lock); events << e; };
-        auto seen = [&] { QMutexLocker hold(&lock); return events; };
+        auto text = [&](const QString &t) {
+            return [&events, t] {
+                events << "start " + t;
+                return t;
+            };
+        };
         PreviewRenderer renderer(
-            [&](const QString &text, const Palette &p) {
-                note("render " + text);
+            [&](const QString &t, const Palette &p) {
                 gate.acquire();
-                return PreviewRenderer::render(text, p);
+                return PreviewRenderer::render(t, p);
             },
             nullptr, &timers, [&] { return timers.now(); });
         connect(&renderer, &PreviewRenderer::finished, this,
-                [&](std::shared_ptr<PreviewContent> c) { note("shown " + QString::fromUtf8(c->text)); });
+                [&](std::shared_ptr<PreviewContent> c) { events << "shown " + QString::fromUtf8(c->text); });
+        // A failing check leaves early: let a held render end so the
+        // renderer can be destroyed.
+        const auto unblock = qScopeGuard([&] { gate.release(2); });
         const Palette p = Palette::for_mode(true);
-        renderer.request("a", p);
-        renderer.request("ab", p);
-        QTRY_COMPARE(seen(), QStringList{"render a"});
+        renderer.request(text("a"), p);
+        renderer.request(text("ab"), p);
+        QCOMPARE(events, QStringList{"start a"});
         timers.advance(200);
         gate.release();
         // The first render ends, superseded: its result is dropped and the
@@ -610,16 +616,16 @@ private slots:
         QTRY_COMPARE(timers.pending(), 1);
         QVERIFY(renderer.busy());
         for (int i = 0; i < 30; ++i) {
-            renderer.request("abc", p);
+            renderer.request(text("abc"), p);
             timers.advance(10);
         }
-        QCOMPARE(seen(), QStringList{"render a"});
+        QCOMPARE(events, QStringList{"start a"});
         timers.advance(99 - 10); // 99 ms after the last key
-        QCOMPARE(seen(), QStringList{"render a"});
+        QCOMPARE(events, QStringList{"start a"});
         timers.advance(1);
-        QTRY_COMPARE(seen(), (QStringList{"render a", "render abc"}));
+        QCOMPARE(events, (QStringList{"start a", "start abc"}));
         gate.release();
-        QTRY_COMPARE(seen(), (QStringList{"render a", "render abc", "shown abc"}));
+        QTRY_COMPARE(events, (QStringList{"start a", "start abc", "shown abc"}));
         QVERIFY(!renderer.busy());
     }
 
