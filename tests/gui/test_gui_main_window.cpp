@@ -132,7 +132,8 @@ private slots:
 
         const QKeyCombination combo = QKeySequence(keys)[0];
         a.key(combo.key(), combo.keyboardModifiers());
-        QCOMPARE(facts(), expected);
+        // Copies and exports build their HTML off the UI thread.
+        QTRY_COMPARE(facts(), expected);
     }
 
     void typing_marks_tab_dirty_and_undo_cleans_it()
