@@ -12,6 +12,7 @@ PACKAGES=(
   xvfb xauth x11-utils xdotool imagemagick poppler-utils
   desktop-file-utils appstream dpkg-dev file
   help2man man-db python3-debian xdotool xsettingsd
+  weston qt6-wayland
   fonts-dejavu-core
 )
 

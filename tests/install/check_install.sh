@@ -51,6 +51,7 @@ EOF
   export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
   export XDG_CONFIG_HOME=$scratch/home/.config XDG_DATA_HOME=$scratch/home/.local/share
   export XDG_CACHE_HOME=$scratch/home/.cache FONTCONFIG_FILE=$scratch/fonts.conf
+  export XDG_STATE_HOME=$scratch/home/.local/state
   # Root cannot use WebEngine's sandbox; this is for the test run only.
   export QTWEBENGINE_DISABLE_SANDBOX=1
 }
@@ -214,6 +215,40 @@ wm_class_x11) # run by wm_class inside Xvfb; prints the WM_CLASS pairs of our wi
   }
   wait_for '[ -n "$(with_icon)" ]' 30 || fail "no window carries the application icon"
   classed_windows | grep -o '("[^"]*" "[^"]*")' | sort -u
+  ;;
+
+wayland)
+  need weston
+  ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 \
+    || { echo "SKIP: qt6-wayland is not installed" >&2; exit 77; }
+  private_env
+  # A compositor of our own with no X server anywhere, so nothing can fall back
+  # to X11 unnoticed.
+  unset DISPLAY
+  weston --backend=headless-backend.so --socket=lumenpad-test --idle-time=0 \
+    >"$scratch/weston.log" 2>&1 &
+  weston_pid=$!
+  trap 'kill $weston_pid 2>/dev/null || true; cleanup' EXIT
+  for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/lumenpad-test" ] && break; sleep 0.1; done
+  [ -S "$XDG_RUNTIME_DIR/lumenpad-test" ] || fail "weston did not start: $(tail -n 5 "$scratch/weston.log")"
+  export WAYLAND_DISPLAY=lumenpad-test QT_QPA_PLATFORM=wayland
+  printf '# First\n' >"$scratch/first.md"
+  printf '# Second\n' >"$scratch/second.md"
+  start_app "$scratch/first.md"
+  wait_for '[ -S "$XDG_RUNTIME_DIR/lumenpad/lumenpad.sock" ]' 60 \
+    || fail "no running instance on Wayland: $(tail -n 20 "$scratch/stderr")"
+  # The second launch hands its file over and ends; it exits 0 only once the
+  # running instance has taken the file.
+  (cd "$scratch" && timeout 30 "$bin" second.md) || fail "hand-over on Wayland failed ($?)"
+  kill -0 "$app_pid" 2>/dev/null || fail "the first instance ended: $(tail -n 20 "$scratch/stderr")"
+  ! grep -qi "could not load the qt platform plugin\|failed to create wl_display" "$scratch/stderr" \
+    || fail "not on Wayland: $(tail -n 20 "$scratch/stderr")"
+  # Nothing was edited, so the termination signal ends it without leftovers.
+  kill -TERM "$app_pid"
+  wait_for '! kill -0 "$app_pid" 2>/dev/null' 30 || true
+  ! kill -0 "$app_pid" 2>/dev/null || fail "lumenpad did not end on SIGTERM"
+  app_pid=
+  [ -z "$(ls -A "$XDG_STATE_HOME/lumenpad/recovery" 2>/dev/null)" ] || fail "recovery files left after a clean run"
   ;;
 
 unstage)
