@@ -96,7 +96,7 @@ void EditorInput::set_text(const QString &text)
     const QString copy = text;
     // The listener may hold anything by now; it gets a whole copy.
     replacing_ = true;
-    editor_->setPlainText(copy);
+    editor_->set_text_wrapped(copy);
     replacing_ = false;
     editor_->moveCursor(QTextCursor::Start);
 }
