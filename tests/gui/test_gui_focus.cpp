@@ -109,6 +109,8 @@ private slots:
         QTest::newRow("Ctrl+{") << "previous" << 2 << 0;
         QTest::newRow("click on a tab") << "click tab" << 2 << 0;
         QTest::newRow("Ctrl+/ twice") << "preview only and back" << 1 << 0;
+        QTest::newRow("Ctrl+/ twice, a frame apart") << "preview only and back slowly" << 1 << 0;
+        QTest::newRow("Ctrl+N, Ctrl+W, a frame apart") << "close with neighbour slowly" << 1 << 0;
         QTest::newRow("Ctrl+/, Ctrl+N, Ctrl+/") << "new while preview only" << 2 << 1;
         QTest::newRow("file handed over by the desktop") << "open from queue" << 2 << 1;
         QTest::newRow("file dropped") << "drop" << 2 << 1;
@@ -178,6 +180,16 @@ private slots:
         } else if (action == "preview only and back") {
             a.key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
             a.key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
+        } else if (action == "preview only and back slowly") {
+            a.key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
+            QCoreApplication::processEvents();
+            a.key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
+            QCoreApplication::processEvents();
+        } else if (action == "close with neighbour slowly") {
+            a.key(Qt::Key_N, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            a.key(Qt::Key_W, Qt::ControlModifier);
+            QCoreApplication::processEvents();
         } else if (action == "new while preview only") {
             a.key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
             a.key(Qt::Key_N, Qt::ControlModifier);
