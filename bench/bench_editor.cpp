@@ -1,8 +1,10 @@
 // The editor's figures: keystroke-to-repaint on a 1 MB document with and
 // without Markdown highlighting, the cost of a keystroke that opens a code
-// fence above the whole document, and opening a 10 MB document up to the
-// first painted frame.
+// fence above the whole document and of the restyle after it, loading a
+// 10 MB document into the editor, and opening one in the whole window up to
+// its first preview frame.
 #include "bench.h"
+#include "bench_window.h"
 
 #include "editor/code_editor.h"
 #include "editor/editor_input.h"
@@ -10,6 +12,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QWindow>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <memory>
@@ -50,10 +55,22 @@ void cursor_to_middle(CodeEditor &editor)
     QCoreApplication::processEvents();
 }
 
-// One key, as the window would deliver it, and the frame that shows it.
-double keystroke(CodeEditor &editor, Qt::Key key, const QString &text)
+// Runs the event loop, as the program does between keys, until the
+// highlighter's background pass is done; the milliseconds it took.
+double background_pass_ms(CodeEditor &editor)
 {
-    return bench::type_to_frame(&editor, editor.viewport(), key, text);
+    const double start = bench::now_ms();
+    const double give_up = start + 120000;
+    while (editor.highlighter()->busy() && bench::now_ms() < give_up)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return bench::now_ms() - start;
+}
+
+bench::ScheduledTyping type_keys(CodeEditor &editor, int count, Qt::Key key, const QString &text)
+{
+    editor.setFocus();
+    return bench::type_on_schedule(editor.window()->windowHandle(), editor.viewport(), count,
+                                   [&](int) { return bench::ScheduledKey{key, text}; });
 }
 
 } // namespace
@@ -70,44 +87,53 @@ LUMEN_BENCH_GROUP(editor_typing)
     cursor_to_middle(*on->editor());
     cursor_to_middle(*off->editor());
 
-    // The two editors take turns, so background load on the machine falls on
-    // both figures alike.
+    // The two editors take turns, 50 keys each on the typist's schedule, so
+    // background load on the machine falls on both figures alike.
     std::vector<double> with, without;
-    for (int round = 0; round < 4; ++round) {
-        for (int i = 0; i < 100; ++i) {
-            const bool type = round % 2 == 0;
-            const Qt::Key key = type ? Qt::Key_X : Qt::Key_Backspace;
-            const QString chars = type ? QStringLiteral("x") : QString();
-            with.push_back(keystroke(*on->editor(), key, chars));
-            without.push_back(keystroke(*off->editor(), key, chars));
-        }
+    for (int round = 0; round < 8; ++round) {
+        const bool type = round % 4 < 2;
+        const Qt::Key key = type ? Qt::Key_X : Qt::Key_Backspace;
+        const QString chars = type ? QStringLiteral("x") : QString();
+        auto &into = round % 2 == 0 ? with : without;
+        CodeEditor &editor = *(round % 2 == 0 ? on : off)->editor();
+        const bench::ScheduledTyping typed = type_keys(editor, 50, key, chars);
+        into.insert(into.end(), typed.latency_ms.begin(), typed.latency_ms.end());
+        settle(editor);
     }
     const bench::Percentiles a = bench::percentiles(with), b = bench::percentiles(without);
-    bench::report(QStringLiteral("typing_p95_ms_1mb_highlight_on"), a.p95, "ms");
-    bench::report(QStringLiteral("typing_p95_ms_1mb_highlight_off"), b.p95, "ms");
-    bench::report(QStringLiteral("typing_p50_ms_1mb_highlight_on"), a.p50, "ms");
-    bench::report(QStringLiteral("typing_p50_ms_1mb_highlight_off"), b.p50, "ms");
-    bench::report(QStringLiteral("typing_p95_ratio_1mb_highlight_on_off"), b.p95 > 0 ? a.p95 / b.p95 : 0, "x");
+    bench::report_spread(QStringLiteral("typing"), QStringLiteral("1mb_highlight_on"), with);
+    bench::report_spread(QStringLiteral("typing"), QStringLiteral("1mb_highlight_off"), without);
+    bench::report(QStringLiteral("typing_p95_ratio_1mb_highlight_on_off"), b.p95 > 0 ? a.p95 / b.p95 : 0, "x", 0);
 
     // Four backticks on the blank line under the first heading: from the
     // third on they open a fence, and a four-backtick fence is closed by no
     // later fence of the document, so every following line changes style.
-    // The keystrokes must stay cheap all the same.
+    // The keystrokes must stay cheap all the same, and the restyle runs in
+    // the background while the event loop turns, as it does for a user.
     CodeEditor &editor = *on->editor();
-    editor.setTextCursor(QTextCursor(editor.document()->findBlockByNumber(1)));
-    editor.ensureCursorVisible();
-    settle(editor);
-    double worst = 0;
-    for (int i = 0; i < 4; ++i) worst = std::max(worst, keystroke(editor, Qt::Key_QuoteLeft, QStringLiteral("`")));
-    const double restyle_start = bench::now_ms();
-    const bool pending = editor.highlighter()->busy();
-    editor.highlighter()->finish();
-    const double restyle = bench::now_ms() - restyle_start;
-    if (!pending) qWarning("the fence did not leave background work: the figure below measures nothing");
-    bench::report(QStringLiteral("fence_keystroke_ms_1mb"), worst, "ms");
-    bench::report(QStringLiteral("fence_restyle_background_ms_1mb"), restyle, "ms");
+    std::vector<double> keystrokes, restyles;
+    constexpr int FENCE_ROUNDS = 5;
+    for (int round = 0; round < FENCE_ROUNDS; ++round) {
+        editor.setTextCursor(QTextCursor(editor.document()->findBlockByNumber(1)));
+        editor.ensureCursorVisible();
+        settle(editor);
+        const bench::ScheduledTyping typed = type_keys(editor, 4, Qt::Key_QuoteLeft, QStringLiteral("`"));
+        keystrokes.insert(keystrokes.end(), typed.latency_ms.begin(), typed.latency_ms.end());
+        if (!editor.highlighter()->busy()) {
+            bench::fail_group(QStringLiteral("the fence left no background work to measure"));
+            return;
+        }
+        restyles.push_back(background_pass_ms(editor));
+        type_keys(editor, 4, Qt::Key_Backspace, QString());
+        settle(editor);
+    }
+    bench::report_spread(QStringLiteral("fence_keystroke"), QStringLiteral("1mb"), keystrokes);
+    bench::report(QStringLiteral("fence_restyle_background_ms_1mb"), bench::percentiles(restyles).p50, "ms",
+                  int(restyles.size()));
 }
 
+// Loading 10 MB into a shown editor and painting it, with highlighting and
+// without, in turns; then the background pass that styles the rest.
 LUMEN_BENCH_GROUP(editor_open)
 {
     const QString text = QString::fromUtf8(bench::realistic_markdown(10 << 20));
@@ -117,19 +143,61 @@ LUMEN_BENCH_GROUP(editor_open)
         QTextDocument warm_up;
         warm_up.setPlainText(text);
     }
-    for (const bool highlighting : {true, false}) {
-        auto input = shown_editor(highlighting);
-        const double start = bench::now_ms();
-        input->set_text(text);
-        input->editor()->repaint();
-        const double first_frame = bench::now_ms() - start;
-        bench::report(highlighting ? QStringLiteral("open_ms_10mb") : QStringLiteral("open_ms_10mb_highlight_off"),
-                      first_frame, "ms");
-        if (highlighting) {
-            // What the background slices add up to after the first frame.
-            const double rest_start = bench::now_ms();
-            input->editor()->highlighter()->finish();
-            bench::report(QStringLiteral("highlight_rest_ms_10mb"), bench::now_ms() - rest_start, "ms");
+    constexpr int RUNS = 5;
+    std::vector<double> load_on, load_off, rest;
+    for (int run = 0; run < RUNS; ++run) {
+        for (const bool highlighting : {true, false}) {
+            auto input = shown_editor(highlighting);
+            const double start = bench::now_ms();
+            input->set_text(text);
+            input->editor()->repaint();
+            (highlighting ? load_on : load_off).push_back(bench::now_ms() - start);
+            if (highlighting) rest.push_back(background_pass_ms(*input->editor()));
         }
     }
+    const auto median = [](const std::vector<double> &v) { return bench::percentiles(v).p50; };
+    bench::report(QStringLiteral("editor_load_ms_10mb"), median(load_on), "ms", RUNS);
+    bench::report(QStringLiteral("editor_load_ms_10mb_highlight_off"), median(load_off), "ms", RUNS);
+    bench::report(QStringLiteral("highlight_rest_ms_10mb"), median(rest), "ms", RUNS);
+}
+
+// What a user waits for when opening a 10 MB file in the window: reading
+// and decoding it, the workspace's new tab, the editor's first frame and the
+// preview's first frame of it.
+LUMEN_BENCH_GROUP(window_open)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.md"));
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bench::realistic_markdown(10 << 20)) < 0) {
+            bench::fail_group(QStringLiteral("could not write the document"));
+            return;
+        }
+    }
+    bench::BenchWindow w{QString()};
+    constexpr int RUNS = 5;
+    std::vector<double> samples;
+    int timeouts = 0;
+    for (int run = 0; run < RUNS; ++run) {
+        MarkdownEditor &workspace = *w.app.workspace();
+        const double start = bench::now_ms();
+        workspace.set_pending_open_path(path);
+        workspace.open_file();
+        w.win->flush_updates();
+        workspace.active_document().input->widget()->repaint();
+        if (bench::wait_for_render(w.win->preview(), 60000)) {
+            w.win->preview_area()->viewport()->repaint();
+            samples.push_back(bench::now_ms() - start);
+        } else {
+            ++timeouts;
+        }
+        // Back to one small tab before the next run.
+        workspace.close_tab(workspace.active_tab());
+        w.settle();
+    }
+    bench::report(QStringLiteral("open_ms_10mb"), bench::percentiles(samples).p50, "ms", int(samples.size()));
+    bench::report(QStringLiteral("open_max_ms_10mb"), bench::percentiles(samples).max, "ms", int(samples.size()));
+    bench::report(QStringLiteral("open_timeouts_10mb"), timeouts, "runs", RUNS);
+    if (timeouts > 0) bench::fail_group(QStringLiteral("%1 of %2 opens never reached the preview").arg(timeouts).arg(RUNS));
 }

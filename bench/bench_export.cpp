@@ -40,7 +40,7 @@ LUMEN_BENCH_GROUP(export_html)
             qFatal("HTML export failed: %s", qPrintable(*error));
         samples.push_back(lumen::bench::now_ms() - start);
     }
-    lumen::bench::report("html_export_ms_1mb", lumen::bench::percentiles(samples).p50, "ms");
+    lumen::bench::report("html_export_ms_1mb", lumen::bench::percentiles(samples).p50, "ms", int(samples.size()));
 }
 
 LUMEN_BENCH_GROUP(export_pdf)
@@ -53,12 +53,12 @@ LUMEN_BENCH_GROUP(export_pdf)
     std::vector<double> samples;
     for (int i = 1; i <= 5; ++i)
         samples.push_back(timed_pdf_export(renderer, markdown, dir.filePath(QStringLiteral("%1.pdf").arg(i))));
-    lumen::bench::report("pdf_export_ms_100kb", lumen::bench::percentiles(samples).p50, "ms");
+    lumen::bench::report("pdf_export_ms_100kb", lumen::bench::percentiles(samples).p50, "ms", int(samples.size()));
 
     // A document of a usual size, for scale.
     const QByteArray small = lumen::bench::realistic_markdown(10 * 1024);
     samples.clear();
     for (int i = 1; i <= 5; ++i)
         samples.push_back(timed_pdf_export(renderer, small, dir.filePath(QStringLiteral("small-%1.pdf").arg(i))));
-    lumen::bench::report("pdf_export_ms_10kb", lumen::bench::percentiles(samples).p50, "ms");
+    lumen::bench::report("pdf_export_ms_10kb", lumen::bench::percentiles(samples).p50, "ms", int(samples.size()));
 }

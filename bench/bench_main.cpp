@@ -18,6 +18,19 @@ std::vector<Group> &groups()
     static std::vector<Group> all;
     return all;
 }
+
+// What each group that ran reported, for the summary at the end.
+struct GroupRun {
+    QString name;
+    QStringList figures; // "name=samples"
+    QStringList failures;
+};
+std::vector<GroupRun> &runs()
+{
+    static std::vector<GroupRun> all;
+    return all;
+}
+GroupRun *current_run() { return runs().empty() ? nullptr : &runs().back(); }
 } // namespace
 
 int register_group(const char *name, GroupFn fn)
@@ -26,10 +39,27 @@ int register_group(const char *name, GroupFn fn)
     return int(groups().size());
 }
 
-void report(const QString &name, double value, const char *unit)
+void report(const QString &name, double value, const char *unit, int samples)
 {
     std::printf("BENCH %s %.3f %s\n", qPrintable(name), value, unit);
     std::fflush(stdout);
+    if (GroupRun *run = current_run()) run->figures << QStringLiteral("%1=%2").arg(name).arg(samples);
+}
+
+void fail_group(const QString &why)
+{
+    std::fprintf(stderr, "bench: %s\n", qPrintable(why));
+    if (GroupRun *run = current_run()) run->failures << why;
+}
+
+void report_spread(const QString &prefix, const QString &suffix, const std::vector<double> &samples, const char *unit)
+{
+    const Percentiles p = percentiles(samples);
+    const int n = int(samples.size());
+    const QString tail = QStringLiteral("_%1_%2").arg(QString::fromLatin1(unit), suffix);
+    report(prefix + QStringLiteral("_p50") + tail, p.p50, unit, n);
+    if (n >= MIN_SAMPLES_P95) report(prefix + QStringLiteral("_p95") + tail, p.p95, unit, n);
+    report(prefix + QStringLiteral("_max") + tail, p.max, unit, n);
 }
 
 double now_ms()
@@ -42,11 +72,9 @@ double type_to_frame(QWidget *receiver, QWidget *viewport, int key, const QStrin
 {
     PaintSeen watcher;
     viewport->installEventFilter(&watcher);
+    if (receiver->window()->focusWidget() != receiver) receiver->setFocus();
     const double start = now_ms();
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(receiver, &press);
-    QApplication::sendEvent(receiver, &release);
+    press_key(receiver->window()->windowHandle(), key, Qt::NoModifier, text);
     QCoreApplication::sendPostedEvents();
     if (!watcher.seen) viewport->repaint();
     const double elapsed = now_ms() - start;
@@ -97,9 +125,25 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QStringList wanted = app.arguments().mid(1);
-    for (const auto &g : lumen::bench::groups()) {
+    using namespace lumen::bench;
+    // Start-up goes first, before anything has warmed caches this process
+    // or the machine could share with its children.
+    std::vector<Group> order = groups();
+    std::stable_partition(order.begin(), order.end(), [](const Group &g) { return qstrcmp(g.name, "startup") == 0; });
+    for (const auto &g : order) {
         if (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(g.name))) continue;
+        runs().push_back({QString::fromLatin1(g.name), {}, {}});
         g.fn();
     }
-    return 0;
+    // A child process run for one measurement prints only its own answer.
+    if (qEnvironmentVariableIsSet("LUMEN_BENCH_CHILD")) return 0;
+    bool failed = false;
+    for (const GroupRun &run : runs()) {
+        failed |= !run.failures.isEmpty();
+        std::printf("GROUP %s %s figures=%lld samples: %s%s%s\n", qPrintable(run.name),
+                    run.failures.isEmpty() ? "ok" : "FAILED", static_cast<long long>(run.figures.size()),
+                    qPrintable(run.figures.join(u' ')), run.failures.isEmpty() ? "" : " failures: ",
+                    qPrintable(run.failures.join(QStringLiteral("; "))));
+    }
+    return failed ? 1 : 0;
 }

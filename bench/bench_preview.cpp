@@ -3,6 +3,7 @@
 // preview visible and hidden, peak memory with a 10 MB document, and how
 // render_preview scales on inputs built to be slow to parse.
 #include "bench.h"
+#include "bench_window.h"
 
 #include "app/lumen_app.h"
 #include "core/markdown/preview.h"
@@ -61,60 +62,14 @@ void bare_parse(const QByteArray &text)
     cmark_parser_free(parser);
 }
 
-// The whole window with `text` open and the preview up to date.
-struct Window {
-    OpenUrlQueue queue;
-    LumenApp app{queue};
-    MainWindow *win = nullptr;
-    QPlainTextEdit *editor = nullptr;
+using bench::BenchWindow;
+using bench::wait_for_render;
 
-    explicit Window(const QString &text)
-    {
-        app.setup();
-        win = app.main_window();
-        app.workspace()->active_document().input->set_text(text);
-        editor = qobject_cast<QPlainTextEdit *>(app.workspace()->active_document().input->widget());
-        editor->setFocus();
-        settle();
-    }
-    void settle()
-    {
-        // Highlighting a loaded document runs on in the background; typing
-        // is measured once it is done.
-        if (auto *code = qobject_cast<CodeEditor *>(editor); code && code->highlighter()) code->highlighter()->finish();
-        QCoreApplication::processEvents();
-        win->flush_updates();
-        win->preview()->flush();
-        QCoreApplication::processEvents();
-    }
-    // Puts the cursor at the end of the first line that starts with `prefix`
-    // at or after line `from`.
-    void cursor_to_line(int from, const QString &prefix)
-    {
-        QTextBlock block = editor->document()->findBlockByNumber(from);
-        while (block.isValid() && !block.text().startsWith(prefix)) block = block.next();
-        QTextCursor cursor(block);
-        cursor.movePosition(QTextCursor::EndOfBlock);
-        editor->setTextCursor(cursor);
-        editor->ensureCursorVisible();
-        QCoreApplication::processEvents();
-    }
-    void send_key(int i)
-    {
-        const QChar c = QChar(u'a' + i % 26);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_A + i % 26, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A + i % 26, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(editor, &press);
-        QApplication::sendEvent(editor, &release);
-    }
-};
-
-void wait_for_render(PreviewView *preview)
+// One letter key to the window, as the platform delivers it.
+void send_key(BenchWindow &w, int i)
 {
-    QEventLoop loop;
-    QObject::connect(preview, &PreviewView::rendered, &loop, &QEventLoop::quit);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
+    const bench::ScheduledKey k = bench::letter(i);
+    bench::press_key(w.win->windowHandle(), k.key, Qt::NoModifier, k.text);
 }
 
 // From a keystroke in the heading at the top to the preview repainted with
@@ -123,25 +78,33 @@ void wait_for_render(PreviewView *preview)
 // skips to the newest text instead (latest wins).
 void fresh(const Size &size)
 {
-    Window w(QString::fromUtf8(bench::realistic_markdown(size.bytes)));
+    BenchWindow w(QString::fromUtf8(bench::realistic_markdown(size.bytes)));
     w.cursor_to_line(0, QStringLiteral("## Section 1"));
     PreviewView *preview = w.win->preview();
     std::vector<double> samples;
+    int timeouts = 0;
     const int keys = size.bytes >= (10 << 20) ? 5 : 20;
     for (int i = 0; i < keys; ++i) {
         const double start = bench::now_ms();
-        w.send_key(i);
-        wait_for_render(preview);
-        w.win->preview_area()->viewport()->repaint();
-        samples.push_back(bench::now_ms() - start);
+        send_key(w, i);
+        if (wait_for_render(preview)) {
+            w.win->preview_area()->viewport()->repaint();
+            samples.push_back(bench::now_ms() - start);
+        } else {
+            ++timeouts; // not a sample: the preview never showed this key
+        }
         // A pause, as between keystrokes: the render thread frees what the
         // last render built before the next key arrives.
         const double until = bench::now_ms() + 200;
         while (bench::now_ms() < until) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    const bench::Percentiles p = bench::percentiles(samples);
-    bench::report(QStringLiteral("preview_fresh_ms_%1").arg(size.name), p.p50, "ms");
-    bench::report(QStringLiteral("preview_fresh_p95_ms_%1").arg(size.name), p.p95, "ms");
+    bench::report_spread(QStringLiteral("preview_fresh"), QString::fromLatin1(size.name), samples);
+    // The median under its old name, kept for one round of comparisons.
+    bench::report(QStringLiteral("preview_fresh_ms_%1").arg(size.name), bench::percentiles(samples).p50, "ms",
+                  int(samples.size()));
+    bench::report(QStringLiteral("preview_fresh_timeouts_%1").arg(size.name), timeouts, "keys", keys);
+    if (timeouts > 0)
+        bench::fail_group(QStringLiteral("%1 of %2 keys never reached the preview (%3)").arg(timeouts).arg(keys).arg(size.name));
 }
 
 quint64 status_kb(const char *field)
@@ -226,10 +189,11 @@ LUMEN_BENCH_GROUP(preview_parse)
             thread.push_back(time_ms([&] { output = PreviewRenderer::render(string, palette); }));
         }
         const double p = bench::percentiles(parse).p50, r = bench::percentiles(render).p50;
-        bench::report(QStringLiteral("parse_ms_%1").arg(size.name), p, "ms");
-        bench::report(QStringLiteral("render_preview_ms_%1").arg(size.name), r, "ms");
-        bench::report(QStringLiteral("render_preview_ratio_%1").arg(size.name), r / p, "x");
-        bench::report(QStringLiteral("preview_thread_ms_%1").arg(size.name), bench::percentiles(thread).p50, "ms");
+        const int n = runs_for(size.bytes);
+        bench::report(QStringLiteral("parse_ms_%1").arg(size.name), p, "ms", n);
+        bench::report(QStringLiteral("render_preview_ms_%1").arg(size.name), r, "ms", n);
+        bench::report(QStringLiteral("render_preview_ratio_%1").arg(size.name), r / p, "x", 0);
+        bench::report(QStringLiteral("preview_thread_ms_%1").arg(size.name), bench::percentiles(thread).p50, "ms", n);
     }
 }
 
@@ -238,44 +202,41 @@ LUMEN_BENCH_GROUP(preview_fresh)
     for (const Size &size : SIZES) fresh(size);
 }
 
-// Keystroke to editor repaint in the whole window, the preview visible and
-// hidden in turns so background load falls on both alike. Keys come at
-// uneven intervals, some while a render runs or its result is due.
-void typing(Window &w, const QString &name)
+// Keys on the typist's schedule to the whole window, each measured from when
+// it was due to the frame that repaints the editor; the preview visible and
+// hidden in turns so background load falls on both alike.
+void typing(BenchWindow &w, const QString &name)
 {
     QScrollArea *area = w.win->preview_area();
-    QRandomGenerator pause(42);
     std::vector<double> on, off;
-    int key = 0;
+    int unpainted = 0;
     // The first edits after a load pay once for what typing then reuses
     // (the loaded text stops sharing its data with the saved one, the
     // editor's buffers grow): not typing latency.
-    for (; key < 5; ++key) bench::type_to_frame(w.editor, w.editor->viewport(), Qt::Key_A + key % 26, QString(QChar(u'a' + key % 26)));
+    int key = 0;
+    w.type(5);
+    key += 5;
     w.settle();
     for (int round = 0; round < 8; ++round) {
         const bool visible = round % 2 == 0;
         area->setVisible(visible);
         w.settle();
-        for (int i = 0; i < 50; ++i) {
-            const QChar c = QChar(u'a' + key % 26);
-            (visible ? on : off).push_back(bench::type_to_frame(w.editor, w.editor->viewport(), Qt::Key_A + key % 26, QString(c)));
-            ++key;
-            const double until = bench::now_ms() + pause.bounded(10, 60);
-            while (bench::now_ms() < until) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
+        const bench::ScheduledTyping typed = w.type(50, key);
+        key += 50;
+        unpainted += typed.unpainted;
+        auto &into = visible ? on : off;
+        into.insert(into.end(), typed.latency_ms.begin(), typed.latency_ms.end());
     }
     const bench::Percentiles a = bench::percentiles(on), b = bench::percentiles(off);
-    bench::report(QStringLiteral("typing_p95_ms_%1_preview_on").arg(name), a.p95, "ms");
-    bench::report(QStringLiteral("typing_p95_ms_%1_preview_off").arg(name), b.p95, "ms");
-    bench::report(QStringLiteral("typing_p50_ms_%1_preview_on").arg(name), a.p50, "ms");
-    bench::report(QStringLiteral("typing_p50_ms_%1_preview_off").arg(name), b.p50, "ms");
-    bench::report(QStringLiteral("typing_max_ms_%1_preview_on").arg(name), a.max, "ms");
-    bench::report(QStringLiteral("typing_p95_ratio_%1_preview_on_off").arg(name), b.p95 > 0 ? a.p95 / b.p95 : 0, "x");
+    bench::report_spread(QStringLiteral("typing"), name + QStringLiteral("_preview_on"), on);
+    bench::report_spread(QStringLiteral("typing"), name + QStringLiteral("_preview_off"), off);
+    bench::report(QStringLiteral("typing_p95_ratio_%1_preview_on_off").arg(name), b.p95 > 0 ? a.p95 / b.p95 : 0, "x", 0);
+    bench::report(QStringLiteral("typing_unpainted_keys_%1").arg(name), unpainted, "keys", int(on.size() + off.size()));
 }
 
 LUMEN_BENCH_GROUP(preview_typing)
 {
-    Window w(QString::fromUtf8(bench::realistic_markdown(1 << 20)));
+    BenchWindow w(QString::fromUtf8(bench::realistic_markdown(1 << 20)));
     w.cursor_to_line(w.editor->document()->blockCount() / 2, QStringLiteral("Some *emphasised*"));
     typing(w, QStringLiteral("1mb"));
 }
@@ -283,7 +244,7 @@ LUMEN_BENCH_GROUP(preview_typing)
 // The same on a 10 MB document, whose render takes over a second.
 LUMEN_BENCH_GROUP(preview_typing_10mb)
 {
-    Window w(QString::fromUtf8(bench::realistic_markdown(10 << 20)));
+    BenchWindow w(QString::fromUtf8(bench::realistic_markdown(10 << 20)));
     w.cursor_to_line(w.editor->document()->blockCount() / 2, QStringLiteral("Some *emphasised*"));
     typing(w, QStringLiteral("10mb"));
 }
@@ -295,7 +256,7 @@ LUMEN_BENCH_GROUP(preview_typing_patho)
 {
     const QByteArray doc = patho("wide_table", 4000) + "\n" + patho("emphasis_openers", 200000) + "\n"
                            + patho("brackets_with_reference", 50000);
-    Window w(QString::fromUtf8(doc + "\nend"));
+    BenchWindow w(QString::fromUtf8(doc + "\nend"));
     w.editor->moveCursor(QTextCursor::End);
     w.win->preview_area()->verticalScrollBar()->setValue(w.win->preview_area()->verticalScrollBar()->maximum());
     w.settle();
@@ -303,33 +264,47 @@ LUMEN_BENCH_GROUP(preview_typing_patho)
 }
 
 // Peak memory is a property of the whole process, so it is measured in a
-// fresh copy of this program that does nothing else.
+// fresh copy of this program that does nothing else. VmHWM is the peak
+// resident size so far; VmRSS what is resident at the moment.
 LUMEN_BENCH_GROUP(preview_rss)
 {
-    if (qEnvironmentVariableIsSet("LUMEN_BENCH_RSS_CHILD")) {
+    if (qgetenv("LUMEN_BENCH_CHILD") == "rss") {
+        BenchWindow w{QString()};
         const quint64 empty = status_kb("VmHWM:");
-        Window w(QString::fromUtf8(bench::realistic_markdown(10 << 20)));
+        w.app.workspace()->active_document().input->set_text(QString::fromUtf8(bench::realistic_markdown(10 << 20)));
+        w.settle();
         const quint64 opened = status_kb("VmHWM:"), resident = status_kb("VmRSS:");
         // One keystroke: the next render runs while the last one is shown.
-        w.send_key(0);
-        wait_for_render(w.win->preview());
-        std::printf("%llu %llu %llu %llu\n", static_cast<unsigned long long>(empty),
+        send_key(w, 0);
+        const bool rendered = wait_for_render(w.win->preview());
+        std::printf("%llu %llu %llu %llu %d\n", static_cast<unsigned long long>(empty),
                     static_cast<unsigned long long>(opened), static_cast<unsigned long long>(resident),
-                    static_cast<unsigned long long>(status_kb("VmHWM:")));
+                    static_cast<unsigned long long>(status_kb("VmHWM:")), rendered ? 1 : 0);
         return;
     }
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LUMEN_BENCH_RSS_CHILD"), QStringLiteral("1"));
+    env.insert(QStringLiteral("LUMEN_BENCH_CHILD"), QStringLiteral("rss"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("preview_rss")});
-    if (!child.waitForFinished(300000)) return;
+    if (!child.waitForFinished(300000)) {
+        bench::fail_group(QStringLiteral("the memory child did not finish"));
+        return;
+    }
     const QList<QByteArray> kb = child.readAllStandardOutput().trimmed().split(' ');
-    if (kb.size() != 4) return;
-    bench::report(QStringLiteral("rss_mb_empty_window"), kb[0].toDouble() / 1024, "MB");
-    bench::report(QStringLiteral("rss_mb_10mb"), kb[1].toDouble() / 1024, "MB");
+    if (kb.size() != 5) {
+        bench::fail_group(QStringLiteral("the memory child printed no figures"));
+        return;
+    }
+    if (kb[4] != "1") bench::fail_group(QStringLiteral("the render after the edit never came"));
+    const std::pair<const char *, int> peaks[] = {
+        {"empty_window", 0}, {"10mb", 1}, {"10mb_after_edit", 3}};
+    for (const auto &[suffix, i] : peaks) {
+        bench::report(QStringLiteral("peak_rss_mb_%1").arg(suffix), kb[i].toDouble() / 1024, "MB");
+        // The old name, kept for one round of comparisons.
+        bench::report(QStringLiteral("rss_mb_%1").arg(suffix), kb[i].toDouble() / 1024, "MB");
+    }
     bench::report(QStringLiteral("rss_resident_mb_10mb"), kb[2].toDouble() / 1024, "MB");
-    bench::report(QStringLiteral("rss_mb_10mb_after_edit"), kb[3].toDouble() / 1024, "MB");
 }
 
 // Each input at n and 4n; a linear parser takes four times as long. The bare
@@ -350,9 +325,9 @@ LUMEN_BENCH_GROUP(preview_patho)
         const double r4 = fastest([&] { blocks = render_preview(large, palette); });
         const double p1 = fastest([&] { bare_parse(small); });
         const double p4 = fastest([&] { bare_parse(large); });
-        bench::report(QStringLiteral("patho_ms_%1_4n").arg(p.name), r4, "ms");
-        bench::report(QStringLiteral("patho_ratio_%1").arg(p.name), r4 / r1, "x");
-        bench::report(QStringLiteral("patho_parse_ratio_%1").arg(p.name), p4 / p1, "x");
+        bench::report(QStringLiteral("patho_ms_%1_4n").arg(p.name), r4, "ms", 5);
+        bench::report(QStringLiteral("patho_ratio_%1").arg(p.name), r4 / r1, "x", 5);
+        bench::report(QStringLiteral("patho_parse_ratio_%1").arg(p.name), p4 / p1, "x", 5);
     }
 }
 

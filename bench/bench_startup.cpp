@@ -1,66 +1,96 @@
-// Start-up to the first painted frame, and keystroke-to-repaint latency of
-// the editor inside the whole main window.
+// Start-up, from exec of a fresh process to its first painted frame, and
+// keystroke latency in the whole main window.
 #include "bench.h"
-
-#include "app/lumen_app.h"
-#include "view/main_window.h"
-#include "workspace/markdown_editor.h"
+#include "bench_window.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <ctime>
 
 using namespace lumen;
 
 namespace {
 
-void type_and_measure(const char *name, qsizetype bytes)
+// Milliseconds on the machine's monotonic clock, which parent and child share.
+double monotonic_ms()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("doc.md");
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly)) return;
-        f.write(bench::realistic_markdown(bytes));
-    }
-    OpenUrlQueue queue;
-    queue.append(path);
-    LumenApp app(queue);
-    app.setup();
-    QCoreApplication::processEvents();
-    auto *editor = qobject_cast<QPlainTextEdit *>(app.workspace()->active_document().input->widget());
-    editor->setFocus();
-    editor->moveCursor(QTextCursor::End);
-    QCoreApplication::processEvents();
-
-    std::vector<double> samples;
-    for (int i = 0; i < 200; ++i) {
-        const QChar c = QChar(u'a' + i % 26);
-        samples.push_back(bench::type_to_frame(editor, editor->viewport(), Qt::Key_A + i % 26, QString(c)));
-        QCoreApplication::processEvents();
-    }
-    const auto p = bench::percentiles(samples);
-    bench::report(QStringLiteral("typing_p50_ms_%1").arg(name), p.p50, "ms");
-    bench::report(QStringLiteral("typing_p95_ms_%1").arg(name), p.p95, "ms");
-    bench::report(QStringLiteral("typing_max_ms_%1").arg(name), p.max, "ms");
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
-} // namespace
+constexpr int STARTUP_RUNS = 7;
 
-LUMEN_BENCH_GROUP(startup)
+// In the child: what the program does up to its first frame (the
+// QApplication already exists, made by main), then the clock at that frame.
+void startup_child()
 {
-    const double t0 = bench::now_ms();
     OpenUrlQueue queue;
     LumenApp app(queue);
     app.setup();
     bench::PaintSeen watcher;
     app.main_window()->installEventFilter(&watcher);
     for (QWidget *w : app.main_window()->findChildren<QWidget *>()) w->installEventFilter(&watcher);
-    while (!watcher.seen) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    bench::report(QStringLiteral("startup_first_frame_ms"), bench::now_ms() - t0, "ms");
+    while (!watcher.seen) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    std::printf("%.3f\n", monotonic_ms());
+    std::fflush(stdout);
 }
 
+void type_and_measure(const char *name, qsizetype bytes)
+{
+    bench::BenchWindow w(QString::fromUtf8(bench::realistic_markdown(bytes)));
+    w.editor->moveCursor(QTextCursor::End);
+    // The first edits after a load pay once for what typing then reuses.
+    w.type(5);
+    w.settle();
+    const bench::ScheduledTyping typed = w.type(200, 5);
+    bench::report_spread(QStringLiteral("typing"), QString::fromLatin1(name), typed.latency_ms);
+    bench::report(QStringLiteral("typing_unpainted_keys_%1").arg(name), typed.unpainted, "keys",
+                  int(typed.latency_ms.size()));
+}
+
+} // namespace
+
+// Each run is a new process of this program, timed from just before its exec
+// to the clock it prints at its first frame: loading the libraries, making
+// the QApplication, fonts, styles and the window all count, as they do for a
+// user. The program's single-instance check is left out (it would hand the
+// documents to a running copy).
+LUMEN_BENCH_GROUP(startup)
+{
+    if (qgetenv("LUMEN_BENCH_CHILD") == "startup") {
+        startup_child();
+        return;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LUMEN_BENCH_CHILD"), QStringLiteral("startup"));
+    std::vector<double> samples;
+    for (int i = 0; i < STARTUP_RUNS; ++i) {
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        const double start = monotonic_ms();
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("startup")});
+        if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+            bench::fail_group(QStringLiteral("start-up child %1 did not finish").arg(i));
+            return;
+        }
+        bool ok = false;
+        const double frame = child.readAllStandardOutput().trimmed().toDouble(&ok);
+        if (!ok) {
+            bench::fail_group(QStringLiteral("start-up child %1 printed no frame time").arg(i));
+            return;
+        }
+        samples.push_back(frame - start);
+    }
+    const bench::Percentiles p = bench::percentiles(samples);
+    bench::report(QStringLiteral("startup_first_frame_ms"), p.p50, "ms", int(samples.size()));
+    bench::report(QStringLiteral("startup_first_frame_max_ms"), p.max, "ms", int(samples.size()));
+}
+
+// Settled as the preview group settles (highlighting and first render done),
+// the preview visible: comparable with typing_*_preview_on.
 LUMEN_BENCH_GROUP(typing)
 {
     type_and_measure("10kb", 10 * 1024);

@@ -26,7 +26,49 @@ set(_packaging ${PROJECT_SOURCE_DIR}/packaging)
 configure_file(${_packaging}/${LUMENPAD_APP_ID}.metainfo.xml.in
                ${PROJECT_BINARY_DIR}/packaging/${LUMENPAD_APP_ID}.metainfo.xml @ONLY)
 
+# The Debian copyright file (machine-readable format) carries the licence texts
+# themselves; they are read from LICENSE and the fonts' OFL.txt so the three
+# can never disagree.
+function(lumen_dep5_text file out_var)
+  file(STRINGS ${file} _lines)
+  set(_text "")
+  foreach(_line IN LISTS _lines)
+    if(_line STREQUAL "")
+      set(_line ".")
+    endif()
+    string(APPEND _text " ${_line}\n")
+  endforeach()
+  string(REGEX REPLACE "\n$" "" _text "${_text}")
+  set(${out_var} "${_text}" PARENT_SCOPE)
+endfunction()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/resources/fonts/OFL.txt)
+lumen_dep5_text(${PROJECT_SOURCE_DIR}/LICENSE LUMENPAD_MIT_TEXT)
+lumen_dep5_text(${PROJECT_SOURCE_DIR}/resources/fonts/OFL.txt LUMENPAD_OFL_TEXT)
+file(GLOB _font_files RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/resources/fonts/*.ttf)
+list(SORT _font_files)
+list(TRANSFORM _font_files PREPEND " ")
+string(JOIN "\n" LUMENPAD_FONT_FILES ${_font_files})
+configure_file(${_packaging}/copyright.in ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
+
 install(TARGETS lumenpad RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The manual page is made from the program's own --help and --version, plus the
+# sections they cannot carry (files, environment), so options cannot drift.
+find_program(HELP2MAN help2man REQUIRED)
+find_program(GZIP gzip REQUIRED)
+set(_man_include ${_packaging}/man/lumenpad.h2m)
+set(_man_page ${PROJECT_BINARY_DIR}/packaging/lumenpad.1)
+add_custom_command(
+  OUTPUT ${_man_page} ${_man_page}.gz
+  COMMAND ${HELP2MAN} --no-info --no-discard-stderr --include=${_man_include}
+          --output=${_man_page} $<TARGET_FILE:lumenpad>
+  COMMAND ${GZIP} -9 -n -f -k ${_man_page}
+  DEPENDS lumenpad ${_man_include}
+  COMMENT "Writing the manual page"
+  VERBATIM)
+add_custom_target(lumenpad_manpage ALL DEPENDS ${_man_page}.gz)
+install(FILES ${_man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${_packaging}/${LUMENPAD_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${LUMENPAD_APP_ID}.metainfo.xml
@@ -37,6 +79,8 @@ install(FILES ${_packaging}/icons/${LUMENPAD_APP_ID}.svg
 # disk; their licence asks to travel with them all the same.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/fonts/OFL.txt
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lumenpad/fonts)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lumenpad)
 
 # --- Debian package -------------------------------------------------------
 # Debian wants "Name <email>"; maker.h has no address, so a packager can give one.

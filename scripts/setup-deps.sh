@@ -9,8 +9,9 @@ PACKAGES=(
   libgl-dev libxkbcommon-dev libxcb1-dev
   libcmark-gfm-dev libcmark-gfm-extensions-dev cmark-gfm
   libbenchmark-dev
-  xvfb xauth x11-utils imagemagick poppler-utils
+  xvfb xauth x11-utils xdotool imagemagick poppler-utils
   desktop-file-utils appstream dpkg-dev file
+  help2man man-db python3-debian xdotool xsettingsd
   fonts-dejavu-core
 )
 

@@ -1,6 +1,7 @@
 #include "app/lumen_app.h"
 
 #include "app/about/about_view.h"
+#include "app/activation.h"
 #include "app/appearance.h"
 #include "app/key_interceptor.h"
 #include "export/export_actions.h"
@@ -8,6 +9,8 @@
 #include "view/main_window.h"
 #include "updater/updater.h"
 #include "workspace/markdown_editor.h"
+#include "workspace/recovery.h"
+#include "workspace/recovery_folder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,6 +52,9 @@ LumenApp::LumenApp(OpenUrlQueue &queue, QObject *parent) : QObject(parent), queu
 
 LumenApp::~LumenApp()
 {
+    // The normal end: whatever the user saved or gave up leaves no record.
+    if (recovery_) recovery_->finish();
+    recovery_.reset();
     if (interceptors_) qApp->removeEventFilter(interceptors_);
     qApp->removeEventFilter(this);
     delete window_.data();
@@ -86,8 +92,12 @@ void LumenApp::setup()
     // 9. The workspace inside the window.
     dialogs_.set_parent_window(window_);
     Services services{&inputs_, dialogs_override_ ? dialogs_override_ : &dialogs_,
-                      timers_override_ ? timers_override_ : &timers_, this};
+                      timers_override_ ? timers_override_ : &timers_, this, &background_};
     window_->set_workspace(std::make_unique<MarkdownEditor>(services, queue_));
+    if (!recovery_root_.isEmpty()) {
+        recovery_store_ = std::make_unique<RecoveryFolder>(recovery_root_);
+        recovery_ = std::make_unique<Recovery>(*window_->workspace(), *recovery_store_, *services.timers);
+    }
     exports_ = new ExportActions(this);
     connect(window_, &MainWindow::copy_requested, this, [this] { run_main_view_action(ActionId::CopyPreview); });
 
@@ -112,6 +122,13 @@ void LumenApp::setup()
     qApp->installEventFilter(interceptors_);
 
     window_->show();
+}
+
+void LumenApp::enable_recovery(const QString &root) { recovery_root_ = root; }
+
+void LumenApp::preserve_unsaved_work()
+{
+    if (recovery_) recovery_->write_now();
 }
 
 void LumenApp::create_actions()
@@ -243,11 +260,14 @@ void LumenApp::quit()
 
 void LumenApp::bring_to_front()
 {
-    if (!window_) return;
-    window_->show();
-    window_->setWindowState((window_->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    window_->raise();
-    window_->activateWindow();
+    activate_for_launch(window_, {});
+}
+
+void LumenApp::on_launch_handed_over(const QStringList &documents, const QByteArray &activation_token)
+{
+    handle_open_urls(documents, queue_);
+    // At once, not with the queue's next poll: the token is for now.
+    activate_for_launch(window_, activation_token);
 }
 
 void LumenApp::apply_appearance(bool dark)

@@ -4,6 +4,7 @@
 #include "app/actions.h"
 #include "core/open_url.h"
 #include "editor/editor_input.h"
+#include "platform/qt_background.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_timers.h"
 #include "view/main_window.h"
@@ -22,6 +23,8 @@ class ExportActions;
 class MainWindow;
 class MarkdownEditor;
 class KeyInterceptors;
+class Recovery;
+class RecoveryFolder;
 
 class LumenApp : public QObject, public AppHost {
     Q_OBJECT
@@ -30,13 +33,22 @@ public:
     explicit LumenApp(OpenUrlQueue &queue = OPEN_URL_QUEUE(), QObject *parent = nullptr);
     ~LumenApp() override;
 
+    // Keeps unsaved tabs in this recovery folder and restores those of
+    // instances that are gone; call before setup(). Off unless called.
+    void enable_recovery(const QString &root);
     // Runs the set-up sequence and shows the main window.
     void setup();
+    // The process is told to end: unsaved tabs are written for the next start.
+    void preserve_unsaved_work();
 
     MainWindow *main_window() const { return window_; }
     MarkdownEditor *workspace() const;
     QAction *action(ActionId id) const;
     void dispatch(ActionId id);
+
+    // A second launch's documents and its launcher's activation token: the
+    // documents join the queue and the window comes forward.
+    void on_launch_handed_over(const QStringList &documents, const QByteArray &activation_token);
 
     // AppHost
     void quit() override;
@@ -64,12 +76,18 @@ private:
     EditorInputFactory inputs_;
     QtDialogs dialogs_;
     QtTimers timers_;
+    // Destroyed before the export actions (children, freed after members), so
+    // no late result reaches a clipboard or renderer that is gone.
+    QtBackground background_;
     Dialogs *dialogs_override_ = nullptr;
     Timers *timers_override_ = nullptr;
     QPointer<MainWindow> window_;
     KeyInterceptors *interceptors_ = nullptr;
     ExportActions *exports_ = nullptr;
     std::map<ActionId, QAction *> actions_;
+    QString recovery_root_;
+    std::unique_ptr<RecoveryFolder> recovery_store_;
+    std::unique_ptr<Recovery> recovery_;
 };
 
 } // namespace lumen

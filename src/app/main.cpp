@@ -3,6 +3,8 @@
 #include "app/lumen_app.h"
 #include "core/open_url.h"
 #include "platform/single_instance.h"
+#include "platform/termination_signals.h"
+#include "workspace/recovery_folder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +22,9 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    // Read before the toolkit starts: on X11 it takes DESKTOP_STARTUP_ID away.
+    const QByteArray activation_token = lumen::SingleInstance::activation_token_from_environment();
+
     QApplication app(argc, argv);
     // The class part of WM_CLASS on X11 and the desktop entry's StartupWMClass.
     QApplication::setApplicationName(QStringLiteral("Lumenpad"));
@@ -33,12 +38,19 @@ int main(int argc, char **argv)
         lumen::documents_from_arguments(QApplication::arguments().mid(1), QDir::currentPath());
 
     lumen::SingleInstance instance;
-    if (instance.start(documents) == lumen::SingleInstance::Role::Forwarded) return 0;
-    QObject::connect(&instance, &lumen::SingleInstance::received, &app,
-                     [](const QStringList &docs) { lumen::handle_open_urls(docs); });
+    if (instance.start(documents, activation_token) == lumen::SingleInstance::Role::Forwarded) return 0;
     lumen::handle_open_urls(documents);
 
     lumen::LumenApp lumenpad;
+    lumenpad.enable_recovery(lumen::RecoveryFolder::default_root());
     lumenpad.setup();
+    QObject::connect(&instance, &lumen::SingleInstance::received, &lumenpad, &lumen::LumenApp::on_launch_handed_over);
+    // Told to end (logout, kill, Ctrl+C): unsaved tabs are written first. A PDF
+    // work folder left by the signal is removed by the next start.
+    lumen::TerminationSignals termination;
+    QObject::connect(&termination, &lumen::TerminationSignals::received, &app, [&lumenpad](int signal) {
+        lumenpad.preserve_unsaved_work();
+        lumen::TerminationSignals::end_with(signal);
+    });
     return app.exec();
 }

@@ -38,46 +38,56 @@ QByteArray percent_decode(QByteArrayView in)
 
 } // namespace
 
-QString file_url_to_path(const QByteArray &url)
+std::optional<QString> file_url_to_path(const QByteArray &url)
 {
     static constexpr QByteArrayView prefix("file://");
-    if (url.size() >= prefix.size() && QByteArrayView(url).first(prefix.size()) == prefix) {
-        const QByteArray bytes = percent_decode(QByteArrayView(url).sliced(prefix.size()));
-        // QStringDecoder substitutes U+FFFD for each invalid sequence.
-        QStringDecoder decoder(QStringDecoder::Utf8);
-        return decoder.decode(bytes);
-    }
-    return QString::fromUtf8(url);
+    if (url.size() < prefix.size() || QByteArrayView(url).first(prefix.size()) != prefix)
+        return QString::fromUtf8(url);
+    QByteArrayView rest = QByteArrayView(url).sliced(prefix.size());
+    const qsizetype slash = rest.indexOf('/');
+    // The host as written, escapes decoded, so "local%68ost" is no way around.
+    const QByteArray host = percent_decode(slash < 0 ? rest : rest.first(slash)).toLower();
+    if (!host.isEmpty() && host != "localhost") return std::nullopt;
+    const QByteArray bytes = percent_decode(slash < 0 ? QByteArrayView() : rest.sliced(slash));
+    // QStringDecoder substitutes U+FFFD for each invalid sequence.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    return decoder.decode(bytes);
 }
 
-QString file_url_to_path(const QString &url)
+std::optional<QString> file_url_to_path(const QString &url)
 {
     return file_url_to_path(url.toUtf8());
 }
 
-void OpenUrlQueue::append(const QString &path)
+OpenRequest open_request_for(const QString &url)
 {
-    QMutexLocker lock(&mutex_);
-    paths_.append(path);
+    if (auto path = file_url_to_path(url)) return {*path, false};
+    return {url, true};
 }
 
-std::optional<QString> OpenUrlQueue::take_last()
+void OpenUrlQueue::append(const OpenRequest &request)
 {
     QMutexLocker lock(&mutex_);
-    if (paths_.isEmpty()) return std::nullopt;
-    return paths_.takeLast();
+    requests_.append(request);
+}
+
+std::optional<OpenRequest> OpenUrlQueue::take_last()
+{
+    QMutexLocker lock(&mutex_);
+    if (requests_.isEmpty()) return std::nullopt;
+    return requests_.takeLast();
 }
 
 qsizetype OpenUrlQueue::size() const
 {
     QMutexLocker lock(&mutex_);
-    return paths_.size();
+    return requests_.size();
 }
 
 void OpenUrlQueue::clear()
 {
     QMutexLocker lock(&mutex_);
-    paths_.clear();
+    requests_.clear();
 }
 
 OpenUrlQueue &OPEN_URL_QUEUE()
@@ -88,7 +98,7 @@ OpenUrlQueue &OPEN_URL_QUEUE()
 
 void handle_open_urls(const QStringList &urls, OpenUrlQueue &queue)
 {
-    for (const QString &url : urls) queue.append(file_url_to_path(url));
+    for (const QString &url : urls) queue.append(open_request_for(url));
 }
 
 } // namespace lumen

@@ -5,28 +5,43 @@
 #include <QByteArray>
 #include <QMutex>
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <optional>
 
 namespace lumen {
 
-// "file://" + percent-decoded rest read as UTF-8 (invalid sequences become
+// "file://" + percent-decoded path read as UTF-8 (invalid sequences become
 // U+FFFD); any other string is taken verbatim. Malformed escapes stay as typed.
-QString file_url_to_path(const QByteArray &url);
-QString file_url_to_path(const QString &url);
+// The authority before the path names the machine: empty or "localhost"
+// (any case) is this one; any other host gives nothing, since reading its
+// path here would open some local file of the same name.
+std::optional<QString> file_url_to_path(const QByteArray &url);
+std::optional<QString> file_url_to_path(const QString &url);
 
-// A process-wide, lock-guarded list of paths. Producers append at the end; the
-// workspace takes the most recently appended path first.
+// A document handed over from outside, as the workspace opens it.
+struct OpenRequest {
+    QString path;         // the local path; the URL as given when refused
+    bool refused = false; // a file URL naming another machine
+    friend bool operator==(const OpenRequest &, const OpenRequest &) = default;
+};
+
+// The request for one URL or path string.
+OpenRequest open_request_for(const QString &url);
+
+// A process-wide, lock-guarded list of requests. Producers append at the end;
+// the workspace takes the most recently appended one first.
 class OpenUrlQueue {
 public:
-    void append(const QString &path);
-    std::optional<QString> take_last();
+    void append(const QString &path) { append(OpenRequest{path}); }
+    void append(const OpenRequest &request);
+    std::optional<OpenRequest> take_last();
     qsizetype size() const;
     void clear();
 
 private:
     mutable QMutex mutex_;
-    QStringList paths_;
+    QList<OpenRequest> requests_;
 };
 
 // The single queue of this process (created on first use, never freed).

@@ -6,6 +6,39 @@
 
 namespace lumen {
 
+namespace {
+
+// The widget's document keeps its block and frame markers in the text itself:
+// a paragraph separator (U+2029) and the two noncharacters U+FDD0 and U+FDD1
+// in a file become line breaks there. The listener's copy of the text keeps
+// them as they were read wherever the user did not edit, so they are
+// compared as the line breaks the widget shows.
+QChar shown(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u == 0x2029 || u == 0xFDD0 || u == 0xFDD1) ? QChar(u'\n') : c;
+}
+
+// Replaces old[from, to) by `added` (text as the widget has it), keeping the
+// characters of the old range that match at its start and end as they were.
+// Returns false when nothing differs.
+bool merge_range(QString &old, qsizetype from, qsizetype to, QStringView added)
+{
+    const qsizetype old_length = to - from;
+    qsizetype prefix = 0;
+    const qsizetype max_prefix = std::min(old_length, added.size());
+    while (prefix < max_prefix && shown(old.at(from + prefix)) == added.at(prefix)) ++prefix;
+    if (prefix == old_length && prefix == added.size()) return false;
+    qsizetype suffix = 0;
+    const qsizetype max_suffix = std::min(old_length, added.size()) - prefix;
+    while (suffix < max_suffix && shown(old.at(to - 1 - suffix)) == added.at(added.size() - 1 - suffix)) ++suffix;
+    const QStringView middle = added.sliced(prefix, added.size() - prefix - suffix);
+    old.replace(from + prefix, old_length - prefix - suffix, middle.constData(), middle.size());
+    return true;
+}
+
+} // namespace
+
 EditorInput::EditorInput() : editor_(new CodeEditor)
 {
     // contentsChange fires only for real edits (not for formatting passes of
@@ -14,7 +47,8 @@ EditorInput::EditorInput() : editor_(new CodeEditor)
             [this](int from, int removed, int added) {
                 if (!removed && !added) return;
                 follow_change(from, removed, added);
-                emit text_changed();
+                // A whole replacement is reported once it is complete.
+                if (!replacing_) emit text_changed();
             });
     connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, &TextInput::cursor_changed);
 }
@@ -77,15 +111,11 @@ bool EditorInput::apply_change(QString &text) const
     if (change_ && text.size() == change_->old_length) {
         const Change &c = *change_;
         const qsizetype after = c.from + c.added.size();
-        const bool joined = (c.from == 0 || text.at(c.from - 1) == document_char(c.from - 1))
-                            && (after == length_ || text.at(c.old_end) == document_char(int(after)));
-        if (joined) {
-            if (QStringView(text).sliced(c.from, c.old_end - c.from) == c.added) return false;
-            text.replace(c.from, c.old_end - c.from, c.added);
-            return true;
-        }
+        const bool joined = (c.from == 0 || shown(text.at(c.from - 1)) == document_char(c.from - 1))
+                            && (after == length_ || shown(text.at(c.old_end)) == document_char(int(after)));
+        if (joined) return merge_range(text, c.from, c.old_end, c.added);
     }
-    return replace_if_different(text, this->text());
+    return merge_range(text, 0, text.size(), this->text());
 }
 
 void EditorInput::set_text(const QString &text)
@@ -94,10 +124,12 @@ void EditorInput::set_text(const QString &text)
     // reports an empty text, and the listener stores that in `content`, so a
     // reference would insert nothing: take a copy before anything changes.
     const QString copy = text;
-    // The listener may hold anything by now; it gets a whole copy.
+    // The listener may hold anything by now; it gets a whole copy, once, so
+    // that the document's empty state halfway through never reaches it.
     replacing_ = true;
     editor_->set_text_wrapped(copy);
     replacing_ = false;
+    emit text_changed();
     editor_->moveCursor(QTextCursor::Start);
 }
 
@@ -114,10 +146,11 @@ void EditorInput::replace_changed_range(const QString &text)
     // step stay as small as the edit itself.
     qsizetype prefix = 0;
     const qsizetype max_prefix = std::min(old.size(), text.size());
-    while (prefix < max_prefix && old.at(prefix) == text.at(prefix)) ++prefix;
+    while (prefix < max_prefix && old.at(prefix) == shown(text.at(prefix))) ++prefix;
     qsizetype suffix = 0;
     const qsizetype max_suffix = std::min(old.size(), text.size()) - prefix;
-    while (suffix < max_suffix && old.at(old.size() - 1 - suffix) == text.at(text.size() - 1 - suffix)) ++suffix;
+    while (suffix < max_suffix && old.at(old.size() - 1 - suffix) == shown(text.at(text.size() - 1 - suffix)))
+        ++suffix;
     if (prefix == old.size() && prefix == text.size()) return;
 
     QTextCursor cursor(editor_->document());

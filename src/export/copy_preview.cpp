@@ -4,21 +4,45 @@
 #include "export/clipboard.h"
 #include "workspace/markdown_editor.h"
 
+#include <QPointer>
+
 namespace lumen {
+
+namespace {
+
+std::unique_ptr<QMimeData> mime_data(const QString &content, const QByteArray &html_body)
+{
+    auto data = std::make_unique<QMimeData>();
+    data->setHtml(QString::fromUtf8(html_body));
+    data->setText(content);
+    return data;
+}
+
+} // namespace
 
 std::unique_ptr<QMimeData> preview_mime_data(const QString &content)
 {
-    auto data = std::make_unique<QMimeData>();
-    data->setHtml(QString::fromUtf8(markdown_to_html_body(content.toUtf8())));
-    data->setText(content);
-    return data;
+    return mime_data(content, markdown_to_html_body(content.toUtf8()));
 }
 
 void copy_preview(MarkdownEditor &workspace, Clipboard &clipboard)
 {
     workspace.cancel_pending_task();
-    clipboard.set_mime_data(preview_mime_data(workspace.active_document().content));
-    workspace.show_toast(QStringLiteral("Copied to clipboard!"), MarkdownEditor::TOAST_HOLD_MS);
+    std::shared_ptr<const OutputRun> run = workspace.begin_output_run();
+    QPointer<MarkdownEditor> weak(&workspace);
+    // The text as it is now; the parse, seconds long for some hostile
+    // documents, runs in the background.
+    run_in_background(workspace.services().background,
+                      [content = workspace.active_document().content, run, weak,
+                       &clipboard]() -> Background::Continuation {
+                          QByteArray html = markdown_to_html_body(content.toUtf8());
+                          return [content, html = std::move(html), run, weak, &clipboard] {
+                              if (run->superseded || !weak) return;
+                              clipboard.set_mime_data(mime_data(content, html));
+                              weak->show_toast(QStringLiteral("Copied to clipboard!"),
+                                               MarkdownEditor::TOAST_HOLD_MS);
+                          };
+                      });
 }
 
 } // namespace lumen

@@ -15,8 +15,10 @@ class MarkdownEditor;
 std::unique_ptr<QMimeData> preview_mime_data(const QString &content);
 
 // The CopyPreview action and the toolbar's copy button: puts the active
-// document on the clipboard and shows "Copied to clipboard!". It is a new
-// operation, so an export or save panel still open is dropped.
+// document, as it is now, on the clipboard once its HTML is built in the
+// background, and then shows "Copied to clipboard!". It is a new operation,
+// so an export or save panel still open is dropped, and an export or copy
+// still under way is superseded: it writes and copies nothing.
 void copy_preview(MarkdownEditor &workspace, Clipboard &clipboard);
 
 } // namespace lumen

@@ -1,5 +1,6 @@
 #include "export/export_flow.h"
 
+#include "core/markdown/html_document.h"
 #include "core/paths.h"
 #include "export/export_target.h"
 #include "workspace/markdown_editor.h"
@@ -31,12 +32,21 @@ void start_export(MarkdownEditor &workspace, const ExportKind &kind, ExportWrite
 void run_export_task(MarkdownEditor &workspace, const ExportJob &job, const ExportKind &kind,
                      const ExportWriter &writer)
 {
+    std::shared_ptr<const OutputRun> run = workspace.begin_output_run();
     QPointer<MarkdownEditor> weak(&workspace);
-    writer(job, [weak, success = kind.success_text](std::optional<QString> error) {
+    ExportDone done = [weak, success = kind.success_text](std::optional<QString> error) {
         if (!weak) return; // the file is written all the same
         weak->show_toast(error ? QStringLiteral("Export failed: ") + *error : success,
                          MarkdownEditor::TOAST_LONG_HOLD_MS);
-    });
+    };
+    // Parsing may take seconds on a hostile document; the window stays live.
+    run_in_background(workspace.services().background,
+                      [job, writer, run, done = std::move(done)]() -> Background::Continuation {
+                          QByteArray document = markdown_to_html_doc(job.markdown);
+                          return [job, writer, run, done, document = std::move(document)] {
+                              if (!run->superseded) writer(job, document, run, done);
+                          };
+                      });
 }
 
 } // namespace lumen

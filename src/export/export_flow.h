@@ -4,11 +4,13 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace lumen {
 
 class MarkdownEditor;
+struct OutputRun;
 
 struct ExportJob {
     QByteArray markdown; // the document as it was when the export started
@@ -18,9 +20,13 @@ struct ExportJob {
 
 // Nothing on success; otherwise the reason, shown after "Export failed: ".
 using ExportDone = std::function<void(std::optional<QString> error)>;
-// Writes the job's file and calls `done` once, at once or later on the UI
-// thread. It must not give up half-way: the user has chosen the path.
-using ExportWriter = std::function<void(const ExportJob &job, ExportDone done)>;
+// Writes the job's file from `document`, the job's Markdown as the standalone
+// HTML document, and calls `done` once, at once or later on the UI thread.
+// It must not give up half-way: the user has chosen the path. A writer that
+// waits (a render) writes nothing, and reports nothing, once `run` has been
+// superseded by a newer export or copy.
+using ExportWriter = std::function<void(const ExportJob &job, const QByteArray &document,
+                                        std::shared_ptr<const OutputRun> run, ExportDone done)>;
 
 struct ExportKind {
     QString extension;    // ".html", ".pdf"
@@ -33,8 +39,11 @@ struct ExportKind {
 // panel answers, run_export_task writes and reports.
 void start_export(MarkdownEditor &workspace, const ExportKind &kind, ExportWriter writer);
 
-// After the panel's answer: writes the file even if the workspace has gone
-// meanwhile, then shows the toast (held 2500 ms) if it is still there.
+// After the panel's answer: builds the HTML document off the UI thread, then
+// writes the file, then shows the toast (held 2500 ms) if the workspace is
+// still there; the file is written even if the workspace has gone. A newer
+// export or copy started before the file is written supersedes this one:
+// nothing is written and no toast is shown.
 void run_export_task(MarkdownEditor &workspace, const ExportJob &job, const ExportKind &kind,
                      const ExportWriter &writer);
 

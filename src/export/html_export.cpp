@@ -14,9 +14,8 @@ std::optional<QString> write_html_export(const QByteArray &markdown, const QStri
 void export_html(MarkdownEditor &workspace)
 {
     start_export(workspace, {QStringLiteral(".html"), QStringLiteral("HTML exported!")},
-                 [](const ExportJob &job, ExportDone done) {
-                     done(write_html_export(job.markdown, job.destination));
-                 });
+                 [](const ExportJob &job, const QByteArray &document, std::shared_ptr<const OutputRun>,
+                    ExportDone done) { done(write_file_atomically(job.destination, document)); });
 }
 
 } // namespace lumen

@@ -7,9 +7,16 @@ namespace lumen {
 class MarkdownEditor;
 class PdfRenderer;
 
-// Renders the job's document and writes the PDF to its destination, replacing
-// an existing file only once every byte is on disk. Errors read
+// Renders `document` (the job's Markdown as the HTML document) and writes the
+// PDF to the job's destination, replacing an existing file only once every
+// byte is on disk. When `run` has been superseded by the time the PDF is
+// ready, nothing is written and `done` is not called. Errors read
 // "PDF export failed: " and the reason.
+void write_pdf_document(PdfRenderer &renderer, const ExportJob &job, const QByteArray &document,
+                        std::shared_ptr<const OutputRun> run, ExportDone done);
+
+// The same for the job's Markdown, its document built on this thread, never
+// superseded. (The ExportPdf action builds the document in the background.)
 void write_pdf_export(PdfRenderer &renderer, const ExportJob &job, ExportDone done);
 
 // The ExportPdf action: the export flow with ".pdf" and "PDF exported!".

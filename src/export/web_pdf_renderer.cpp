@@ -2,6 +2,7 @@
 
 #include "export/pdf_facts.h"
 #include "export/pdf_page.h"
+#include "export/work_dirs.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,13 +22,11 @@ namespace lumen {
 
 namespace {
 
-bool is_local(const QUrl &url)
-{
-    return url.scheme() == u"file" || url.scheme() == u"data";
-}
+bool is_data(const QUrl &url) { return url.scheme() == u"data"; }
 
 // The page may only go to the document it was given; anything else (a meta
-// refresh, a form) would print some other page.
+// refresh, a form) would print some other page. A frame may show inline data
+// only: a frame of a local file would print that file's text.
 class ExportPage : public QWebEnginePage {
 public:
     using QWebEnginePage::QWebEnginePage;
@@ -36,19 +35,32 @@ public:
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType, bool is_main_frame) override
     {
-        return is_main_frame ? url == allowed : is_local(url);
+        return is_main_frame ? url == allowed : is_data(url);
     }
 };
 
 } // namespace
 
-// Every request of the page, subresources and frames included, passes here:
-// anything but a local file or inline data is blocked before it leaves.
+// Every request of the page, subresources and frames included, passes here.
+// Nothing leaves the machine, and of the local files only the page itself and
+// images load: a document could otherwise pull any file the user can read
+// (a key, a password file) into the PDF's text through a frame, an object,
+// an embed, a style sheet's generated content or a font. Images stay: they
+// are why a document sits next to its pictures, and a file that is no image
+// draws nothing. Inline data carries nothing but what the document holds.
 class LocalOnlyInterceptor : public QWebEngineUrlRequestInterceptor {
 public:
+    QUrl page; // the page being printed; set before each load
+
     void interceptRequest(QWebEngineUrlRequestInfo &info) override
     {
-        if (!is_local(info.requestUrl())) info.block(true);
+        const QUrl url = info.requestUrl();
+        if (is_data(url)) return;
+        const auto type = info.resourceType();
+        const bool allowed = url.scheme() == u"file"
+            && (type == QWebEngineUrlRequestInfo::ResourceTypeImage
+                || (type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame && url == page));
+        if (!allowed) info.block(true);
     }
 };
 
@@ -90,7 +102,8 @@ bool WebEnginePdfRenderer::ensure_page()
 {
     if (page_) return true;
     if (!work_dir_) {
-        work_dir_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/lumenpad-pdf-XXXXXX"));
+        remove_abandoned_work_dirs(QDir::tempPath());
+        work_dir_ = std::make_unique<QTemporaryDir>(work_dir_template(QDir::tempPath()));
         if (!work_dir_->isValid()) {
             work_dir_.reset();
             return false;
@@ -145,6 +158,7 @@ void WebEnginePdfRenderer::start_next()
     file.close();
     watchdog_.start(RENDER_TIMEOUT_BASE_MS + int(job.document.size() / (100 * 1024)) * RENDER_TIMEOUT_MS_PER_100KB);
     static_cast<ExportPage *>(page_)->allowed = QUrl::fromLocalFile(job.file);
+    interceptor_->page = QUrl::fromLocalFile(job.file);
     page_->load(QUrl::fromLocalFile(job.file));
 }
 

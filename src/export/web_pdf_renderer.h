@@ -1,9 +1,11 @@
 #pragma once
 // The PDF renderer of the application: Qt WebEngine, off screen.
 //
-// The page runs without JavaScript and reaches nothing but local files and
-// data: URLs, so a document's remote image or stylesheet never makes the
-// program touch the network; images next to the document load. The engine
+// The page runs without JavaScript and reaches nothing but data: URLs and,
+// of the local files, itself and images: a document's remote image or
+// stylesheet never makes the program touch the network, and no frame,
+// object, style sheet or font copies another file into the PDF. Images next
+// to the document load. The engine
 // starts with the first render; documents are printed one at a time, later
 // ones wait their turn.
 //

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 
 namespace lumen {
 
@@ -25,8 +26,25 @@ void close_with_task(QDialog *dialog, QObject *context, std::shared_ptr<Once> on
     });
 }
 
+// A QFileDialog saves its history, sidebar and last folder to the shared
+// QtProject.conf in the user's config folder as it goes away, and nothing
+// turns that off. The program keeps no state between runs, so the toolkit's
+// user settings point below /dev/null, where no file can be made (not even by
+// root): the save fails quietly, as the read at start-up does. The program
+// itself uses no settings. Within a run the dialog still remembers its folder.
+void keep_dialog_state_off_disk()
+{
+    static const bool done = [] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
 QFileDialog *make_file_dialog(QWidget *window, QFileDialog::AcceptMode mode, QFileDialog::FileMode files)
 {
+    keep_dialog_state_off_disk();
     auto *dialog = new QFileDialog(window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(mode);

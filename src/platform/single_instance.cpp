@@ -8,13 +8,19 @@
 #include <QThread>
 #include <QTimer>
 #include <QtEndian>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lumen {
 
 namespace {
 
-constexpr QByteArrayView MAGIC("LUMENPAD-OPEN-1\n");
+// Version 2 adds the activation token before the documents; version 1 (no
+// token) is still understood from an older second launch.
+constexpr QByteArrayView MAGIC_V1("LUMENPAD-OPEN-1\n");
+constexpr QByteArrayView MAGIC("LUMENPAD-OPEN-2\n");
 constexpr QByteArrayView ACK("OK\n");
 constexpr int IO_TIMEOUT_MS = 2000;
 
@@ -35,6 +41,26 @@ bool take_u32(QByteArrayView &in, quint32 &v)
     return true;
 }
 
+// The channel's folder, made ours and private, judged by the folder itself and
+// never by what a link points to: in the shared temp folder another user may
+// have planted a link to a folder of theirs, or a folder of their own, under
+// our name. A folder of ours that others could write into may hold their
+// lock or socket, so it is not used either. Read access for others is only
+// taken away.
+bool make_private_dir(const QString &dir)
+{
+    const QByteArray path = QFile::encodeName(dir);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return false;
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false; // a link (ELOOP), or no folder at all
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
+        && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    if (ok && (st.st_mode & 0777) != 0700) ok = ::fchmod(fd, 0700) == 0;
+    ::close(fd);
+    return ok;
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(QString dir, QObject *parent)
@@ -52,11 +78,28 @@ QString SingleInstance::default_runtime_dir()
     return QDir::tempPath() + QStringLiteral("/lumenpad-") + QString::number(getuid());
 }
 
-QByteArray SingleInstance::encode(const QStringList &documents)
+bool SingleInstance::is_valid_token(const QByteArray &token)
+{
+    if (token.size() > MAX_TOKEN_BYTES) return false;
+    for (const char c : token)
+        if (c < 0x21 || c > 0x7e || c == '"' || c == '\\') return false;
+    return true;
+}
+
+QByteArray SingleInstance::activation_token_from_environment()
+{
+    QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
+    if (token.isEmpty()) token = qgetenv("DESKTOP_STARTUP_ID");
+    return is_valid_token(token) ? token : QByteArray();
+}
+
+QByteArray SingleInstance::encode(const Message &message)
 {
     QByteArray out(MAGIC.data(), MAGIC.size());
-    put_u32(out, quint32(documents.size()));
-    for (const QString &doc : documents) {
+    put_u32(out, quint32(message.activation_token.size()));
+    out += message.activation_token;
+    put_u32(out, quint32(message.documents.size()));
+    for (const QString &doc : message.documents) {
         const QByteArray bytes = doc.toUtf8();
         put_u32(out, quint32(bytes.size()));
         out += bytes;
@@ -64,13 +107,25 @@ QByteArray SingleInstance::encode(const QStringList &documents)
     return out;
 }
 
-std::optional<QStringList> SingleInstance::decode(const QByteArray &message)
+std::optional<SingleInstance::Message> SingleInstance::decode(const QByteArray &bytes)
 {
-    if (message.size() > MAX_MESSAGE_BYTES || !message.startsWith(MAGIC)) return std::nullopt;
-    QByteArrayView in = QByteArrayView(message).sliced(MAGIC.size());
+    if (bytes.size() > MAX_MESSAGE_BYTES) return std::nullopt;
+    Message message;
+    QByteArrayView in(bytes);
+    if (in.startsWith(MAGIC)) {
+        in = in.sliced(MAGIC.size());
+        quint32 len = 0;
+        if (!take_u32(in, len) || len > quint32(MAX_TOKEN_BYTES) || qsizetype(len) > in.size()) return std::nullopt;
+        message.activation_token = in.first(len).toByteArray();
+        if (!is_valid_token(message.activation_token)) return std::nullopt;
+        in = in.sliced(len);
+    } else if (in.startsWith(MAGIC_V1)) {
+        in = in.sliced(MAGIC_V1.size());
+    } else {
+        return std::nullopt;
+    }
     quint32 count = 0;
     if (!take_u32(in, count) || count > quint32(MAX_ENTRIES)) return std::nullopt;
-    QStringList out;
     for (quint32 i = 0; i < count; ++i) {
         quint32 len = 0;
         if (!take_u32(in, len) || len > quint32(MAX_ENTRY_BYTES) || qsizetype(len) > in.size())
@@ -80,21 +135,19 @@ std::optional<QStringList> SingleInstance::decode(const QByteArray &message)
         if (decoder.hasError() || doc.isEmpty() || doc.contains(QChar(0))) return std::nullopt;
         // Only absolute paths and file URLs: a relative path means nothing here.
         if (!doc.startsWith(u'/') && !doc.startsWith(QStringLiteral("file://"))) return std::nullopt;
-        out.append(doc);
+        message.documents.append(doc);
         in = in.sliced(len);
     }
     if (!in.isEmpty()) return std::nullopt;
-    return out;
+    return message;
 }
 
-SingleInstance::Role SingleInstance::start(const QStringList &documents)
+SingleInstance::Role SingleInstance::start(const QStringList &documents, const QByteArray &activation_token)
 {
-    if (!QDir().mkpath(dir_)) return Role::Standalone;
-    QFile::setPermissions(dir_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QFileInfo info(dir_);
-    if (info.ownerId() != getuid() || (info.permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther |
-                                                             QFileDevice::ReadGroup | QFileDevice::WriteGroup)))
-        return Role::Standalone; // a folder someone else controls is no safe channel
+    const QByteArray message =
+        encode({documents, is_valid_token(activation_token) ? activation_token : QByteArray()});
+    // Its parent (the runtime folder, or the temp folder) must exist already.
+    if (!make_private_dir(dir_)) return Role::Standalone; // no safe channel: run on our own
 
     lock_ = std::make_unique<QLockFile>(dir_ + QStringLiteral("/lumenpad.lock"));
     lock_->setStaleLockTime(0); // stale only when its process is gone
@@ -104,7 +157,7 @@ SingleInstance::Role SingleInstance::start(const QStringList &documents)
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 5000) {
-        if (forward(documents)) return Role::Forwarded;
+        if (forward(message)) return Role::Forwarded;
         if (lock_->tryLock(0)) return listen() ? Role::Primary : Role::Standalone;
         QThread::msleep(50);
     }
@@ -125,12 +178,12 @@ bool SingleInstance::listen()
     return server_.listen(path);
 }
 
-bool SingleInstance::forward(const QStringList &documents)
+bool SingleInstance::forward(const QByteArray &message)
 {
     QLocalSocket socket;
     socket.connectToServer(socket_path(dir_));
     if (!socket.waitForConnected(IO_TIMEOUT_MS)) return false;
-    socket.write(encode(documents));
+    socket.write(message);
     if (!socket.waitForBytesWritten(IO_TIMEOUT_MS)) return false;
     QByteArray reply;
     QElapsedTimer clock;
@@ -160,11 +213,11 @@ void SingleInstance::on_connection()
             if (peer->done) return;
             peer->buffer += socket->readAll();
             if (peer->buffer.size() > MAX_MESSAGE_BYTES) { finish(); return; }
-            auto docs = decode(peer->buffer);
-            if (!docs) return; // incomplete, or malformed and left to the deadline
+            auto message = decode(peer->buffer);
+            if (!message) return; // incomplete, or malformed and left to the deadline
             socket->write(ACK.data(), ACK.size());
             socket->flush();
-            emit received(*docs);
+            emit received(message->documents, message->activation_token);
             finish();
         });
     }

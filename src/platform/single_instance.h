@@ -26,24 +26,40 @@ public:
     static constexpr qsizetype MAX_MESSAGE_BYTES = 1 << 20;
     static constexpr int MAX_ENTRIES = 1024;
     static constexpr qsizetype MAX_ENTRY_BYTES = 64 * 1024;
+    static constexpr qsizetype MAX_TOKEN_BYTES = 512;
+
+    // What a second launch hands over: its documents, and the token its
+    // launcher gave it to bring a window forward (XDG_ACTIVATION_TOKEN on
+    // Wayland, DESKTOP_STARTUP_ID on X11; empty when there was none).
+    struct Message {
+        QStringList documents;
+        QByteArray activation_token;
+    };
 
     // `dir` overrides the runtime folder (tests).
     explicit SingleInstance(QString dir = {}, QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    Role start(const QStringList &documents);
+    Role start(const QStringList &documents, const QByteArray &activation_token = {});
 
     static QString default_runtime_dir();
+    // The launcher's token from the environment, read before the toolkit
+    // starts (it takes DESKTOP_STARTUP_ID out of the environment on X11).
+    // Empty when there is none or it is not a plausible token.
+    static QByteArray activation_token_from_environment();
+    // Printable ASCII without spaces, quotes or backslashes, bounded: what
+    // launchers hand out, and safe to place in a startup-notification message.
+    static bool is_valid_token(const QByteArray &token);
     // Wire format shared by both ends; decode() rejects anything malformed.
-    static QByteArray encode(const QStringList &documents);
-    static std::optional<QStringList> decode(const QByteArray &message);
+    static QByteArray encode(const Message &message);
+    static std::optional<Message> decode(const QByteArray &bytes);
 
 signals:
-    void received(const QStringList &documents);
+    void received(const QStringList &documents, const QByteArray &activation_token);
 
 private:
     bool listen();
-    bool forward(const QStringList &documents);
+    bool forward(const QByteArray &message);
     void on_connection();
 
     QString dir_;

@@ -287,9 +287,14 @@ bool MainWindow::open_dropped(const QList<QUrl> &urls)
     if (urls.isEmpty() || !workspace_) return false;
     // Only the first dropped document opens.
     const QUrl &first = urls.first();
-    const QString path = first.isLocalFile() ? first.toLocalFile()
-                                             : file_url_to_path(first.toString(QUrl::FullyEncoded));
-    workspace_->set_pending_open_path(path);
+    OpenRequest request = open_request_for(first.toString(QUrl::FullyEncoded));
+    // QUrl's own conversion keeps the bytes of a local name exactly.
+    if (!request.refused && first.isLocalFile() && first.host().isEmpty()) request.path = first.toLocalFile();
+    if (request.refused) {
+        workspace_->report_refused_open(request.path);
+        return true;
+    }
+    workspace_->set_pending_open_path(request.path);
     workspace_->open_file();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "view/preview_renderer.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #ifdef Q_OS_LINUX
 #include <sys/resource.h>
@@ -30,15 +31,20 @@ void lower_render_thread_priority()
 
 PreviewRenderer::PreviewRenderer(QObject *parent) : PreviewRenderer(&PreviewRenderer::render, parent) {}
 
-PreviewRenderer::PreviewRenderer(RenderFn render, QObject *parent) : QObject(parent), render_(std::move(render))
+PreviewRenderer::PreviewRenderer(RenderFn render, QObject *parent, Timers *timers, Clock clock)
+    : QObject(parent), render_(std::move(render)), timers_(timers ? timers : &qt_timers_), clock_(std::move(clock))
 {
+    if (!clock_) {
+        clock_ = [] {
+            static const QElapsedTimer steady = [] { QElapsedTimer t; t.start(); return t; }();
+            return steady.elapsed();
+        };
+    }
     // One thread: renders never run side by side, and disposals queue
     // behind them instead of competing with typing for the second core.
     pool_.setMaxThreadCount(1);
     // Keep the thread between keystrokes rather than start one per render.
     pool_.setExpiryTimeout(-1);
-    quiet_.setSingleShot(true);
-    connect(&quiet_, &QTimer::timeout, this, &PreviewRenderer::start_waiting);
 }
 
 PreviewRenderer::~PreviewRenderer()
@@ -71,16 +77,16 @@ void PreviewRenderer::request(const QString &text, const Palette &palette)
 void PreviewRenderer::request(TextSource source, const Palette &palette)
 {
     Job job{std::move(source), palette, ++latest_};
-    if (running_ || quiet_.isActive()) waiting_ = std::move(job);
+    if (running_ || quiet_active_) waiting_ = std::move(job);
     else start(std::move(job));
     // Still typing: the quiet period starts over.
-    if (quiet_.isActive()) quiet_.start();
+    if (quiet_active_) start_quiet(quiet_ms_);
 }
 
 void PreviewRenderer::start(Job job)
 {
     running_ = true;
-    started_.start();
+    started_ms_ = clock_();
     pool_.start([this, text = job.source(), palette = job.palette, generation = job.generation]() mutable {
         lower_render_thread_priority();
         Output output = render_(std::move(text), palette);
@@ -96,16 +102,34 @@ void PreviewRenderer::start(Job job)
 void PreviewRenderer::done(quint64 generation, std::shared_ptr<PreviewContent> content)
 {
     running_ = false;
-    last_render_ms_ = started_.elapsed();
+    last_render_ms_ = clock_() - started_ms_;
     // A waiting render means this one was superseded while it ran.
-    if (waiting_) quiet_.start(int(std::min<qint64>(last_render_ms_ / 2, QUIET_MAX_MS)));
+    if (waiting_) start_quiet(int(std::min<qint64>(last_render_ms_ / 2, QUIET_MAX_MS)));
     if (generation == latest_) emit finished(std::move(content));
     else dispose(std::move(content)); // its text was edited while it rendered
 }
 
+void PreviewRenderer::start_quiet(int ms)
+{
+    quiet_active_ = true;
+    quiet_ms_ = ms;
+    const quint64 generation = ++quiet_generation_;
+    timers_->start(this, ms, [this, generation] {
+        if (generation != quiet_generation_) return;
+        quiet_active_ = false;
+        start_waiting();
+    });
+}
+
+void PreviewRenderer::stop_quiet()
+{
+    quiet_active_ = false;
+    ++quiet_generation_;
+}
+
 void PreviewRenderer::start_waiting()
 {
-    quiet_.stop();
+    stop_quiet();
     if (!waiting_ || running_) return;
     Job next = std::move(*waiting_);
     waiting_.reset();

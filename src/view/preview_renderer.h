@@ -10,14 +10,14 @@
 // starts only when the text has been still for half as long as the last
 // render took (at most QUIET_MAX_MS): a burst of typing costs one render
 // during it and one after it.
+#include "platform/qt_timers.h"
 #include "view/preview_pieces.h"
+#include "workspace/services.h"
 
 #include <QObject>
 #include <QSemaphore>
 #include <QString>
 #include <QThreadPool>
-#include <QTimer>
-#include <QElapsedTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,9 +39,16 @@ public:
     // The text to render, asked for on the UI thread when a render starts.
     using TextSource = std::function<QString()>;
 
+    // Milliseconds on a monotonic clock: how long a render took decides the
+    // quiet period after it.
+    using Clock = std::function<qint64()>;
+
     // The default renders with render_preview and compile_preview.
     explicit PreviewRenderer(QObject *parent = nullptr);
-    explicit PreviewRenderer(RenderFn render, QObject *parent = nullptr);
+    // `timers` and `clock` run the quiet period (null: Qt's timers and the
+    // steady clock); tests pass virtual time.
+    explicit PreviewRenderer(RenderFn render, QObject *parent = nullptr, Timers *timers = nullptr,
+                             Clock clock = {});
     ~PreviewRenderer() override; // waits for a running render
 
     // Renders what `source` returns once the running render is done: a
@@ -76,6 +83,9 @@ private:
     };
     void start(Job job);
     void start_waiting();
+    // A new quiet period replaces the running one; a stale timer does nothing.
+    void start_quiet(int ms);
+    void stop_quiet();
     void done(quint64 generation, std::shared_ptr<PreviewContent> content);
 
     RenderFn render_;
@@ -85,8 +95,13 @@ private:
     QSemaphore rendered_;
     bool running_ = false;
     std::optional<Job> waiting_;
-    QTimer quiet_;
-    QElapsedTimer started_;
+    QtTimers qt_timers_;
+    Timers *timers_;
+    Clock clock_;
+    bool quiet_active_ = false;
+    int quiet_ms_ = 0;
+    quint64 quiet_generation_ = 0;
+    qint64 started_ms_ = 0;
     qint64 last_render_ms_ = 0;
     quint64 latest_ = 0; // generation of the newest request
 };

@@ -54,24 +54,36 @@ void MarkdownEditor::close_tab(TabId id)
     QObject *task = begin_pending_task();
     const SaveSnapshot snapshot = snapshot_for_save(*doc);
     const std::optional<QString> path = doc->path;
+    const std::optional<DiskState> base = path ? disk_base(id, *path) : std::nullopt;
 
-    services_.dialogs->ask(task, close_prompt(), [this, task, id, snapshot, path](std::optional<int> answer) {
+    services_.dialogs->ask(task, close_prompt(), [this, task, id, snapshot, path, base](std::optional<int> answer) {
         if (!is_pending_task(task)) return;
+        // The tab goes away, so its saved state needs no update.
+        auto close_if_written = [this, task, id](std::optional<DiskState> written) {
+            end_pending_task(task);
+            if (written) do_close_tab(id);
+        };
         if (answer == SAVE && !path) {
             services_.dialogs->choose_save_path(
                 task, default_save_dir(), QString::fromLatin1(UNTITLED_FILE_NAME),
-                [this, task, id, snapshot](std::optional<QString> chosen) {
+                [this, task, snapshot, close_if_written](std::optional<QString> chosen) {
                     if (!is_pending_task(task)) return;
-                    end_pending_task(task);
-                    if (!chosen || chosen->isEmpty()) return;
-                    // The tab goes away, so its saved state needs no update.
-                    if (write_or_report(*chosen, snapshot)) do_close_tab(id);
+                    if (!chosen || chosen->isEmpty()) {
+                        end_pending_task(task);
+                        return;
+                    }
+                    write_checked(task, *chosen, snapshot, std::nullopt, close_if_written);
                 });
+            return;
+        }
+        if (answer == SAVE) {
+            // A file changed on disk meanwhile asks once more; Cancel there
+            // keeps the tab open and dirty.
+            write_checked(task, *path, snapshot, base, close_if_written);
             return;
         }
         end_pending_task(task);
         if (answer == DONT_SAVE) do_close_tab(id);
-        else if (answer == SAVE && write_or_report(*path, snapshot)) do_close_tab(id);
         // Cancel, any other answer or none: the tab stays open and dirty.
     });
 }
@@ -106,41 +118,55 @@ void MarkdownEditor::process_next_dirty_tab_for_quit(std::shared_ptr<const std::
     QObject *task = begin_pending_task();
     const SaveSnapshot snapshot = snapshot_for_save(doc);
     const std::optional<QString> path = doc.path;
+    const std::optional<DiskState> base = path ? disk_base(id, *path) : std::nullopt;
     auto next = [this, ids, j] { process_next_dirty_tab_for_quit(ids, j + 1); };
 
     services_.dialogs->ask(
         task, quit_prompt(doc.display_name()),
-        [this, task, id, snapshot, path, next](std::optional<int> answer) {
+        [this, task, id, snapshot, path, base, next](std::optional<int> answer) {
             if (!is_pending_task(task)) return;
             if (answer == SAVE && !path) {
                 services_.dialogs->choose_save_path(
                     task, default_save_dir(), QString::fromLatin1(UNTITLED_FILE_NAME),
                     [this, task, id, snapshot, next](std::optional<QString> chosen) {
                         if (!is_pending_task(task)) return;
-                        end_pending_task(task);
-                        if (chosen && !chosen->isEmpty() && save_for_quit(id, *chosen, snapshot, true))
-                            next();
+                        if (!chosen || chosen->isEmpty()) {
+                            end_pending_task(task);
+                            return;
+                        }
+                        save_for_quit(task, id, *chosen, snapshot, std::nullopt, true, next);
                     });
                 return;
             }
+            if (answer == SAVE) {
+                save_for_quit(task, id, *path, snapshot, base, false, next);
+                return;
+            }
             end_pending_task(task);
-            // "Don't Save" leaves the tab dirty: if the sequence stops later,
-            // its edits are still there and still guarded.
-            if (answer == DONT_SAVE) next();
-            else if (answer == SAVE && save_for_quit(id, *path, snapshot, false)) next();
+            if (answer == DONT_SAVE) {
+                // The edits are given up: nothing of them is kept for recovery.
+                // The tab stays dirty, so that if the sequence stops later its
+                // edits are still there and still guarded.
+                emit edits_discarded(id);
+                next();
+            }
             // Cancel, any other answer or none: the application keeps running.
         });
 }
 
-bool MarkdownEditor::save_for_quit(TabId id, const QString &path, const SaveSnapshot &snapshot, bool set_path)
+void MarkdownEditor::save_for_quit(QObject *task, TabId id, const QString &path, const SaveSnapshot &snapshot,
+                                   const std::optional<DiskState> &base, bool set_path, std::function<void()> next)
 {
-    if (!write_or_report(path, snapshot)) return false; // the sequence stops here
-    if (TabDocument *doc = find_tab(id)) {
-        if (set_path) doc->path = path;
-        mark_saved(*doc, snapshot);
-        notify();
-    }
-    return true;
+    write_checked(task, path, snapshot, base, [this, task, id, path, snapshot, set_path, next](std::optional<DiskState> written) {
+        end_pending_task(task);
+        if (!written) return; // the sequence stops here
+        if (TabDocument *doc = find_tab(id)) {
+            if (set_path) doc->path = path;
+            mark_saved(*doc, snapshot, *written);
+            notify();
+        }
+        next();
+    });
 }
 
 bool MarkdownEditor::confirm_window_close()

@@ -1,11 +1,19 @@
 #pragma once
 // Reading document files. Failures carry a short reason a user can act on.
 #include "core/document_text.h"
+#include "workspace/disk_state.h"
 
 #include <QString>
 #include <variant>
 
 namespace lumen {
+
+// The largest document that opens. Every tab holds its text several times
+// (the bytes as read, the text in UTF-16 as content and as saved content, the
+// editor's own document and its layout), so a 64 MiB file already takes
+// around half a gigabyte; typing stays smooth well past the 10 MB the
+// benchmarks use; and the Markdown parser gives up at about 1 GiB.
+constexpr qint64 MAX_DOCUMENT_BYTES = qint64(64) << 20;
 
 struct ReadError {
     QString reason;
@@ -14,7 +22,14 @@ struct ReadError {
 struct LoadedDocument {
     DecodedDocument decoded;
     QByteArray bytes;
+    DiskState disk;
 };
+
+// The bytes of a regular file of at most MAX_DOCUMENT_BYTES. Nothing here can
+// block: a pipe, a device or a socket is refused after a non-blocking open,
+// judged on the opened descriptor, so swapping the file between a check and
+// the open cannot fool it.
+std::variant<QByteArray, ReadError> read_document_bytes(const QString &path, struct stat *opened = nullptr);
 
 // Reads a whole regular file that must be valid UTF-8.
 std::variant<LoadedDocument, ReadError> read_document_file(const QString &path);

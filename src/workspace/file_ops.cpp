@@ -24,6 +24,7 @@ std::optional<QString> MarkdownEditor::load_into_active(const QString &path)
     doc.path = path;
     doc.format = loaded.decoded.format;
     doc.saved_bytes = std::move(loaded.bytes);
+    doc.disk = std::move(loaded.disk);
     doc.input->set_text(doc.content);
     doc.saved_content = doc.content;
     notify();
@@ -40,12 +41,21 @@ void MarkdownEditor::open_path(const QString &path)
         }
     }
     active_tab_ = create_tab();
-    if (const auto reason = load_into_active(path)) {
-        // The new empty tab stays; the user learns why it is empty.
-        const QString name = file_name_of(path);
-        show_toast(QStringLiteral("Could not open %1: %2").arg(name.isEmpty() ? path : name, *reason),
-                   TOAST_LONG_HOLD_MS);
-    }
+    // On failure the new empty tab stays; the user learns why it is empty.
+    if (const auto reason = load_into_active(path)) report_failed_open(path, *reason);
+}
+
+void MarkdownEditor::report_failed_open(const QString &path, const QString &reason)
+{
+    const QString name = file_name_of(path);
+    show_toast(QStringLiteral("Could not open %1: %2").arg(name.isEmpty() ? path : name, reason),
+               TOAST_LONG_HOLD_MS);
+}
+
+void MarkdownEditor::report_refused_open(const QString &url)
+{
+    // The whole URL: its host is what the user needs to see.
+    show_toast(QStringLiteral("Could not open %1: The file is on another computer").arg(url), TOAST_LONG_HOLD_MS);
 }
 
 void MarkdownEditor::open_file()

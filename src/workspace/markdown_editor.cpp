@@ -21,7 +21,12 @@ MarkdownEditor::MarkdownEditor(Services services, OpenUrlQueue &queue, QObject *
     poller_ = std::make_unique<QObject>();
     schedule_poll();
 
-    if (auto path = queue_.take_last()) load_path(*path);
+    // A document named at launch goes into the welcome tab; when it cannot
+    // be opened, the welcome text stays and the user learns why.
+    if (auto request = queue_.take_last()) {
+        if (request->refused) report_refused_open(request->path);
+        else if (const auto reason = load_into_active(request->path)) report_failed_open(request->path, *reason);
+    }
 }
 
 MarkdownEditor::~MarkdownEditor() = default;
@@ -174,6 +179,13 @@ void MarkdownEditor::cancel_pending_task()
     if (pending_task_) pending_task_.release()->deleteLater();
 }
 
+std::shared_ptr<OutputRun> MarkdownEditor::begin_output_run()
+{
+    if (output_run_) output_run_->superseded = true;
+    output_run_ = std::make_shared<OutputRun>();
+    return output_run_;
+}
+
 void MarkdownEditor::schedule_poll()
 {
     services_.timers->start(poller_.get(), OPEN_QUEUE_POLL_MS, [this] {
@@ -184,10 +196,20 @@ void MarkdownEditor::schedule_poll()
 
 void MarkdownEditor::poll_open_queue()
 {
-    auto path = queue_.take_last();
-    if (!path) return;
-    pending_open_path_ = *path;
-    open_file();
+    auto request = queue_.take_last();
+    if (!request) {
+        if (!startup_queue_drained_) {
+            startup_queue_drained_ = true;
+            emit startup_documents_opened();
+        }
+        return;
+    }
+    if (request->refused) {
+        report_refused_open(request->path);
+    } else {
+        pending_open_path_ = request->path;
+        open_file();
+    }
     if (services_.host) services_.host->bring_to_front();
 }
 

@@ -8,6 +8,7 @@
 #include "workspace/tab_document.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,6 +16,12 @@
 namespace lumen {
 
 struct SaveSnapshot;
+
+// An export or copy whose document is being built or rendered. A newer one
+// supersedes it: it then writes and copies nothing.
+struct OutputRun {
+    bool superseded = false;
+};
 
 struct Tab {
     TabId id;
@@ -71,6 +78,10 @@ public:
     // Where the save panels start: $HOME/Documents, or the relative
     // "Documents" when HOME is unset or not valid Unicode.
     static QString default_save_dir();
+    // The open-failure toast, for a path that could not be read and for a
+    // file URL of another machine.
+    void report_failed_open(const QString &path, const QString &reason);
+    void report_refused_open(const QString &url);
 
     // --- closing and quitting ------------------------------------------------
     // Closes the tab, asking first when it has unsaved changes.
@@ -114,6 +125,11 @@ public:
     // Drops whatever operation waits, as starting a new one would.
     void cancel_pending_task();
 
+    // --- exports and copies ------------------------------------------------
+    // Starts an export's or copy's work, superseding the one still under way.
+    // The run outlives the workspace: a chosen file is still written.
+    std::shared_ptr<OutputRun> begin_output_run();
+
     const Services &services() const { return services_; }
 
     // Asks the view to re-render.
@@ -123,6 +139,11 @@ signals:
     void changed();
     // Keyboard focus should go to the active tab's editor.
     void focus_requested();
+    // The user chose not to keep the tab's unsaved edits (quitting, "Don't
+    // Save"); the tab may stay open until the application ends.
+    void edits_discarded(TabId id);
+    // Once, when the documents queued at start-up have all been opened.
+    void startup_documents_opened();
 
 private:
     void poll_open_queue();
@@ -131,9 +152,19 @@ private:
     std::optional<QString> load_into_active(const QString &path);
     void attach_input(TabId id, TabDocument &doc);
     void save_through_panel(const QString &start_dir, const QString &suggested_name);
-    bool write_or_report(const QString &path, const SaveSnapshot &snapshot);
+    // Writes and reports a failure; on success, the file as written.
+    std::optional<DiskState> write_or_report(const QString &path, const SaveSnapshot &snapshot);
+    // What tab `id` last read or wrote at `path`, when `path` is its file.
+    std::optional<DiskState> disk_base(TabId id, const QString &path) const;
+    using WriteDone = std::function<void(std::optional<DiskState>)>;
+    // Writes, asking first when the file changed on disk since `base`; `done`
+    // gets nothing when the user cancelled or the write failed. Prompts run
+    // in `task`, which must be the pending task.
+    void write_checked(QObject *task, const QString &path, const SaveSnapshot &snapshot,
+                       const std::optional<DiskState> &base, WriteDone done);
     void process_next_dirty_tab_for_quit(std::shared_ptr<const std::vector<TabId>> ids, size_t start);
-    bool save_for_quit(TabId id, const QString &path, const SaveSnapshot &snapshot, bool set_path);
+    void save_for_quit(QObject *task, TabId id, const QString &path, const SaveSnapshot &snapshot,
+                       const std::optional<DiskState> &base, bool set_path, std::function<void()> next);
 
     Services services_;
     OpenUrlQueue &queue_;
@@ -146,11 +177,13 @@ private:
     bool preview_mode_ = false;
     bool dark_mode_ = true;
     std::unique_ptr<QObject> pending_task_;
+    std::shared_ptr<OutputRun> output_run_;
     std::unique_ptr<QObject> toast_timer_;
     std::unique_ptr<QObject> poller_;
     // Set once the quit sequence has its answers, so that the window may close
     // with tabs the user chose not to save.
     bool quit_confirmed_ = false;
+    bool startup_queue_drained_ = false;
 };
 
 } // namespace lumen

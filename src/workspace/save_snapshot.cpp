@@ -9,8 +9,9 @@ SaveSnapshot snapshot_for_save(const TabDocument &doc)
     return {doc.content, encode_document(doc.content, doc.format)};
 }
 
-void mark_saved(TabDocument &doc, const SaveSnapshot &written)
+void mark_saved(TabDocument &doc, const SaveSnapshot &written, const DiskState &disk)
 {
+    doc.disk = disk;
     doc.saved_content = written.text;
     doc.saved_bytes = written.bytes;
 }

@@ -19,6 +19,6 @@ SaveSnapshot snapshot_for_save(const TabDocument &doc);
 
 // After a successful write: the tab is clean with the text that was written,
 // which need not be what the editor holds by now.
-void mark_saved(TabDocument &doc, const SaveSnapshot &written);
+void mark_saved(TabDocument &doc, const SaveSnapshot &written, const DiskState &disk);
 
 } // namespace lumen

@@ -5,12 +5,22 @@
 
 #include "core/paths.h"
 
+#include <QFile>
 #include <QStringDecoder>
 
 namespace lumen {
 
 namespace {
 const QString SAVED = QStringLiteral("Saved!");
+
+enum ChangedAnswer { OVERWRITE = 0 };
+
+Prompt changed_on_disk_prompt(const QString &path)
+{
+    return {QStringLiteral("\u201C%1\u201D changed on disk since it was opened here.").arg(display_name(path)),
+            QStringLiteral("Overwrite replaces what is on disk now with this tab's text."),
+            {QStringLiteral("Overwrite"), QStringLiteral("Cancel")}};
+}
 } // namespace
 
 QString MarkdownEditor::default_save_dir()
@@ -24,13 +34,44 @@ QString MarkdownEditor::default_save_dir()
     return home.endsWith(u'/') ? home + documents : home + u'/' + documents;
 }
 
-bool MarkdownEditor::write_or_report(const QString &path, const SaveSnapshot &snapshot)
+std::optional<DiskState> MarkdownEditor::disk_base(TabId id, const QString &path) const
 {
-    const auto reason = write_file_atomically(path, snapshot.bytes);
-    if (!reason) return true;
+    const TabDocument *doc = find_tab(id);
+    if (!doc || !doc->disk) return std::nullopt;
+    if (doc->path && paths_equal(*doc->path, path)) return doc->disk;
+    // Another spelling of the same file (a link, "..") is the same file.
+    struct stat info{};
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0 && info.st_dev == doc->disk->device
+        && info.st_ino == doc->disk->inode)
+        return doc->disk;
+    return std::nullopt;
+}
+
+std::optional<DiskState> MarkdownEditor::write_or_report(const QString &path, const SaveSnapshot &snapshot)
+{
+    DiskState written;
+    const auto reason = write_file_atomically(path, snapshot.bytes, &written);
+    if (!reason) return written;
     // Never silent: the tab stays dirty and the user learns why.
     show_toast(QStringLiteral("Save failed: %1").arg(*reason), TOAST_LONG_HOLD_MS);
-    return false;
+    return std::nullopt;
+}
+
+void MarkdownEditor::write_checked(QObject *task, const QString &path, const SaveSnapshot &snapshot,
+                                   const std::optional<DiskState> &base, WriteDone done)
+{
+    if (!base || compare_with_disk(path, *base) != DiskChange::Changed || !services_.dialogs) {
+        done(write_or_report(path, snapshot));
+        return;
+    }
+    // Another program wrote the file since this tab read or wrote it: the
+    // user decides whether this tab's text replaces that.
+    services_.dialogs->ask(task, changed_on_disk_prompt(path),
+                           [this, task, path, snapshot, done](std::optional<int> answer) {
+                               if (!is_pending_task(task)) return;
+                               if (answer == OVERWRITE) done(write_or_report(path, snapshot));
+                               else done(std::nullopt);
+                           });
 }
 
 void MarkdownEditor::save_file()
@@ -42,11 +83,17 @@ void MarkdownEditor::save_file()
     }
     // A save is a new operation: a prompt or panel still waiting is dropped,
     // and its late answer ignored.
-    cancel_pending_task();
+    QObject *task = begin_pending_task();
+    const TabId id = active_tab_;
+    const QString path = *doc.path;
     const SaveSnapshot snapshot = snapshot_for_save(doc);
-    if (!write_or_report(*doc.path, snapshot)) return;
-    mark_saved(doc, snapshot);
-    show_toast(SAVED, TOAST_HOLD_MS);
+    write_checked(task, path, snapshot, disk_base(id, path), [this, task, id, snapshot](std::optional<DiskState> written) {
+        end_pending_task(task);
+        if (!written) return;
+        if (TabDocument *doc = find_tab(id)) mark_saved(*doc, snapshot, *written);
+        show_toast(SAVED, TOAST_HOLD_MS);
+        notify();
+    });
 }
 
 void MarkdownEditor::save_file_as()
@@ -68,15 +115,22 @@ void MarkdownEditor::save_through_panel(const QString &start_dir, const QString 
     services_.dialogs->choose_save_path(
         task, start_dir, suggested_name, [this, task, id, snapshot](std::optional<QString> path) {
             if (!is_pending_task(task)) return;
-            end_pending_task(task);
-            if (!path || path->isEmpty()) return;
-            if (!write_or_report(*path, snapshot)) return;
-            // The tab may have closed meanwhile; the file is written anyway.
-            if (TabDocument *doc = find_tab(id)) {
-                doc->path = *path;
-                mark_saved(*doc, snapshot);
+            if (!path || path->isEmpty()) {
+                end_pending_task(task);
+                return;
             }
-            show_toast(SAVED, TOAST_HOLD_MS);
+            const QString chosen = *path;
+            write_checked(task, chosen, snapshot, disk_base(id, chosen),
+                          [this, task, id, snapshot, chosen](std::optional<DiskState> written) {
+                              end_pending_task(task);
+                              if (!written) return;
+                              // The tab may have closed meanwhile; the file is written anyway.
+                              if (TabDocument *doc = find_tab(id)) {
+                                  doc->path = chosen;
+                                  mark_saved(*doc, snapshot, *written);
+                              }
+                              show_toast(SAVED, TOAST_HOLD_MS);
+                          });
         });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/document_text.h"
 #include "core/vim/vim_state.h"
+#include "workspace/disk_state.h"
 #include "workspace/text_input.h"
 
 #include <QByteArray>
@@ -28,6 +29,9 @@ struct TabDocument {
     // The exact bytes of the last load or save, so that writing an unedited
     // document reproduces the file byte for byte (mixed line endings too).
     QByteArray saved_bytes;
+    // The file as this tab last read or wrote it; nothing for a tab that has
+    // no file yet. A save compares it with the disk before replacing the file.
+    std::optional<DiskState> disk;
     std::unique_ptr<TextInput> input;
 
     // A saved or loaded text shares its data with `content` until the next

@@ -9,11 +9,19 @@ class TestActions : public QObject {
 private slots:
     void names_round_trip()
     {
-        QCOMPARE(int(all_actions().size()), 26);
+        // Every command has exactly one entry: a missing or doubled one
+        // would leave a name that finds another command, or none.
+        QSet<int> ids;
+        QSet<QString> names;
         for (const ActionInfo &a : all_actions()) {
+            ids.insert(int(a.id));
+            names.insert(QString::fromLatin1(a.name));
             QCOMPARE(action_from_name(QString::fromLatin1(a.name)), std::optional<ActionId>(a.id));
             QCOMPARE(QString::fromLatin1(action_name(a.id)), QString::fromLatin1(a.name));
         }
+        QCOMPARE(ids.size(), int(all_actions().size()));
+        QCOMPARE(names.size(), int(all_actions().size()));
+        QVERIFY(ids.contains(int(ActionId::About)) && ids.contains(int(ActionId::NoOp)));
         QCOMPARE(action_from_name(u"lumenpad::Quit"), std::nullopt);
         QCOMPARE(action_from_name(u"About").value(), ActionId::About);
     }

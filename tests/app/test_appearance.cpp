@@ -3,6 +3,7 @@
 // toggles them.
 #include "app/appearance.h"
 #include "app/lumen_app.h"
+#include "support/app_window.h"
 #include "view/main_window.h"
 #include "workspace/markdown_editor.h"
 
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 using namespace lumen;
+using lumen::test::AppWindow;
 
 class TestAppearance : public QObject {
     Q_OBJECT
@@ -30,16 +32,18 @@ private slots:
     void starts_dark_even_when_desktop_is_light()
     {
         QApplication::setPalette(QApplication::style()->standardPalette());
-        OpenUrlQueue queue;
-        LumenApp app(queue);
-        app.setup();
-        check_in_step(app, true);
-        QCOMPARE(window_background(true), QColor::fromRgbF(0.039f, 0.039f, 0.039f));
+        AppWindow a;
+        check_in_step(a.app(), true);
+        // What the user sees: a near-black window, and a near-white one in light mode.
+        QVERIFY(window_background(true).lightnessF() < 0.1);
+        QVERIFY(window_background(false).lightnessF() > 0.9);
+        const QImage shot = a.window()->grab().toImage();
+        QVERIFY(QColor(shot.pixel(shot.width() / 2, shot.height() - 2)).lightnessF() < 0.2);
     }
 
     void action_and_button_stay_in_step_data()
     {
-        QTest::addColumn<QString>("sequence"); // a = action, b = button
+        QTest::addColumn<QString>("sequence"); // a = the binding pressed, b = the button clicked
         QTest::newRow("action once") << "a";
         QTest::newRow("button once") << "b";
         QTest::newRow("action then button") << "ab";
@@ -48,16 +52,14 @@ private slots:
     void action_and_button_stay_in_step()
     {
         QFETCH(QString, sequence);
-        OpenUrlQueue queue;
-        LumenApp app(queue);
-        app.setup();
-        QVERIFY(QTest::qWaitForWindowExposed(app.main_window()));
+        AppWindow a;
+        QVERIFY(a.wait_active());
         bool dark = true;
         for (QChar step : sequence) {
-            if (step == u'a') app.dispatch(ActionId::ToggleDarkMode);
-            else QTest::mouseClick(app.main_window()->theme_button(), Qt::LeftButton);
+            if (step == u'a') a.key(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+            else a.click(a.window()->theme_button());
             dark = !dark;
-            check_in_step(app, dark);
+            check_in_step(a.app(), dark);
         }
     }
 };

@@ -4,11 +4,15 @@
 // widget can make.
 #include "editor/code_editor.h"
 #include "editor/editor_input.h"
+#include "workspace/fs_fixtures.h"
+#include "support/fakes.h"
+#include "workspace/markdown_editor.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
 #include <functional>
@@ -140,6 +144,82 @@ private slots:
         QCOMPARE(input.text(), expected);
         QCOMPARE(whole_document(input.editor()->document()), expected);
         QCOMPARE(follower.text, expected);
+    }
+
+    // The widget turns U+2029, U+FDD0 and U+FDD1 into line breaks of its own;
+    // the listener's copy keeps each one the user did not edit.
+    void marker_characters_survive_edits_elsewhere_data()
+    {
+        QTest::addColumn<QChar>("marker");
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<QString>("expected"); // with "|" for the marker
+        const struct {
+            const char *name;
+            Edit edit;
+            const char *expected;
+        } edits[] = {
+            {"typing before it", Edit([](EditorInput &i) { insert_at(i.editor(), 1, "x"); }), "axb|c\nd"},
+            {"typing right after it", Edit([](EditorInput &i) { insert_at(i.editor(), 3, "x"); }), "ab|xc\nd"},
+            {"new line after it", Edit([](EditorInput &i) { insert_at(i.editor(), 4, "\n"); }), "ab|c\n\nd"},
+            {"whole-text command", Edit([](EditorInput &i) { i.replace_text("ab\nc\nD", {0, 0}); }), "ab|c\nD"},
+            {"typed into the widget", Edit([](EditorInput &i) {
+                 i.editor()->moveCursor(QTextCursor::End);
+                 QTest::keyClicks(i.editor(), "ef");
+                 QTest::keyClick(i.editor(), Qt::Key_Return);
+             }), "ab|c\ndef\n"},
+            {"undo of an edit elsewhere", Edit([](EditorInput &i) {
+                 insert_at(i.editor(), 0, "z");
+                 QVERIFY(i.undo());
+             }), "ab|c\nd"},
+            {"the marker itself deleted", Edit([](EditorInput &i) { remove_range(i.editor(), 2, 3); }), "abc\nd"},
+            {"the marker retyped as a line break", Edit([](EditorInput &i) {
+                 remove_range(i.editor(), 1, 4);
+                 insert_at(i.editor(), 1, "X\n");
+             }), "aX\n\nd"},
+        };
+        for (const char16_t marker : {u'\u2029', u'\uFDD0', u'\uFDD1'})
+            for (const auto &e : edits)
+                QTest::addRow("U+%04X, %s", unsigned(marker), e.name)
+                    << QChar(marker) << e.edit << QString::fromUtf8(e.expected).replace(u'|', QChar(marker));
+    }
+    void marker_characters_survive_edits_elsewhere()
+    {
+        QFETCH(QChar, marker);
+        QFETCH(Edit, edit);
+        QFETCH(QString, expected);
+        const QString start = QStringLiteral("ab|c\nd").replace(u'|', marker);
+        EditorInput input;
+        // As a tab does: its content holds the text as read, then the widget gets it.
+        QString text = start;
+        connect(&input, &TextInput::text_changed, this, [&] { input.apply_change(text); });
+        input.set_text(start);
+        QCOMPARE(text, start);
+        edit(input);
+        QCOMPARE(text, expected);
+    }
+
+    // From file to file: an edit and a save leave the markers as they were.
+    void marker_characters_round_trip_through_a_save()
+    {
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath("markers.md");
+        const QByteArray bytes = QStringLiteral("one\u2029two\uFDD0three\uFDD1four\n").toUtf8();
+        test::write_file(path, bytes);
+        EditorInputFactory inputs;
+        test::FakeServices fx;
+        Services services = fx.services();
+        services.inputs = &inputs;
+        OpenUrlQueue queue;
+        MarkdownEditor w(services, queue);
+        w.set_pending_open_path(path);
+        w.open_file();
+        QVERIFY(!w.active_document().is_dirty());
+        auto *input = static_cast<EditorInput *>(w.active_document().input.get());
+        input->editor()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(input->editor(), "five");
+        w.save_file();
+        QCOMPARE(w.toast_message().value_or(QString()), QString("Saved!"));
+        QCOMPARE(test::read_file(path), bytes + "five");
     }
 
     // A listener whose copy no longer matches the text before the edit (it

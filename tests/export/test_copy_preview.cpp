@@ -4,6 +4,7 @@
 #include "export/copy_preview.h"
 #include "export_fakes.h"
 #include "support/fakes.h"
+#include "support/workspace_helpers.h"
 #include "workspace/markdown_editor.h"
 
 #include <QClipboard>
@@ -24,7 +25,6 @@ const QString TABLE_HTML = QStringLiteral(
     "</tbody></table>\n"
     "<p>Text with <del>old</del> words.</p>\n");
 
-void type(MarkdownEditor &w, const QString &text) { fake_input(w.active_document().input.get())->type(text); }
 } // namespace
 
 class TestCopyPreview : public QObject {

@@ -22,6 +22,11 @@ using namespace lumen::test;
 
 namespace {
 QString toast(LumenApp &app) { return app.workspace()->toast_message().value_or(QString()); }
+bool clipboard_has_html()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasHtml();
+}
 } // namespace
 
 class TestExportActions : public QObject {
@@ -56,6 +61,7 @@ private slots:
         auto *copy = app_->main_window()->findChild<QAbstractButton *>("copy-btn");
         QVERIFY(copy);
         copy->click();
+        wait_until(clipboard_has_html);
         const QMimeData *held = QGuiApplication::clipboard()->mimeData();
         QVERIFY(held);
         QVERIFY(held->html().startsWith("<table><thead><tr><th>a</th><th style=\"text-align: center\">b</th>"));
@@ -67,6 +73,7 @@ private slots:
     {
         QGuiApplication::clipboard()->clear();
         app_->dispatch(ActionId::CopyPreview);
+        wait_until(clipboard_has_html);
         QVERIFY(QGuiApplication::clipboard()->mimeData()->html().startsWith("<table>"));
     }
 
@@ -96,6 +103,54 @@ private slots:
         wait_until([&] { return toast(*app_) == toast_text; });
         QCOMPARE(toast(*app_), toast_text);
         QVERIFY(read_file(out.filePath(name)).startsWith(magic));
+    }
+
+    // A document that keeps the parser busy for seconds: while it is copied
+    // or exported, keys typed into the window reach the editor, and the copy
+    // or file appears afterwards, with its toast.
+    void window_stays_live_during_a_slow_parse_data()
+    {
+        QTest::addColumn<ActionId>("action");
+        QTest::addColumn<QString>("toast_text");
+        QTest::newRow("copy") << ActionId::CopyPreview << "Copied to clipboard!";
+        QTest::newRow("HTML export") << ActionId::ExportHtml << "HTML exported!";
+    }
+    void window_stays_live_during_a_slow_parse()
+    {
+        QFETCH(ActionId, action);
+        QFETCH(QString, toast_text);
+        MarkdownEditor &w = *app_->workspace();
+        wait_until([&] { return !w.toast_message(); });
+        w.new_file();
+        const QString hostile = QString("![[]()").repeated(15000);
+        w.active_document().input->set_text(hostile);
+        QCOMPARE(w.active_document().content, hostile);
+        auto *editor = w.active_document().input->widget();
+        app_->main_window()->activateWindow();
+        editor->setFocus();
+        QTRY_VERIFY(editor->hasFocus());
+        QGuiApplication::clipboard()->clear();
+        QTemporaryDir out;
+        const QString path = out.filePath("hostile.html");
+
+        app_->dispatch(action);
+        if (action == ActionId::ExportHtml) dialogs_.answer_path(path);
+        QTest::keyClick(app_->main_window()->windowHandle(), Qt::Key_Z);
+        QCOMPARE(w.active_document().content.size(), hostile.size() + 1);
+        // The key came through before the work was done.
+        QVERIFY(!clipboard_has_html());
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(toast(*app_) != toast_text);
+
+        wait_until([&] { return toast(*app_) == toast_text; });
+        QCOMPARE(toast(*app_), toast_text);
+        if (action == ActionId::CopyPreview) {
+            // What was copied is the text from before the key.
+            QCOMPARE(QGuiApplication::clipboard()->mimeData()->text(), hostile);
+            QVERIFY(QGuiApplication::clipboard()->mimeData()->html().startsWith("<p>"));
+        } else {
+            QVERIFY(read_file(path).startsWith("<!DOCTYPE html>"));
+        }
     }
 };
 

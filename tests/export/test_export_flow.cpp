@@ -8,6 +8,7 @@
 #include "export/pdf_export.h"
 #include "export_fakes.h"
 #include "support/fakes.h"
+#include "support/workspace_helpers.h"
 #include "support/temp_home.h"
 #include "workspace/fs_fixtures.h"
 #include "workspace/markdown_editor.h"
@@ -19,15 +20,6 @@
 using namespace lumen;
 using namespace lumen::test;
 
-namespace {
-void type(MarkdownEditor &w, const QString &text) { fake_input(w.active_document().input.get())->type(text); }
-QString toast(const MarkdownEditor &w) { return w.toast_message().value_or(QString()); }
-void open_document(MarkdownEditor &w, const QString &path)
-{
-    w.set_pending_open_path(path);
-    w.open_file();
-}
-} // namespace
 
 class TestExportFlow : public QObject {
     Q_OBJECT
@@ -103,10 +95,12 @@ private slots:
         if (superseded_by == u"save as") w.save_file_as();
         QTemporaryDir out;
         const QString path = out.filePath(answer);
+        const auto entries = [&] { return QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); };
+        const QStringList before = entries();
         fx.dialogs.answer_path(answer.isEmpty() ? std::nullopt : std::optional<QString>(path));
 
         const bool written = !answer.isEmpty() && superseded_by.isEmpty();
-        QCOMPARE(!answer.isEmpty() && QFile::exists(path), written);
+        QCOMPARE(entries(), written ? (before + QStringList{answer}) : before);
         if (superseded_by == u"copy") QCOMPARE(toast(w), QString("Copied to clipboard!"));
         else QCOMPARE(toast(w), written ? QString("HTML exported!") : QString());
         if (written) QCOMPARE(read_file(path), markdown_to_html_doc("# Title\n\n| a | b |\n|:-:|--|\n| 1 | 2 |\n"));
@@ -126,7 +120,7 @@ private slots:
         FakeServices fx;
         OpenUrlQueue queue;
         MarkdownEditor w(fx.services(), queue);
-        open_document(w, dir.filePath("notes.md"));
+        open_into_new_tab(w, dir.filePath("notes.md"));
         export_html(w);
         QCOMPARE(fx.dialogs.front().start_dir, dir.path());
         QCOMPARE(fx.dialogs.front().suggested_name, QString("notes.html"));
@@ -214,7 +208,7 @@ private slots:
         FakePdfRenderer renderer;
         OpenUrlQueue queue;
         MarkdownEditor w(fx.services(), queue);
-        open_document(w, dir.filePath("notes.md"));
+        open_into_new_tab(w, dir.filePath("notes.md"));
         export_pdf(w, renderer);
         QCOMPARE(fx.dialogs.front().start_dir, dir.path());
         QCOMPARE(fx.dialogs.front().suggested_name, QString("notes.pdf"));
@@ -263,6 +257,82 @@ private slots:
         renderer.finish({"%PDF-1.4 late\n", {}});
         QCOMPARE(read_file(path), QByteArray("%PDF-1.4 late\n"));
         QFile::remove(path);
+    }
+
+    // The document is built in the background and the toast comes when the
+    // file is written. A newer export or copy supersedes one still under way
+    // (being built, or rendered): only the newer one writes, copies and says
+    // so, whichever finishes first.
+    void later_run_supersedes_a_running_one_data()
+    {
+        QTest::addColumn<QString>("first");  // "html", "pdf", "copy"
+        QTest::addColumn<QString>("stage");  // where the first one is: "parse", "render"
+        QTest::addColumn<QString>("second"); // "html", "copy"
+        QTest::addColumn<bool>("newest_first"); // the newer parse finishes first
+        QTest::newRow("HTML, then HTML") << "html" << "parse" << "html" << false;
+        QTest::newRow("HTML, then copy") << "html" << "parse" << "copy" << false;
+        QTest::newRow("HTML, then copy that finishes first") << "html" << "parse" << "copy" << true;
+        QTest::newRow("copy, then copy") << "copy" << "parse" << "copy" << false;
+        QTest::newRow("copy, then copy that finishes first") << "copy" << "parse" << "copy" << true;
+        QTest::newRow("copy, then HTML") << "copy" << "parse" << "html" << false;
+        QTest::newRow("PDF being built, then copy") << "pdf" << "parse" << "copy" << false;
+        QTest::newRow("PDF rendering, then HTML") << "pdf" << "render" << "html" << false;
+        QTest::newRow("PDF rendering, then copy") << "pdf" << "render" << "copy" << false;
+    }
+    void later_run_supersedes_a_running_one()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, stage);
+        QFETCH(QString, second);
+        QFETCH(bool, newest_first);
+        FakeServices fx;
+        fx.background.hold = true;
+        FakePdfRenderer renderer;
+        FakeClipboard clipboard;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        w.new_file();
+        type(w, "first\n");
+        QTemporaryDir out;
+        auto start = [&](const QString &kind, const QString &name) {
+            if (kind == u"copy") {
+                copy_preview(w, clipboard);
+                return;
+            }
+            if (kind == u"html") export_html(w);
+            else export_pdf(w, renderer);
+            fx.dialogs.answer_path(out.filePath(name));
+        };
+        start(first, "first." + first);
+        QCOMPARE(fx.background.waiting(), 1);
+        QVERIFY(!w.toast_message()); // nothing is said before it is done
+        QCOMPARE(clipboard.writes, 0);
+        QVERIFY(!QFile::exists(out.filePath("first." + first)));
+        if (stage == u"render") {
+            fx.background.finish_next();
+            QCOMPARE(renderer.requests.size(), size_t(1));
+        }
+
+        type(w, "first\nsecond\n");
+        start(second, "second." + second);
+        if (newest_first) {
+            // Run the newer work, then the older one.
+            QCOMPARE(fx.background.waiting(), 2);
+            fx.background.finish_last();
+        }
+        while (fx.background.waiting()) fx.background.finish_next();
+        while (!renderer.requests.empty()) renderer.finish({"%PDF-1.4 first\n", {}});
+
+        QVERIFY(!QFile::exists(out.filePath("first." + first)));
+        if (second == u"copy") {
+            QCOMPARE(clipboard.writes, 1);
+            QCOMPARE(clipboard.last->text(), QString("first\nsecond\n"));
+            QCOMPARE(toast(w), QString("Copied to clipboard!"));
+        } else {
+            QCOMPARE(clipboard.writes, 0);
+            QCOMPARE(read_file(out.filePath("second.html")), markdown_to_html_doc("first\nsecond\n"));
+            QCOMPARE(toast(w), QString("HTML exported!"));
+        }
     }
 
     void pdf_write_failure_keeps_existing_file()

@@ -179,6 +179,71 @@ private slots:
         QVERIFY(!read_file(without).contains("/Width 40\n/Height 30"));
     }
 
+    // A secret beside the document and in its parent folder; each row pulls
+    // it into the page another way. The PDF's text must never hold it, and a
+    // picture beside the document must still print.
+    void other_local_files_stay_out_data()
+    {
+        QTest::addColumn<QByteArray>("markdown"); // SECRET_DIR stands for the secrets' folder
+        QTest::newRow("iframe beside") << QByteArray("<iframe src=\"secret.txt\"></iframe>");
+        QTest::newRow("nearly invisible iframe in the parent")
+            << QByteArray("<iframe src=\"../secret.txt\" style=\"opacity:0.01\"></iframe>");
+        QTest::newRow("iframe by absolute url") << QByteArray("<iframe src=\"file://SECRET_DIR/secret.txt\"></iframe>");
+        QTest::newRow("object") << QByteArray("<object data=\"secret.txt\" type=\"text/plain\"></object>");
+        QTest::newRow("object without type") << QByteArray("<object data=\"../secret.txt\"></object>");
+        QTest::newRow("embed") << QByteArray("<embed src=\"secret.txt\" type=\"text/plain\">");
+        QTest::newRow("frame of a page that frames it")
+            << QByteArray("<iframe src=\"frame.html\"></iframe>");
+        QTest::newRow("style sheet's generated text")
+            << QByteArray("<link rel=\"stylesheet\" href=\"secret.css\">\n\nText");
+        QTest::newRow("imported style sheet") << QByteArray("<style>@import url(\"../secret.css\");</style>\n\nText");
+        QTest::newRow("video") << QByteArray("<video src=\"secret.txt\" controls></video>");
+    }
+    void other_local_files_stay_out()
+    {
+        QFETCH(QByteArray, markdown);
+        QTemporaryDir root;
+        const QByteArray secret = "SECRETTOKEN7Q4Z";
+        write_file(root.filePath("secret.txt"), "The key is " + secret + "\n");
+        write_file(root.filePath("secret.css"), "body::after { content: \"" + secret + " from css\"; }\n");
+        QVERIFY(QDir(root.path()).mkdir("docs"));
+        const QString docs = root.filePath("docs");
+        write_file(docs + "/secret.txt", "The key is " + secret + "\n");
+        write_file(docs + "/secret.css", "body::after { content: \"" + secret + " from css\"; }\n");
+        write_file(docs + "/frame.html", "<p>framed</p><iframe src=\"secret.txt\"></iframe>\n");
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(image.save(docs + "/picture.png"));
+
+        markdown.replace("SECRET_DIR", root.path().toUtf8());
+        const QString path = out("leak.pdf");
+        const Outcome o = export_pdf_file(renderer_, "Visible words\n\n" + markdown + "\n\n![pic](picture.png)\n", path, docs);
+        QCOMPARE(error_of(o), QString("(none)"));
+        const QString text = run_pdf_tool("pdftotext", {path, "-"});
+        QVERIFY2(text.contains("Visible words"), qPrintable(text));
+        QVERIFY2(!text.contains(QString::fromLatin1(secret)), qPrintable(text));
+        QVERIFY2(!text.contains("framed"), qPrintable(text));
+        // pdfimages lists the picture at its own size.
+        const QString images = run_pdf_tool("pdfimages", {"-list", path});
+        QVERIFY2(images.contains(QRegularExpression("\\bimage\\s+40\\s+30\\b")), qPrintable(images));
+    }
+
+    // A font file beside the document would let it print anything with the
+    // glyphs it likes; only the bundled faces are used.
+    void fonts_from_files_are_refused()
+    {
+        QTemporaryDir docs;
+        QFile::copy(":/fonts/GeistMono-Bold.ttf", docs.filePath("odd.ttf"));
+        QVERIFY(QFileInfo(docs.filePath("odd.ttf")).size() > 0);
+        const QByteArray md = "<style>@font-face { font-family: Odd; src: url(odd.ttf); }</style>\n\n"
+                              "<p style=\"font-family: Odd, Geist; font-weight: 400\">In the odd face</p>\n";
+        const QString path = out("font-file.pdf");
+        QCOMPARE(error_of(export_pdf_file(renderer_, md, path, docs.path())), QString("(none)"));
+        const QStringList fonts = pdf_fonts(path);
+        QVERIFY2(!fonts.contains("GeistMono-Bold"), qPrintable(fonts.join(u", ")));
+        QVERIFY2(fonts.contains("Geist-Regular"), qPrintable(fonts.join(u", ")));
+    }
+
     void nul_character_is_no_error()
     {
         const Outcome o = export_pdf_file(renderer_, QByteArray("before\0after\n", 13), out("nul.pdf"));

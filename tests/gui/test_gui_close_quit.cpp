@@ -2,6 +2,7 @@
 // message box's texts and buttons, and an application that really ends after
 // "Don't Save" although the tab it discards is still dirty.
 #include "app/lumen_app.h"
+#include "support/app_window.h"
 #include "support/fakes.h"
 #include "view/main_window.h"
 #include "workspace/markdown_editor.h"
@@ -17,12 +18,11 @@ using namespace lumen;
 using namespace lumen::test;
 
 namespace {
-void edit_active_tab(LumenApp &app)
+void edit_active_tab(AppWindow &a)
 {
-    QWidget *editor = app.workspace()->active_document().input->widget();
-    editor->setFocus();
-    QTest::keyClicks(editor, "typed");
-    QVERIFY(app.workspace()->active_document().is_dirty());
+    a.doc().input->widget()->setFocus();
+    a.keys("typed");
+    QVERIFY(a.doc().is_dirty());
 }
 
 QMessageBox *open_prompt(MainWindow *win)
@@ -66,15 +66,12 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("old\n");
         }
-        OpenUrlQueue queue;
-        queue.append(path);
-        LumenApp app(queue);
-        app.setup();
-        MainWindow *win = app.main_window();
-        QVERIFY(QTest::qWaitForWindowExposed(win));
-        edit_active_tab(app);
+        AppWindow a(AppWindow::RealServices, {path});
+        MainWindow *win = a.window();
+        QVERIFY(a.wait_active());
+        edit_active_tab(a);
 
-        app.dispatch(ActionId::CloseTab);
+        a.key(Qt::Key_W, Qt::ControlModifier);
         QMessageBox *box = open_prompt(win);
         QVERIFY(box);
         QCOMPARE(box->icon(), QMessageBox::Warning);
@@ -84,12 +81,12 @@ private slots:
         QCOMPARE(box->buttons().size(), 3);
         QCOMPARE(static_cast<QAbstractButton *>(box->defaultButton()), button(box, "Save"));
         if (click == "Escape") {
-            QTest::keyClick(box, Qt::Key_Escape);
+            a.key(Qt::Key_Escape);
         } else {
             QVERIFY(button(box, click));
-            button(box, click)->click();
+            a.click(button(box, click));
         }
-        QCOMPARE(!app.workspace()->find_tab(0), closed);
+        QCOMPARE(!a.workspace().find_tab(0), closed);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), on_disk);
@@ -99,14 +96,11 @@ private slots:
     // by asking again about the tab the user just chose not to save.
     void quits_after_dont_save()
     {
-        OpenUrlQueue queue;
-        FakeDialogs dialogs;
-        LumenApp app(queue);
-        app.set_dialogs(&dialogs);
-        app.setup();
-        MainWindow *win = app.main_window();
-        QVERIFY(QTest::qWaitForWindowExposed(win));
-        edit_active_tab(app);
+        AppWindow a(AppWindow::AnswerDialogs);
+        FakeDialogs &dialogs = *a.dialogs();
+        MainWindow *win = a.window();
+        QVERIFY(a.wait_active());
+        edit_active_tab(a);
 
         QVERIFY(!win->close()); // the close button starts the quit prompts
         QVERIFY(win->isVisible());
@@ -118,7 +112,7 @@ private slots:
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(!win->isVisible());
         QVERIFY(!dialogs.has_request());
-        QVERIFY(app.workspace()->active_document().is_dirty());
+        QVERIFY(a.doc().is_dirty());
     }
 };
 

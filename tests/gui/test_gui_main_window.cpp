@@ -2,6 +2,8 @@
 // application's interceptors and shortcuts, clicks on tabs, and documents
 // handed over at start-up.
 #include "app/lumen_app.h"
+#include "support/app_window.h"
+#include "support/temp_home.h"
 #include "editor/code_editor.h"
 #include "editor/search_bar.h"
 #include "platform/single_instance.h"
@@ -10,6 +12,9 @@
 #include "workspace/markdown_editor.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QSignalSpy>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -19,37 +24,30 @@
 #include <QtTest>
 
 using namespace lumen;
+using lumen::test::AppWindow;
+using lumen::test::FakeDialogs;
 
 namespace {
-
-CodeEditor *active_editor(LumenApp &app)
+QFileDialog *open_file_panel(QWidget *window)
 {
-    return qobject_cast<CodeEditor *>(app.workspace()->active_document().input->widget());
+    for (QFileDialog *d : window->findChildren<QFileDialog *>())
+        if (d->isVisible()) return d;
+    return nullptr;
 }
-
-QStringList tab_labels(LumenApp &app)
-{
-    app.main_window()->flush_updates();
-    QStringList out;
-    for (const Tab &t : app.workspace()->tabs()) out.append(app.main_window()->tab_bar()->button(t.id)->label());
-    return out;
-}
-
 } // namespace
+
 
 class TestGuiMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void opens_dark_centred_window_with_welcome_tab()
     {
-        OpenUrlQueue queue;
-        LumenApp app(queue);
-        app.setup();
-        MainWindow *win = app.main_window();
+        AppWindow a;
+        MainWindow *win = a.window();
         QVERIFY(QTest::qWaitForWindowExposed(win));
         QCOMPARE(win->size(), QSize(1200, 800));
         QCOMPARE(win->windowTitle(), QString("Lumenpad"));
-        QCOMPARE(tab_labels(app), QStringList{"Untitled"});
+        QCOMPARE(a.tab_labels(), QStringList{"Untitled"});
         QVERIFY(win->findChild<QWidget *>("app-root"));
         QVERIFY(win->findChild<QWidget *>("tab-bar"));
         QVERIFY(win->findChild<QWidget *>("tab-0"));
@@ -65,105 +63,270 @@ private slots:
 
     void menus_and_bindings()
     {
-        OpenUrlQueue queue;
-        LumenApp app(queue);
-        app.setup();
+        AppWindow a;
         QStringList titles;
-        for (QAction *a : app.main_window()->menuBar()->actions()) titles.append(a->text());
+        for (QAction *m : a.window()->menuBar()->actions()) titles.append(m->text());
         QCOMPARE(titles, (QStringList{"Lumenpad", "File", "Edit", "View"}));
-        QMenu *file = app.main_window()->menuBar()->actions().at(1)->menu();
+        QMenu *file = a.window()->menuBar()->actions().at(1)->menu();
         QStringList items;
-        for (QAction *a : file->actions()) items.append(a->isSeparator() ? "-" : a->text());
+        for (QAction *i : file->actions()) items.append(i->isSeparator() ? "-" : i->text());
         QCOMPARE(items, (QStringList{"New", "Open\u2026", "Close Tab", "-", "Save", "Save As\u2026", "-",
                                      "Export as PDF\u2026", "Export as HTML\u2026"}));
-        QCOMPARE(app.action(ActionId::SaveFileAs)->shortcut(), QKeySequence("Ctrl+Shift+S"));
-        QCOMPARE(app.action(ActionId::TogglePreviewMode)->shortcut(), QKeySequence("Ctrl+/"));
-        QCOMPARE(app.action(ActionId::ExportHtml)->shortcut(), QKeySequence("Ctrl+Alt+E"));
+    }
+
+    // Each binding pressed on the keyboard does its command, and only it.
+    void bindings_act_when_pressed_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("fact"); // the facts of the window that change, "name=value;..."
+        QTest::newRow("Ctrl+W closes the tab") << "Ctrl+W" << "tabs=1;active=1";
+        QTest::newRow("Ctrl+N opens a tab") << "Ctrl+N" << "tabs=3;active=2";
+        QTest::newRow("Ctrl+O asks for a file") << "Ctrl+O" << "panel=open";
+        QTest::newRow("Ctrl+Q quits") << "Ctrl+Q" << "quit=1";
+        QTest::newRow("Ctrl+Shift+D turns the light on") << "Ctrl+Shift+D" << "dark=0";
+        QTest::newRow("Ctrl+Shift+C copies the preview") << "Ctrl+Shift+C" << "toast=Copied to clipboard!";
+        QTest::newRow("Ctrl+Shift+E exports a PDF") << "Ctrl+Shift+E" << "panel=save untitled.pdf";
+        QTest::newRow("Ctrl+Alt+E exports HTML") << "Ctrl+Alt+E" << "panel=save untitled.html";
+        QTest::newRow("Ctrl+Shift+S saves as") << "Ctrl+Shift+S" << "panel=save untitled.md";
+        QTest::newRow("Ctrl+/ shows the preview alone") << "Ctrl+/" << "preview_mode=1";
+        QTest::newRow("Ctrl+Shift+V turns on modal editing") << "Ctrl+Shift+V" << "vim=1";
+    }
+    void bindings_act_when_pressed()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, fact);
+        AppWindow a(AppWindow::AnswerDialogs);
+        QVERIFY(a.wait_active());
+        QSignalSpy quits(&a.app(), &LumenApp::quit_requested);
+        a.key(Qt::Key_N, Qt::ControlModifier);
+        a.key(Qt::Key_1, Qt::ControlModifier);
+        const auto facts = [&] {
+            QMap<QString, QString> f;
+            f["tabs"] = QString::number(a.workspace().tabs().size());
+            f["active"] = QString::number(a.workspace().active_tab());
+            f["dark"] = QString::number(a.workspace().dark_mode());
+            f["preview_mode"] = QString::number(a.workspace().preview_mode());
+            f["vim"] = QString::number(a.doc().vim_state.enabled);
+            f["quit"] = QString::number(quits.count());
+            f["toast"] = a.toast();
+            int dirty = 0; // a binding that typed its letter would leave a tab dirty
+            for (const Tab &t : a.workspace().tabs()) dirty += a.workspace().find_tab(t.id)->is_dirty();
+            f["dirty"] = QString::number(dirty);
+            QString panel = "none";
+            if (a.dialogs()->has_request()) {
+                const FakeDialogs::Request &r = a.dialogs()->front();
+                panel = r.kind == FakeDialogs::Request::Open ? "open"
+                        : r.kind == FakeDialogs::Request::Save ? "save " + r.suggested_name
+                                                               : "ask";
+            }
+            f["panel"] = panel;
+            return f;
+        };
+        QMap<QString, QString> expected = facts();
+        for (const QString &change : fact.split(u';')) {
+            const QString name = change.section(u'=', 0, 0);
+            QVERIFY(expected.contains(name));
+            QVERIFY(expected[name] != change.section(u'=', 1));
+            expected[name] = change.section(u'=', 1);
+        }
+
+        const QKeyCombination combo = QKeySequence(keys)[0];
+        a.key(combo.key(), combo.keyboardModifiers());
+        QCOMPARE(facts(), expected);
     }
 
     void typing_marks_tab_dirty_and_undo_cleans_it()
     {
-        OpenUrlQueue queue;
-        LumenApp app(queue);
-        app.setup();
-        QVERIFY(QTest::qWaitForWindowActive(app.main_window()));
-        CodeEditor *editor = active_editor(app);
-        editor->setFocus();
-        QTest::keyClicks(editor, "x");
-        QCOMPARE(tab_labels(app), QStringList{"\u25CF Untitled"});
-        QTest::keyClick(editor, Qt::Key_Backspace);
-        QCOMPARE(tab_labels(app), QStringList{"Untitled"});
-        QTest::keyClicks(editor, "yz");
-        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(tab_labels(app), QStringList{"Untitled"});
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        a.editor()->setFocus();
+        a.keys("x");
+        QCOMPARE(a.tab_labels(), QStringList{"\u25CF Untitled"});
+        a.key(Qt::Key_Backspace);
+        QCOMPARE(a.tab_labels(), QStringList{"Untitled"});
+        a.keys("yz");
+        a.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(a.tab_labels(), QStringList{"Untitled"});
     }
 
     void keyboard_and_clicks_switch_tabs()
     {
-        OpenUrlQueue queue;
-        LumenApp app(queue);
-        app.setup();
-        MainWindow *win = app.main_window();
-        QVERIFY(QTest::qWaitForWindowActive(win));
-        QTest::keyClick(active_editor(app), Qt::Key_N, Qt::ControlModifier);
-        QTest::keyClick(active_editor(app), Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(app.workspace()->tabs().size(), size_t(3));
-        QCOMPARE(app.workspace()->active_tab(), TabId(2));
+        AppWindow a;
+        MainWindow *win = a.window();
+        QVERIFY(a.wait_active());
+        a.key(Qt::Key_N, Qt::ControlModifier);
+        a.key(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(a.workspace().tabs().size(), size_t(3));
+        QCOMPARE(a.workspace().active_tab(), TabId(2));
 
-        QTest::keyClick(active_editor(app), Qt::Key_1, Qt::ControlModifier);
-        QCOMPARE(app.workspace()->active_tab(), TabId(0));
-        const QString before = app.workspace()->active_document().content;
+        a.key(Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(a.workspace().active_tab(), TabId(0));
+        const QString before = a.workspace().active_document().content;
         // Ctrl+5 with three tabs is swallowed: no switch, nothing typed.
-        QTest::keyClick(active_editor(app), Qt::Key_5, Qt::ControlModifier);
-        QCOMPARE(app.workspace()->active_tab(), TabId(0));
-        QCOMPARE(app.workspace()->active_document().content, before);
+        a.key(Qt::Key_5, Qt::ControlModifier);
+        QCOMPARE(a.workspace().active_tab(), TabId(0));
+        QCOMPARE(a.workspace().active_document().content, before);
         // Ctrl+Alt+1 is not a tab shortcut.
-        QTest::keyClick(active_editor(app), Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
-        QCOMPARE(app.workspace()->active_tab(), TabId(0));
+        a.key(Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(a.workspace().active_tab(), TabId(0));
 
-        QTest::keyClick(active_editor(app), Qt::Key_BraceLeft, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(app.workspace()->active_tab(), TabId(2));
-        QTest::keyClick(active_editor(app), Qt::Key_BraceRight, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(app.workspace()->active_tab(), TabId(0));
+        a.key(Qt::Key_BraceLeft, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(a.workspace().active_tab(), TabId(2));
+        a.key(Qt::Key_BraceRight, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(a.workspace().active_tab(), TabId(0));
 
         win->flush_updates();
-        QTest::mouseClick(win->tab_bar()->button(1), Qt::LeftButton);
-        QCOMPARE(app.workspace()->active_tab(), TabId(1));
+        a.click(win->tab_bar()->button(1));
+        QCOMPARE(a.workspace().active_tab(), TabId(1));
         win->flush_updates();
-        QCOMPARE(win->findChild<QWidget *>("editor-pane")->isAncestorOf(active_editor(app)), true);
-        QVERIFY(active_editor(app)->isVisible());
+        QCOMPARE(win->findChild<QWidget *>("editor-pane")->isAncestorOf(a.editor()), true);
+        QVERIFY(a.editor()->isVisible());
+    }
+
+    // The close button sits on the tab: its click closes that tab and must
+    // not reach the tab as a click that makes it active first.
+    void close_button_closes_without_activating()
+    {
+        AppWindow a(AppWindow::AnswerDialogs);
+        MainWindow *win = a.window();
+        QVERIFY(a.wait_active());
+        a.key(Qt::Key_N, Qt::ControlModifier);
+        a.keys("draft");
+        a.key(Qt::Key_N, Qt::ControlModifier);
+        a.key(Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(a.workspace().active_tab(), TabId(0));
+
+        // A clean tab at the end: had it been activated, its neighbour would
+        // be the active one after it closed.
+        win->flush_updates();
+        a.click(win->tab_bar()->button(2)->close_button());
+        QCOMPARE(a.tab_labels(), (QStringList{"Untitled", "\u25CF Untitled"}));
+        QCOMPARE(a.workspace().active_tab(), TabId(0));
+
+        // A dirty one asks first, while the tab the user works in stays active.
+        win->flush_updates();
+        a.click(win->tab_bar()->button(1)->close_button());
+        QVERIFY(a.dialogs()->has_request());
+        QCOMPARE(a.dialogs()->front().kind, FakeDialogs::Request::Ask);
+        QCOMPARE(a.workspace().active_tab(), TabId(0));
+        a.dialogs()->answer(1); // Don't Save
+        QCOMPARE(a.tab_labels(), QStringList{"Untitled"});
+        QCOMPARE(a.workspace().active_tab(), TabId(0));
+        QVERIFY(a.editor()->isVisible());
+    }
+
+    // The Edit menu's commands, picked with the mouse, act on the editor
+    // that has the focus.
+    void edit_menu_acts_on_the_focused_editor()
+    {
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        a.key(Qt::Key_N, Qt::ControlModifier);
+        QTRY_COMPARE(a.focus(), static_cast<QWidget *>(a.editor()));
+        a.keys("hello");
+        QGuiApplication::clipboard()->clear();
+
+        QVERIFY(a.pick_menu_item("Edit", "Select All"));
+        QVERIFY(a.pick_menu_item("Edit", "Cut"));
+        QCOMPARE(a.doc().content, QString());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("hello"));
+        QVERIFY(a.pick_menu_item("Edit", "Paste"));
+        QVERIFY(a.pick_menu_item("Edit", "Paste"));
+        QCOMPARE(a.doc().content, QString("hellohello"));
+        QVERIFY(a.pick_menu_item("Edit", "Undo"));
+        QCOMPARE(a.doc().content, QString("hello"));
+        QCOMPARE(a.focus(), static_cast<QWidget *>(a.editor()));
+    }
+
+    // The platform's own file panels, opened once offscreen: where they
+    // start, the name they suggest, and what their answer does.
+    void real_save_panels_start_in_documents_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("suggested");
+        QTest::newRow("Save As") << "Ctrl+Shift+S" << "untitled.md";
+        QTest::newRow("Export as HTML") << "Ctrl+Alt+E" << "untitled.html";
+        QTest::newRow("Export as PDF") << "Ctrl+Shift+E" << "untitled.pdf";
+    }
+    void real_save_panels_start_in_documents()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, suggested);
+        TempHome home;
+        QVERIFY(home.enter());
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        a.key(Qt::Key_N, Qt::ControlModifier);
+        a.keys("# saved");
+        const QKeyCombination combo = QKeySequence(keys)[0];
+        a.key(combo.key(), combo.keyboardModifiers());
+        QFileDialog *panel = nullptr;
+        QTRY_VERIFY((panel = open_file_panel(a.window())));
+        QCOMPARE(panel->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(QDir(panel->directory()).canonicalPath(), QDir(home.documents()).canonicalPath());
+        QCOMPARE(panel->selectedFiles().size(), qsizetype(1));
+        QCOMPARE(QFileInfo(panel->selectedFiles().first()).fileName(), suggested);
+
+        if (suggested.endsWith(".pdf")) {
+            // Writing a PDF starts a web engine; the answer path is the same.
+            a.key(Qt::Key_Escape);
+            QTRY_VERIFY(!open_file_panel(a.window()));
+            QCOMPARE(QDir(home.documents()).entryList(QDir::Files), QStringList());
+        } else {
+            a.key(Qt::Key_Return); // the suggested name, as offered
+            QTRY_VERIFY(QFile::exists(QDir(home.documents()).filePath(suggested)));
+        }
+        home.leave();
+    }
+
+    void real_open_panel_opens_the_chosen_file()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("chosen.md");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("# chosen\n");
+        }
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        a.key(Qt::Key_O, Qt::ControlModifier);
+        QFileDialog *panel = nullptr;
+        QTRY_VERIFY((panel = open_file_panel(a.window())));
+        QCOMPARE(panel->acceptMode(), QFileDialog::AcceptOpen);
+        QCOMPARE(panel->fileMode(), QFileDialog::ExistingFile);
+        a.keys(path);
+        a.key(Qt::Key_Return);
+        QTRY_COMPARE(a.tab_labels(), (QStringList{"Untitled", "chosen.md"}));
+        QCOMPARE(a.doc().content, QString("# chosen\n"));
     }
 
     void search_field_types_in_modal_normal_mode()
     {
-        OpenUrlQueue queue;
-        LumenApp app(queue);
-        app.setup();
-        QVERIFY(QTest::qWaitForWindowActive(app.main_window()));
-        CodeEditor *editor = active_editor(app);
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        CodeEditor *editor = a.editor();
         editor->setFocus();
-        app.dispatch(ActionId::ToggleVimMode);
-        const QString before = app.workspace()->active_document().content;
-        QTest::keyClick(editor, Qt::Key_F, Qt::ControlModifier);
+        a.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        const QString before = a.workspace().active_document().content;
+        a.key(Qt::Key_F, Qt::ControlModifier);
         QLineEdit *field = editor->search_bar()->query_field();
         QTRY_VERIFY(field->hasFocus());
-        QTest::keyClicks(field, "dd");
+        a.keys("dd");
         QCOMPARE(field->text(), QString("dd"));
-        QCOMPARE(app.workspace()->active_document().content, before);
+        QCOMPARE(a.workspace().active_document().content, before);
     }
 
     void preview_mode_hides_editor_and_back()
     {
-        OpenUrlQueue queue;
-        LumenApp app(queue);
-        app.setup();
-        MainWindow *win = app.main_window();
-        QVERIFY(QTest::qWaitForWindowActive(win));
-        QTest::keyClick(active_editor(app), Qt::Key_Slash, Qt::ControlModifier);
+        AppWindow a;
+        MainWindow *win = a.window();
+        QVERIFY(a.wait_active());
+        a.key(Qt::Key_Slash, Qt::ControlModifier);
         win->flush_updates();
         QVERIFY(!win->editor_pane()->isVisible());
         QVERIFY(win->preview_area()->isVisible());
-        app.dispatch(ActionId::TogglePreviewMode);
+        a.key(Qt::Key_Slash, Qt::ControlModifier); // the editor is hidden: the window takes it
         win->flush_updates();
         QVERIFY(win->editor_pane()->isVisible());
     }
@@ -176,20 +339,17 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray("# ") + name + "\n");
         }
-        OpenUrlQueue queue;
-        handle_open_urls(documents_from_arguments({"one.md", dir.filePath("two.md")}, dir.path()), queue);
-        LumenApp app(queue);
-        app.setup();
-        MainWindow *win = app.main_window();
-        QCOMPARE(tab_labels(app), QStringList{"two.md"});
+        AppWindow a(AppWindow::RealServices, documents_from_arguments({"one.md", dir.filePath("two.md")}, dir.path()));
+        MainWindow *win = a.window();
+        QCOMPARE(a.tab_labels(), QStringList{"two.md"});
         QCOMPARE(win->windowTitle(), QString("two.md"));
-        QTRY_COMPARE(tab_labels(app), (QStringList{"two.md", "one.md"}));
+        QTRY_COMPARE(a.tab_labels(), (QStringList{"two.md", "one.md"}));
 
         // A drop opens only its first document.
         QVERIFY(win->open_dropped({QUrl::fromLocalFile(dir.filePath("three.md")),
                                    QUrl::fromLocalFile(dir.filePath("one.md"))}));
-        QCOMPARE(tab_labels(app), (QStringList{"two.md", "one.md", "three.md"}));
-        QCOMPARE(app.workspace()->active_tab(), TabId(2));
+        QCOMPARE(a.tab_labels(), (QStringList{"two.md", "one.md", "three.md"}));
+        QCOMPARE(a.workspace().active_tab(), TabId(2));
     }
 };
 

@@ -1,6 +1,7 @@
 // The live preview in the whole window, offscreen: typing, switching tabs and
 // the appearance each bring the preview up to date.
 #include "app/lumen_app.h"
+#include "support/app_window.h"
 #include "editor/code_editor.h"
 #include "view/main_window.h"
 #include "view/preview_view.h"
@@ -11,19 +12,15 @@
 #include <QtTest>
 
 using namespace lumen;
+using lumen::test::AppWindow;
 
 namespace {
 
-CodeEditor *active_editor(LumenApp &app)
-{
-    return qobject_cast<CodeEditor *>(app.workspace()->active_document().input->widget());
-}
-
 // The texts the preview shows once the window has caught up with the workspace.
-QList<QByteArray> shown_texts(LumenApp &app)
+QList<QByteArray> shown_texts(AppWindow &a)
 {
-    app.main_window()->flush_updates();
-    PreviewView *preview = app.main_window()->preview();
+    a.window()->flush_updates();
+    PreviewView *preview = a.window()->preview();
     preview->flush();
     QList<QByteArray> out;
     const PreviewContent &c = *preview->content();
@@ -34,7 +31,7 @@ QList<QByteArray> shown_texts(LumenApp &app)
     return out;
 }
 
-QImage preview_pixels(LumenApp &app) { return app.main_window()->preview_area()->grab().toImage(); }
+QImage preview_pixels(AppWindow &a) { return a.window()->preview_area()->grab().toImage(); }
 
 } // namespace
 
@@ -43,52 +40,47 @@ class TestGuiPreview : public QObject {
 private slots:
     void typing_updates_the_preview()
     {
-        OpenUrlQueue queue;
-        LumenApp app(queue);
-        app.setup();
-        QVERIFY(QTest::qWaitForWindowActive(app.main_window()));
-        CodeEditor *editor = active_editor(app);
-        editor->setFocus();
-        editor->selectAll();
-        QTest::keyClick(editor, Qt::Key_Delete);
-        QCOMPARE(shown_texts(app), QList<QByteArray>{});
-        const QImage empty = preview_pixels(app);
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        a.editor()->setFocus();
+        a.key(Qt::Key_A, Qt::ControlModifier);
+        a.key(Qt::Key_Delete);
+        QCOMPARE(shown_texts(a), QList<QByteArray>{});
+        const QImage empty = preview_pixels(a);
 
-        QTest::keyClicks(editor, "# Hello");
-        QCOMPARE(shown_texts(app), QList<QByteArray>{"Hello"});
-        QCOMPARE(app.main_window()->preview()->content()->pieces.front().block, BlockKind::Heading);
-        const QImage heading = preview_pixels(app);
+        a.keys("# Hello");
+        QCOMPARE(shown_texts(a), QList<QByteArray>{"Hello"});
+        QCOMPARE(a.window()->preview()->content()->pieces.front().block, BlockKind::Heading);
+        const QImage heading = preview_pixels(a);
         QVERIFY(heading != empty);
 
-        QTest::keyClick(editor, Qt::Key_Return);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QTest::keyClicks(editor, "some *words*");
-        QCOMPARE(shown_texts(app), (QList<QByteArray>{"Hello", "some words"}));
-        QVERIFY(preview_pixels(app) != heading);
+        a.key(Qt::Key_Return);
+        a.key(Qt::Key_Return);
+        a.keys("some *words*");
+        QCOMPARE(shown_texts(a), (QList<QByteArray>{"Hello", "some words"}));
+        QVERIFY(preview_pixels(a) != heading);
     }
 
     void tabs_and_appearance_render_the_new_state()
     {
-        OpenUrlQueue queue;
-        LumenApp app(queue);
-        app.setup();
-        MainWindow *win = app.main_window();
-        QVERIFY(QTest::qWaitForWindowActive(win));
-        app.workspace()->active_document().input->set_text("first tab");
-        QCOMPARE(shown_texts(app), QList<QByteArray>{"first tab"});
+        AppWindow a;
+        MainWindow *win = a.window();
+        QVERIFY(a.wait_active());
+        a.workspace().active_document().input->set_text("first tab");
+        QCOMPARE(shown_texts(a), QList<QByteArray>{"first tab"});
 
-        QTest::keyClick(active_editor(app), Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(shown_texts(app), QList<QByteArray>{});
-        QTest::keyClicks(active_editor(app), "second tab");
-        QCOMPARE(shown_texts(app), QList<QByteArray>{"second tab"});
-        QTest::keyClick(active_editor(app), Qt::Key_1, Qt::ControlModifier);
-        QCOMPARE(shown_texts(app), QList<QByteArray>{"first tab"});
+        a.key(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(shown_texts(a), QList<QByteArray>{});
+        a.keys("second tab");
+        QCOMPARE(shown_texts(a), QList<QByteArray>{"second tab"});
+        a.key(Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(shown_texts(a), QList<QByteArray>{"first tab"});
 
-        const QImage dark = preview_pixels(app);
-        QTest::mouseClick(win->theme_button(), Qt::LeftButton);
-        QCOMPARE(shown_texts(app), QList<QByteArray>{"first tab"});
+        const QImage dark = preview_pixels(a);
+        a.click(win->theme_button());
+        QCOMPARE(shown_texts(a), QList<QByteArray>{"first tab"});
         QCOMPARE(win->preview()->content()->palette, Palette::for_mode(false));
-        QVERIFY(preview_pixels(app) != dark);
+        QVERIFY(preview_pixels(a) != dark);
     }
 };
 

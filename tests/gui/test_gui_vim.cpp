@@ -2,6 +2,7 @@
 // through the shortcut map, the application's interceptors and the editor
 // widget, exactly as a user's would.
 #include "app/lumen_app.h"
+#include "support/app_window.h"
 #include "core/vim/vim_test_support.h"
 #include "editor/code_editor.h"
 #include "view/main_window.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QFontInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -18,24 +20,12 @@
 #include <QtTest>
 
 using namespace lumen;
+using namespace lumen::test;
 
 namespace {
 
-struct App {
-    OpenUrlQueue queue;
-    LumenApp app{queue};
-
-    App() { app.setup(); }
-    MainWindow *window() const { return app.main_window(); }
-    MarkdownEditor &workspace() const { return *app.workspace(); }
-    TabDocument &doc() const { return workspace().active_document(); }
-    CodeEditor *editor() const { return qobject_cast<CodeEditor *>(doc().input->widget()); }
-
-    void key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) const
-    {
-        QTest::keyClick(editor(), key, mods);
-    }
-    void keys(const QString &letters) const { QTest::keyClicks(editor(), letters); }
+// The whole window with the status line and tab label the modal tests read.
+struct App : test::AppWindow {
     void toggle_vim() const { key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier); }
 
     // "NORMAL Ln 1, Col 1", or "hidden" without a status bar.
@@ -52,6 +42,19 @@ struct App {
         return window()->tab_bar()->button(workspace().active_tab())->label();
     }
 };
+
+// The key a user presses for a name of the test notation.
+Qt::Key qt_key(const QString &name)
+{
+    static const QHash<QString, Qt::Key> named = {
+        {"escape", Qt::Key_Escape}, {"enter", Qt::Key_Return}, {"left", Qt::Key_Left},
+        {"backspace", Qt::Key_Backspace}, {"shift", Qt::Key_Shift}, {"$", Qt::Key_Dollar},
+        {"^", Qt::Key_AsciiCircum}};
+    if (auto it = named.find(name); it != named.end()) return *it;
+    if (name.size() == 1 && name[0] >= u'a' && name[0] <= u'z') return Qt::Key(Qt::Key_A + (name[0].unicode() - u'a'));
+    if (name.size() == 1 && name[0].isDigit()) return Qt::Key(Qt::Key_0 + (name[0].unicode() - u'0'));
+    return Qt::Key_unknown;
+}
 
 QString write_file(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
@@ -76,7 +79,7 @@ private slots:
     void normal_mode_swallows_keys_and_insert_mode_types()
     {
         App a;
-        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        QVERIFY(a.wait_active());
         a.doc().input->set_text(QStringLiteral("alpha\nbeta\ngamma"));
         QCOMPARE(a.status(), QString("hidden"));
 
@@ -134,7 +137,7 @@ private slots:
     void input_methods_are_off_in_normal_mode()
     {
         App a;
-        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        QVERIFY(a.wait_active());
         auto takes_composed_text = [&] {
             a.window()->flush_updates();
             QInputMethodQueryEvent query(Qt::ImEnabled);
@@ -171,7 +174,7 @@ private slots:
         const QString path = write_file(dir, "notes.md", "one\ntwo\n");
         QVERIFY(!path.isEmpty());
         App a;
-        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        QVERIFY(a.wait_active());
         QVERIFY(a.workspace().load_path(path));
         auto *save = a.window()->findChild<QAction *>("SaveFile");
         QVERIFY(save);
@@ -198,7 +201,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = write_file(dir, "list.md", "one\ntwo\nthree");
         App a;
-        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        QVERIFY(a.wait_active());
         QVERIFY(a.workspace().load_path(path));
         // The editor shows the file (the load hands over the tab's own content).
         QCOMPARE(a.doc().input->text(), QString("one\ntwo\nthree"));
@@ -233,7 +236,7 @@ private slots:
     void text_outside_ascii_survives_commands()
     {
         App a;
-        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        QVERIFY(a.wait_active());
         const QString text = QStringLiteral("a\u00a0b 😀x\nline");
         a.doc().input->set_text(text);
         a.toggle_vim();
@@ -251,7 +254,7 @@ private slots:
     void tabs_keep_separate_modes()
     {
         App a;
-        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        QVERIFY(a.wait_active());
         a.toggle_vim();
         const QString welcome = a.doc().content;
         QCOMPARE(a.status(), QString("NORMAL Ln 1, Col 1"));
@@ -284,14 +287,14 @@ private slots:
     void other_windows_keep_their_keys()
     {
         App a;
-        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        QVERIFY(a.wait_active());
         a.toggle_vim();
         const QString before = a.doc().content;
         QLineEdit field;
         field.show();
         field.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&field));
-        QTest::keyClicks(&field, "hjkl");
+        a.keys("hjkl"); // to the window that has the keyboard now
         QCOMPARE(field.text(), QString("hjkl"));
         QCOMPARE(a.doc().content, before);
         QCOMPARE(a.status(), QString("NORMAL Ln 1, Col 1"));
@@ -300,7 +303,7 @@ private slots:
     void status_bar_look()
     {
         App a;
-        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        QVERIFY(a.wait_active());
         a.toggle_vim();
         QCOMPARE(a.status(), QString("NORMAL Ln 1, Col 1"));
         StatusBar *bar = a.window()->status_bar();
@@ -329,29 +332,21 @@ private slots:
     void random_keys()
     {
         QFETCH(quint32, seed);
-        struct Press { Qt::Key key; Qt::KeyboardModifiers mods; };
-        const Qt::KeyboardModifiers none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
-        const std::vector<Press> pool = {
-            {Qt::Key_H, none}, {Qt::Key_J, none}, {Qt::Key_K, none}, {Qt::Key_L, none},
-            {Qt::Key_W, none}, {Qt::Key_B, none}, {Qt::Key_0, none}, {Qt::Key_4, shift},
-            {Qt::Key_Dollar, shift}, {Qt::Key_AsciiCircum, shift}, {Qt::Key_G, none}, {Qt::Key_G, shift},
-            {Qt::Key_I, none}, {Qt::Key_I, shift}, {Qt::Key_A, none}, {Qt::Key_A, shift},
-            {Qt::Key_O, none}, {Qt::Key_O, shift}, {Qt::Key_X, none}, {Qt::Key_D, none},
-            {Qt::Key_D, shift}, {Qt::Key_C, none}, {Qt::Key_C, shift}, {Qt::Key_Y, none},
-            {Qt::Key_P, none}, {Qt::Key_P, shift}, {Qt::Key_J, shift}, {Qt::Key_U, none},
-            {Qt::Key_R, ctrl}, {Qt::Key_Escape, none}, {Qt::Key_Escape, none}, {Qt::Key_Return, none},
-            {Qt::Key_Backspace, none}, {Qt::Key_Left, none}, {Qt::Key_Shift, none}, {Qt::Key_2, none},
-            {Qt::Key_9, none}, {Qt::Key_V, ctrl | shift}};
         QRandomGenerator rng(seed);
         App a;
-        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        QVERIFY(a.wait_active());
         a.doc().input->set_text(QStringLiteral("# Title\n\nsome words 😀 and\u00a0more\n\tindented\n"));
         a.toggle_vim();
         QStringList typed;
         for (int i = 0; i < 300; ++i) {
-            const Press p = pool[size_t(rng.bounded(int(pool.size())))];
-            typed << QKeySequence(QKeyCombination(p.mods, p.key)).toString();
-            a.key(p.key, p.mods);
+            const QString entry = random_key_pool()[rng.bounded(int(random_key_pool().size()))];
+            typed << entry;
+            if (entry == u"<toggle>") a.toggle_vim();
+            for (const test::Key &k : entry == u"<toggle>" ? QList<test::Key>{} : parse_keys(entry)) {
+                const Qt::Key key = qt_key(k.name);
+                QVERIFY2(key != Qt::Key_unknown, qPrintable(k.name));
+                a.key(key, (k.shift ? Qt::ShiftModifier : Qt::NoModifier) | (k.control ? Qt::ControlModifier : Qt::NoModifier));
+            }
             const TabDocument &doc = a.doc();
             const QString problem = lumen::test::position_problem(doc.input->text(), doc.input->cursor());
             if (!problem.isEmpty() || doc.content != doc.input->text()) {

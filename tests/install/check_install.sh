@@ -10,6 +10,9 @@ bin=$usr/bin/lumenpad
 desktop=$usr/share/applications/$app_id.desktop
 metainfo=$usr/share/metainfo/$app_id.metainfo.xml
 icon=$usr/share/icons/hicolor/scalable/apps/$app_id.svg
+copyright=$usr/share/doc/lumenpad/copyright
+manpage=$usr/share/man/man1/lumenpad.1.gz
+source_dir=$(dirname "$qrc")/..
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 need() { command -v "$1" >/dev/null || { echo "SKIP: $1 is not installed" >&2; exit 77; }; }
@@ -74,7 +77,7 @@ stage)
   rm -rf "$stage"
   DESTDIR=$stage "${CMAKE_COMMAND:-cmake}" --install "$build" --prefix /usr >/dev/null
   [ -x "$bin" ] || fail "no executable at $bin"
-  for f in "$desktop" "$metainfo" "$icon" "$usr/share/doc/lumenpad/fonts/OFL.txt"; do
+  for f in "$desktop" "$metainfo" "$icon" "$usr/share/doc/lumenpad/fonts/OFL.txt" "$copyright" "$manpage"; do
     [ -s "$f" ] || fail "not installed: ${f#"$stage"}"
   done
   outside=$(find "$stage" -mindepth 1 -maxdepth 1 ! -name usr)
@@ -103,6 +106,52 @@ metainfo)
   newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
   [ "$newest" = "$version" ] || fail "newest release in metainfo is '$newest', the build is $version"
   ! grep -q "@[A-Z_]*@" "$metainfo" || fail "unreplaced placeholder in metainfo"
+  ;;
+
+licence)
+  # Debian's own parser, strict: a malformed paragraph or a licence named but
+  # never given fails here as it would in a package review.
+  [ -x /usr/bin/python3 ] && /usr/bin/python3 -c 'import debian.copyright' 2>/dev/null \
+    || { echo "SKIP: python3-debian is not installed" >&2; exit 77; }
+  /usr/bin/python3 - "$copyright" "$source_dir" "$metainfo" <<'PY' || fail "copyright file (see above)"
+import pathlib, re, sys
+from debian.copyright import Copyright
+path, source, metainfo = sys.argv[1], pathlib.Path(sys.argv[2]), sys.argv[3]
+c = Copyright(open(path, encoding="utf-8"), strict=True)
+files = {p.files: p.license.synopsis for p in c.all_files_paragraphs()}
+assert files.get(("*",)) == "MIT", files
+fonts = [f for f, lic in files.items() if lic == "OFL-1.1"]
+assert fonts, files
+for ttf in sorted((source / "resources/fonts").glob("*.ttf")):
+    rel = str(ttf.relative_to(source))
+    assert any(any(pathlib.PurePath(rel).match(g) for g in f) for f in fonts), rel + " has no OFL-1.1 paragraph"
+# Each licence's text is the one shipped beside the code, word for word.
+def words(s): return s.split()
+texts = {p.license.synopsis: p.license.text for p in c.all_license_paragraphs()}
+assert words(texts["MIT"]) == words((source / "LICENSE").read_text()), "MIT text differs from LICENSE"
+assert words(texts["OFL-1.1"]) == words((source / "resources/fonts/OFL.txt").read_text()), "OFL text differs"
+assert "Lumenpad Labs" in (source / "LICENSE").read_text()
+# AppStream names exactly the licences the copyright file grants.
+m = re.search(r"<project_license>([^<]*)</project_license>", open(metainfo, encoding="utf-8").read())
+assert m and set(m.group(1).split(" AND ")) == set(files.values()), (m and m.group(1), files)
+PY
+  ;;
+
+manpage)
+  need man
+  # man -l with warnings on reports every troff complaint on stderr.
+  rendered=$(MANWIDTH=80 man --warnings -l "$manpage" 2>"$scratch/man.err") || fail "man -l exited $?"
+  [ ! -s "$scratch/man.err" ] || fail "man page warnings: $(cat "$scratch/man.err")"
+  for heading in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT; do
+    grep -q "^$heading" <<<"$rendered" || fail "man page has no $heading section"
+  done
+  for text in lumenpad.sock lumenpad/recovery XDG_RUNTIME_DIR XDG_STATE_HOME "Lumenpad $version"; do
+    grep -qF "$text" <<<"$rendered" || fail "man page does not mention $text"
+  done
+  # Every option the program lists is documented.
+  for option in $(env -u DISPLAY "$bin" --help | grep -E '^ +-' | grep -oE -- '--?[a-z][a-z-]*' | sort -u); do
+    grep -qF -- "$option" <<<"$rendered" || fail "man page lacks option $option"
+  done
   ;;
 
 runs)

@@ -109,4 +109,29 @@ void FakeTimers::advance(int ms)
 
 FakeInput *fake_input(TextInput *input) { return qobject_cast<FakeInput *>(input); }
 
+void FakeBackground::run(Work work)
+{
+    if (!hold) {
+        if (Continuation next = work()) next();
+        return;
+    }
+    works_.push_back(std::move(work));
+}
+
+void FakeBackground::finish_last()
+{
+    if (works_.empty()) return;
+    Work work = std::move(works_.back());
+    works_.pop_back();
+    if (Continuation next = work()) next();
+}
+
+void FakeBackground::finish_next()
+{
+    if (works_.empty()) return;
+    Work work = std::move(works_.front());
+    works_.pop_front();
+    if (Continuation next = work()) next();
+}
+
 } // namespace lumen::test

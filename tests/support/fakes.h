@@ -97,13 +97,30 @@ public:
     std::vector<bool> appearance;
 };
 
+// Background work on the test's own terms: at once on this thread (the
+// default), or held until the test releases it, so a test can act while the
+// work is "running".
+class FakeBackground : public Background {
+public:
+    void run(Work work) override;
+    bool hold = false;
+    int waiting() const { return int(works_.size()); }
+    // Runs the oldest (newest) held work and its continuation.
+    void finish_next();
+    void finish_last();
+
+private:
+    std::deque<Work> works_;
+};
+
 // All fakes together, ready to build a workspace from.
 struct FakeServices {
     FakeInputFactory inputs;
     FakeDialogs dialogs;
     FakeTimers timers;
     FakeHost host;
-    Services services() { return {&inputs, &dialogs, &timers, &host}; }
+    FakeBackground background;
+    Services services() { return {&inputs, &dialogs, &timers, &host, &background}; }
 };
 
 FakeInput *fake_input(TextInput *input);

@@ -4,11 +4,13 @@
 #include "core/markdown/preview_style.h"
 #include "platform/fonts.h"
 #include "view/colors.h"
+#include "support/fakes.h"
 #include "view/preview_view.h"
 
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QThread>
 #include <QtTest>
@@ -133,6 +135,7 @@ private slots:
         // paragraph bottom 18 + heading top 10; heading bottom 14 + nothing;
         // paragraph 18 + rule 28; rule 28 + nothing
         const QList<double> gaps{28, 14, 46, 28};
+        QCOMPARE(s.view->piece_count(), gaps.size() + 2); // the list's end is a piece of its own
         for (int i = 0; i + 1 < s.view->piece_count() - 1; ++i)
             QCOMPARE(element(*s.view, i + 1).top() - element(*s.view, i).bottom(), gaps[i]);
     }
@@ -577,33 +580,53 @@ private slots:
     }
 
     // Typing faster than the document renders: the render that waited
-    // starts once the text has been still for a while, not at once.
+    // starts once the text has been still for a while, not at once. Time is
+    // virtual: a 200 ms render, keys every 10 ms, a 100 ms quiet period.
     void a_superseded_render_waits_for_a_pause()
     {
-        std::atomic<int> renders{0};
-        PreviewRenderer renderer([&](const QString &text, const Palette &p) {
-            ++renders;
-            QThread::msleep(200);
-            return PreviewRenderer::render(text, p);
-        });
-        QList<QByteArray> delivered;
+        test::FakeTimers timers;
+        QSemaphore gate;
+        // Noted on the UI thread: a render asks for its text when it starts.
+        QStringList events;
+        auto text = [&](const QString &t) {
+            return [&events, t] {
+                events << "start " + t;
+                return t;
+            };
+        };
+        PreviewRenderer renderer(
+            [&](const QString &t, const Palette &p) {
+                gate.acquire();
+                return PreviewRenderer::render(t, p);
+            },
+            nullptr, &timers, [&] { return timers.now(); });
         connect(&renderer, &PreviewRenderer::finished, this,
-                [&](std::shared_ptr<PreviewContent> c) { delivered.append(c->text); });
+                [&](std::shared_ptr<PreviewContent> c) { events << "shown " + QString::fromUtf8(c->text); });
+        // A failing check leaves early: let a held render end so the
+        // renderer can be destroyed.
+        const auto unblock = qScopeGuard([&] { gate.release(2); });
         const Palette p = Palette::for_mode(true);
-        renderer.request("a", p);
-        renderer.request("ab", p);
-        QTRY_VERIFY(renderer.busy() && renders == 1 && delivered.isEmpty());
-        // The first render ends and is thrown away while keys keep coming
-        // (the quiet period is 100 ms after a 200 ms render).
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 400) {
-            renderer.request("abc", p);
-            QTest::qWait(10);
+        renderer.request(text("a"), p);
+        renderer.request(text("ab"), p);
+        QCOMPARE(events, QStringList{"start a"});
+        timers.advance(200);
+        gate.release();
+        // The first render ends, superseded: its result is dropped and the
+        // quiet period begins.
+        QTRY_COMPARE(timers.pending(), 1);
+        QVERIFY(renderer.busy());
+        for (int i = 0; i < 30; ++i) {
+            renderer.request(text("abc"), p);
+            timers.advance(10);
         }
-        QCOMPARE(renders.load(), 1);
-        QTRY_COMPARE(delivered, QList<QByteArray>{"abc"});
-        QCOMPARE(renders.load(), 2);
+        QCOMPARE(events, QStringList{"start a"});
+        timers.advance(99 - 10); // 99 ms after the last key
+        QCOMPARE(events, QStringList{"start a"});
+        timers.advance(1);
+        QCOMPARE(events, (QStringList{"start a", "start abc"}));
+        gate.release();
+        QTRY_COMPARE(events, (QStringList{"start a", "start abc", "shown abc"}));
+        QVERIFY(!renderer.busy());
     }
 
     void hidden_preview_renders_when_shown()

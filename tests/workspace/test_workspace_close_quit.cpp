@@ -2,6 +2,7 @@
 // prompts and the save panel.
 #include "fs_fixtures.h"
 #include "support/fakes.h"
+#include "support/workspace_helpers.h"
 #include "support/temp_home.h"
 #include "workspace/markdown_editor.h"
 
@@ -17,7 +18,6 @@ const QString DETAIL = QStringLiteral("Your changes will be lost if you don't sa
 const QStringList BUTTONS{"Save", "Don't Save", "Cancel"};
 
 void type_into(MarkdownEditor &w, TabId id, const QString &text) { fake_input(w.find_tab(id)->input.get())->type(text); }
-QString toast(const MarkdownEditor &w) { return w.toast_message().value_or(QString()); }
 } // namespace
 
 class TestWorkspaceCloseQuit : public QObject {

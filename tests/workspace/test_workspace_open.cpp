@@ -57,14 +57,46 @@ private slots:
         QVERIFY(!fx.dialogs.has_request()); // queued opens never show the panel
     }
 
-    void unreadable_queued_document_keeps_welcome()
+    // A document named at launch that cannot be opened keeps the welcome
+    // tab and says why, as a running instance does for the same request.
+    void failed_open_at_launch_and_later_data()
     {
-        FakeServices fx;
-        OpenUrlQueue queue;
-        queue.append("/nonexistent/x.md");
-        MarkdownEditor w(fx.services(), queue);
-        QCOMPARE(w.active_document().content, welcome_text());
-        QVERIFY(!w.active_document().path);
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("missing file")
+            << "/nonexistent/x.md" << "Could not open x.md: No such file";
+        QTest::newRow("file url of another machine")
+            << "file://elsewhere/home/ann/x.md"
+            << "Could not open file://elsewhere/home/ann/x.md: The file is on another computer";
+        QTest::newRow("another machine, no path")
+            << "file://elsewhere" << "Could not open file://elsewhere: The file is on another computer";
+    }
+    void failed_open_at_launch_and_later()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, toast);
+        {
+            FakeServices fx;
+            OpenUrlQueue queue;
+            handle_open_urls({url}, queue);
+            MarkdownEditor w(fx.services(), queue);
+            QCOMPARE(w.tabs().size(), size_t(1));
+            QCOMPARE(w.active_document().content, welcome_text());
+            QVERIFY(!w.active_document().path);
+            QCOMPARE(w.toast_message().value_or("(none)"), toast);
+        }
+        {
+            FakeServices fx;
+            OpenUrlQueue queue;
+            MarkdownEditor w(fx.services(), queue);
+            QVERIFY(!w.toast_message());
+            handle_open_urls({url}, queue);
+            fx.timers.advance(MarkdownEditor::OPEN_QUEUE_POLL_MS);
+            QCOMPARE(w.toast_message().value_or("(none)"), toast);
+            QCOMPARE(fx.host.front_count, 1);
+            // Nothing was read: no tab holds a path from elsewhere.
+            for (const Tab &tab : w.tabs()) QVERIFY(!tab.doc->path);
+        }
     }
 
     void open_existing_tab_is_activated_not_reloaded()

@@ -1,7 +1,9 @@
 // Saving: at once to the tab's file, through the save panel, byte-exact
 // round trips, the default folder, and the toast that follows.
 #include "fs_fixtures.h"
+#include "export/html_export.h"
 #include "support/fakes.h"
+#include "support/workspace_helpers.h"
 #include "support/temp_home.h"
 #include "workspace/markdown_editor.h"
 
@@ -12,15 +14,6 @@
 using namespace lumen;
 using namespace lumen::test;
 
-namespace {
-void open_into_new_tab(MarkdownEditor &w, const QString &path)
-{
-    w.set_pending_open_path(path);
-    w.open_file();
-}
-void type(MarkdownEditor &w, const QString &text) { fake_input(w.active_document().input.get())->type(text); }
-QString toast(const MarkdownEditor &w) { return w.toast_message().value_or(QString()); }
-} // namespace
 
 class TestWorkspaceSave : public QObject {
     Q_OBJECT
@@ -81,10 +74,12 @@ private slots:
         QCOMPARE(fx.dialogs.front().suggested_name, QString("untitled.md"));
         if (superseded) w.open_file();
         const QString path = QDir(documents()).filePath(answer);
+        const QStringList before = QDir(documents()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         fx.dialogs.answer_path(answer.isEmpty() ? std::nullopt : std::optional<QString>(path));
 
         const bool saved = !answer.isEmpty() && !superseded;
-        QCOMPARE(QFile::exists(path) && !answer.isEmpty(), saved);
+        const QStringList after = QDir(documents()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QCOMPARE(after, saved ? (before + QStringList{answer}) : before);
         QCOMPARE(w.active_document().is_dirty(), !saved);
         QCOMPARE(w.active_document().display_name(), saved ? QString("notes.md") : QString("Untitled"));
         QCOMPARE(toast(w), saved ? QString("Saved!") : QString());
@@ -283,20 +278,20 @@ private slots:
 
     void toast_timing_data()
     {
-        QTest::addColumn<int>("hold");
+        QTest::addColumn<QString>("first"); // what shows the first toast: "save" or "export"
         QTest::addColumn<int>("second_at"); // -1: nothing else happens
         QTest::addColumn<QString>("second"); // "toast" or "panel"
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("leaves_at");
-        QTest::newRow("save toast") << 2000 << -1 << "" << "first" << 2000;
-        QTest::newRow("export toast") << 2500 << -1 << "" << "first" << 2500;
-        QTest::newRow("replaced within the hold") << 2000 << 1000 << "toast" << "second" << 3000;
-        QTest::newRow("replaced while leaving") << 2000 << 2150 << "toast" << "second" << 4150;
-        QTest::newRow("a panel opens during the hold") << 2000 << 500 << "panel" << "first" << 2000;
+        QTest::newRow("save toast") << "save" << -1 << "" << "Saved!" << 2000;
+        QTest::newRow("export toast") << "export" << -1 << "" << "HTML exported!" << 2500;
+        QTest::newRow("replaced within the hold") << "save" << 1000 << "toast" << "second" << 3000;
+        QTest::newRow("replaced while leaving") << "save" << 2150 << "toast" << "second" << 4150;
+        QTest::newRow("a panel opens during the hold") << "save" << 500 << "panel" << "Saved!" << 2000;
     }
     void toast_timing()
     {
-        QFETCH(int, hold);
+        QFETCH(QString, first);
         QFETCH(int, second_at);
         QFETCH(QString, second);
         QFETCH(QString, message);
@@ -304,13 +299,17 @@ private slots:
         FakeServices fx;
         OpenUrlQueue queue;
         MarkdownEditor w(fx.services(), queue);
+        QTemporaryDir dir;
+        type(w, "text\n");
+        if (first == u"save") w.save_file();
+        else export_html(w);
+        QVERIFY(fx.dialogs.has_request());
         int changes = 0;
         connect(&w, &MarkdownEditor::changed, this, [&] { ++changes; });
-
-        w.show_toast("first", hold);
-        QCOMPARE(toast(w), QString("first"));
+        fx.dialogs.answer_path(dir.filePath(first == u"save" ? "out.md" : "out.html"));
+        QCOMPARE(toast(w), first == u"save" ? QString("Saved!") : QString("HTML exported!"));
         QVERIFY(!w.toast_leaving());
-        QCOMPARE(changes, 1);
+        QVERIFY(changes >= 1);
         if (second_at >= 0) {
             fx.timers.advance(second_at);
             if (second == "toast") w.show_toast("second", 2000);

@@ -3,6 +3,7 @@
 // Links are written through and permissions kept.
 #include "fs_fixtures.h"
 #include "support/fakes.h"
+#include "support/workspace_helpers.h"
 #include "workspace/document_writer.h"
 #include "workspace/markdown_editor.h"
 
@@ -24,12 +25,6 @@ QString big_text()
     return line.repeated(6000); // about 270 KB
 }
 
-void open_into_new_tab(MarkdownEditor &w, const QString &path)
-{
-    w.set_pending_open_path(path);
-    w.open_file();
-}
-void type(MarkdownEditor &w, const QString &text) { fake_input(w.active_document().input.get())->type(text); }
 } // namespace
 
 class TestWorkspaceSaveFaults : public QObject {

@@ -1,3 +1,4 @@
+#include "core/markdown/preview.h"
 #include "support/fakes.h"
 #include "workspace/markdown_editor.h"
 #include "workspace/welcome_text.h"
@@ -44,18 +45,25 @@ private slots:
         QCOMPARE(fx.host.appearance, std::vector<bool>{true});
     }
 
-    void welcome_text_lines()
+    // What a reader of the welcome tab sees: its headings in order, a code
+    // example, a nested list and a rule.
+    void welcome_text_reads_as_a_tour()
     {
-        const QStringList lines = welcome_text().split(u'\n');
-        QCOMPARE(lines.first(), QString("# Markdown Editor"));
-        QCOMPARE(lines.at(4), QString("## Features"));
-        QCOMPARE(lines.at(6), QString("- **Bold**, *italic*, and ~~strikethrough~~ text"));
-        QCOMPARE(lines.at(12), QString("## Code Example"));
-        QCOMPARE(lines.at(14), QString("```"));
-        QCOMPARE(lines.at(19), QString("```"));
-        QCOMPARE(lines.at(21), QString("## Lists"));
-        QCOMPARE(lines.at(29), QString("  - Nested bullet"));
-        QCOMPARE(lines.at(33), QString("---"));
+        const auto blocks = render_preview(welcome_text().toUtf8(), Palette::for_mode(true));
+        QStringList headings;
+        int code_blocks = 0, rules = 0, nested_items = 0;
+        for (const PreviewBlock &b : blocks) {
+            if (b.kind == BlockKind::Heading)
+                headings << QStringLiteral("%1 %2").arg(b.level).arg(QString::fromUtf8(b.content.text));
+            code_blocks += b.kind == BlockKind::CodeBlock && b.content.text.contains("Hello, world!");
+            rules += b.kind == BlockKind::Rule;
+            nested_items += b.kind == BlockKind::ListItem && b.content.text.contains("Nested bullet");
+        }
+        QCOMPARE(headings, (QStringList{"1 Markdown Editor", "2 Features", "2 Code Example", "2 Lists",
+                                        "3 Smaller Headings", "4 H4 heading", "5 H5 heading", "6 H6 heading"}));
+        QCOMPARE(code_blocks, 1);
+        QCOMPARE(rules, 1);
+        QCOMPARE(nested_items, 1);
         QVERIFY(welcome_text().endsWith("or the toolbar button.\n"));
         for (QChar c : welcome_text()) QVERIFY(c.unicode() < 128);
     }

@@ -21,17 +21,6 @@ QString random_text(QRandomGenerator &rng)
     return text;
 }
 
-// "<toggle>" stands for the ToggleVimMode action.
-const QStringList &key_pool()
-{
-    static const QStringList pool = {
-        "h", "j", "k", "l", "w", "b", "0", "<S-$>", "<S-4>", "<S-^>", "g", "G", "i", "I", "a",
-        "A", "o", "O", "x", "d", "D", "c", "C", "y", "p", "P", "J", "u", "u", "<C-r>", "<C-r>",
-        "<esc>", "<esc>", "<esc>", "<enter>", "<left>", "<backspace>", "<shift>", "<C-s>", "<C-j>",
-        "1", "2", "9", "99999999999999999999", "q", "<toggle>"};
-    return pool;
-}
-
 } // namespace
 
 class TestWorkspaceVimRandom : public QObject {
@@ -57,7 +46,7 @@ private slots:
             if (!w.active_document().vim_state.enabled) w.toggle_vim_mode();
             QStringList typed;
             for (int i = 0; i < 500; ++i) {
-                const QString entry = key_pool()[rng.bounded(int(key_pool().size()))];
+                const QString entry = random_key_pool()[rng.bounded(int(random_key_pool().size()))];
                 typed << entry;
                 if (entry == u"<toggle>") w.toggle_vim_mode();
                 else press_keys(w, entry);

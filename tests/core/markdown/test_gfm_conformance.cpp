@@ -5,6 +5,7 @@
 //   for examples without raw HTML or images (which the preview hides or shows
 //   differently by design).
 // Every example goes through both renderers, so none may crash either.
+// Examples of extensions that are off must differ from their reference.
 #include "core/markdown/html_body.h"
 #include "core/markdown/markdown_parser.h"
 #include "core/markdown/preview.h"
@@ -126,8 +127,13 @@ private slots:
         QFETCH(int, index);
         const SpecExample &e = examples_[std::size_t(index)];
         const QByteArray body = markdown_to_html_body(e.markdown);
-        if (extension_is_off(e.extension)) return; // run for robustness only
         const QByteArray expected = normalise_reference_tables(e.html);
+        if (extension_is_off(e.extension)) {
+            // The reference shows the extension at work; an extension switched
+            // on by mistake would reproduce it.
+            QVERIFY2(body != expected, "an extension that is off changed the output");
+            return;
+        }
         ++html_compared;
         html_matched += body == expected;
         if (auto it = html_expected_failures.find(e.number); it != html_expected_failures.end())
@@ -141,7 +147,13 @@ private slots:
         QFETCH(int, index);
         const SpecExample &e = examples_[std::size_t(index)];
         const auto blocks = render_preview(e.markdown, Palette::for_mode(true));
-        if (extension_is_off(e.extension) || has_raw_html_or_image(e.markdown)) return;
+        // Both outputs come from one parse: the HTML rows already prove an
+        // extension that is off stays off, and a link's text reads the same
+        // whether or not it became a link.
+        if (extension_is_off(e.extension))
+            QSKIP("extension off: its effect shows in the HTML rows, not in the visible text");
+        if (has_raw_html_or_image(e.markdown))
+            QSKIP("raw HTML is hidden and images show as their own block in the preview");
         const QByteArray text = preview_text(blocks);
         const QByteArray expected = html_text_content(e.html);
         ++preview_compared;

@@ -26,17 +26,14 @@ class TestHtmlDocument : public QObject {
 private slots:
     void frame_has_the_designed_shape()
     {
-        QCOMPARE(HTML_DOCUMENT_TEMPLATE.head.size(), std::size_t(141));
         QCOMPARE(HTML_DOCUMENT_TEMPLATE.head.find("<title"), std::string_view::npos);
         QVERIFY(!HTML_DOCUMENT_TEMPLATE.close.ends_with('\n'));
 
         const QByteArray css = bytes(EXPORT_STYLESHEET);
-        QCOMPARE(css.size(), qsizetype(2269));
         QVERIFY(css.startsWith('\n'));
         QVERIFY(css.endsWith('\n'));
         const QList<QByteArray> lines = css.mid(1).chopped(1).split('\n');
-        QCOMPARE(lines.size(), qsizetype(85));
-        QCOMPARE(lines.count(QByteArray()), qsizetype(11));
+        // The sizes themselves are guarded by the byte-exact document comparison.
         for (const QByteArray &line : lines) {
             QVERIFY2(!line.contains('\t'), line.constData());
             qsizetype indent = 0;

@@ -164,7 +164,9 @@ private slots:
         row("emphasis", "*a* b", [](auto &) { return Blocks{para("a b", {span(0, 1, em())})}; });
         row("strong", "x **b**", [](auto &p) { return Blocks{para("x b", {span(2, 3, strong(p))})}; });
         row("strong and emphasis merge", "***a***", [](auto &p) {
-            return Blocks{para("a", {span(0, 1, strong(p).merged_with(em()))})};
+            RunStyle s = strong(p);
+            s.italic = true;
+            return Blocks{para("a", {span(0, 1, s)})};
         });
         row("strikethrough with strong inside", "~~a **b**~~", [](auto &p) {
             RunStyle inner = strike(p);
@@ -190,7 +192,9 @@ private slots:
             return Blocks{para("a  b  c", {span(2, 5, code(p))})};
         });
         row("inline code inside emphasis", "*`x`*", [](auto &p) {
-            return Blocks{para(" x ", {span(0, 3, em().merged_with(code(p)))})};
+            RunStyle s = code(p);
+            s.italic = true;
+            return Blocks{para(" x ", {span(0, 3, s)})};
         });
         row("multi-byte text: byte offsets", "*\xC3\xA9* \xC3\xBC **\xE2\x82\xAC**", [](auto &p) {
             return Blocks{para("\xC3\xA9 \xC3\xBC \xE2\x82\xAC", {span(0, 2, em()), span(6, 9, strong(p))})};
@@ -310,9 +314,12 @@ private slots:
         b.push_text("!");
         QCOMPARE(b.style_stack().size(), std::size_t(0));
 
-        RunStyle bold_red = bold.merged_with(red);
-        RunStyle light_red = bold_red.merged_with(light);
-        QCOMPARE(light_red.font_weight, 300);
+        RunStyle bold_red;
+        bold_red.font_weight = 700;
+        bold_red.colour = Hsla{0, 1, 0.5, 1};
+        RunStyle light_red; // the innermost weight wins
+        light_red.font_weight = 300;
+        light_red.colour = Hsla{0, 1, 0.5, 1};
         const StyledText t = b.into_styled_text();
         QCOMPARE(t.text, QByteArray("plain xyzw!"));
         const std::vector<StyledSpan> want{{6, 7, bold_red}, {7, 9, light_red}, {9, 10, bold}};

@@ -22,17 +22,11 @@ QString random_text(QRandomGenerator &rng)
     return text;
 }
 
-// One entry of the pool: usually a single key, sometimes a whole huge count.
+// One entry of the shared pool; the engine alone has no on/off command.
 QList<Key> pick_keys(QRandomGenerator &rng)
 {
-    // Weighted towards the keys that do something; the huge counts must not
-    // make anything spin.
-    static const QStringList pool = {
-        "h", "j", "k", "l", "w", "b", "0", "<S-$>", "<S-4>", "<S-^>", "<S-6>", "$", "g",
-        "G", "i", "I", "a", "A", "o", "O", "x", "d", "D", "c", "C", "y", "p", "P", "J",
-        "u", "<C-r>", "<esc>", "<esc>", "<enter>", "<left>", "z", "<C-j>", "1", "2", "3",
-        "9", "18446744073709551615", "99999999999999999999", "q", "H", "Y"};
-    return parse_keys(pool[rng.bounded(int(pool.size()))]);
+    const QString entry = random_key_pool()[rng.bounded(int(random_key_pool().size()))];
+    return entry == u"<toggle>" ? QList<Key>{} : parse_keys(entry);
 }
 
 // A valid cursor anywhere in the text.

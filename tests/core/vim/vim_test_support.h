@@ -168,6 +168,21 @@ inline QList<Key> parse_keys(const QString &notation)
     return keys;
 }
 
+// The keys the randomised modal tests draw from, one entry a draw, shared by
+// the engine's, the workspace's and the whole window's tests so a key added
+// here is tried at every level. Weighted towards keys that do something; the
+// huge counts must not make anything spin. "<toggle>" is the mode's on/off
+// command (levels without one skip it); "<shift>" is Shift pressed alone.
+inline const QStringList &random_key_pool()
+{
+    static const QStringList pool = {
+        "h", "j", "k", "l", "w", "b", "0", "$", "<S-$>", "<S-4>", "<S-^>", "<S-6>", "g", "G", "i", "I",
+        "a", "A", "o", "O", "x", "d", "D", "c", "C", "y", "p", "P", "J", "H", "Y", "z", "q", "u", "u",
+        "<C-r>", "<C-r>", "<esc>", "<esc>", "<esc>", "<enter>", "<left>", "<backspace>", "<shift>",
+        "<C-s>", "<C-j>", "1", "2", "3", "9", "18446744073709551615", "99999999999999999999", "<toggle>"};
+    return pool;
+}
+
 // Feeds keys as the interceptor does: in Insert mode only Escape reaches the
 // engine and every other key is typed by the editor. Records every time a
 // command's result disagrees with the editor's text.

@@ -1,0 +1,65 @@
+#pragma once
+// Keeps the text of every tab with unsaved edits in the recovery store, so
+// that a crash or a kill loses nothing, and brings such texts back as tabs
+// when the program starts again.
+//
+// A tab's record is written a short while after typing pauses (and at the
+// latest every few seconds while typing goes on), and at once when the
+// process is told to end. It goes away when the tab becomes clean, closes,
+// or its edits are given up ("Don't Save"). A normal end leaves nothing.
+#include "workspace/recovery_store.h"
+#include "workspace/tab_document.h"
+
+#include <QObject>
+#include <map>
+#include <memory>
+
+namespace lumen {
+
+class MarkdownEditor;
+class Timers;
+
+class Recovery : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int PAUSE_MS = 1000;     // quiet time after the last edit
+    static constexpr int MAX_DELAY_MS = 5000; // while edits keep coming
+
+    Recovery(MarkdownEditor &workspace, RecoveryStore &store, Timers &timers);
+    ~Recovery() override;
+
+    // Brings back the texts of instances that are gone, as dirty tabs after
+    // the open ones; says how many with a toast. Runs once the documents
+    // given at start-up are open.
+    void restore();
+    // Writes every unsaved tab now and waits for it: the process is ending.
+    void write_now();
+    // The normal end: records of tabs without unsaved edits go, and what is
+    // left of this instance in the store is cleared away.
+    void finish();
+
+private:
+    struct Entry {
+        QString name;
+        quint64 seen_revision = 0;
+        const QChar *seen_saved = nullptr; // identity of the saved text
+        bool stored = false;
+        quint64 stored_revision = 0;
+        bool discarded = false;
+    };
+
+    void on_changed();
+    void write_pending();
+    void schedule();
+    bool wants_record(const TabDocument &doc, const Entry &entry) const;
+
+    MarkdownEditor &workspace_;
+    RecoveryStore &store_;
+    Timers &timers_;
+    std::map<TabId, Entry> entries_;
+    std::unique_ptr<QObject> pause_timer_;
+    std::unique_ptr<QObject> max_timer_;
+    bool restored_ = false;
+};
+
+} // namespace lumen

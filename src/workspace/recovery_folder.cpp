@@ -1,0 +1,260 @@
+#include "workspace/recovery_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lumen {
+
+namespace {
+
+const QByteArray LOCK_NAME("lock");
+const QString SUFFIX = QStringLiteral(".lpr");
+
+QByteArray encoded(const QString &path) { return QFile::encodeName(path); }
+
+bool write_whole(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += n;
+    }
+    return true;
+}
+
+std::optional<QByteArray> read_whole(int dir_fd, const char *name)
+{
+    const int fd = ::openat(dir_fd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info{};
+    QByteArray bytes;
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (ok) {
+        bytes.resize(qsizetype(info.st_size));
+        qsizetype done = 0;
+        while (ok && done < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR) continue;
+            ok = n > 0;
+            done += std::max<ssize_t>(n, 0);
+        }
+    }
+    ::close(fd);
+    return ok ? std::optional<QByteArray>(bytes) : std::nullopt;
+}
+
+// A folder this user alone may enter; made when missing.
+bool private_folder(const QByteArray &path)
+{
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat info{};
+    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) return false;
+    return (info.st_mode & 077) == 0 || ::chmod(path.constData(), 0700) == 0;
+}
+
+} // namespace
+
+RecoveryFolder::RecoveryFolder(QString root) : root_(std::move(root)), worker_([this] { run(); }) {}
+
+RecoveryFolder::~RecoveryFolder()
+{
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
+    std::lock_guard lock(folder_mutex_);
+    if (lock_fd_ >= 0) ::close(lock_fd_);
+}
+
+QString RecoveryFolder::default_root()
+{
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    // Relative values are to be ignored, as the base-directory rules say.
+    if (state.isEmpty() || !state.startsWith(u'/')) state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/lumenpad/recovery");
+}
+
+QString RecoveryFolder::own_folder() const
+{
+    std::lock_guard lock(folder_mutex_);
+    return own_;
+}
+
+bool RecoveryFolder::ensure_root()
+{
+    // The parents are made as a plain mkdir -p would; the last two are private.
+    const QString parent = QFileInfo(root_).path();
+    if (!QDir().mkpath(QFileInfo(parent).path())) return false;
+    return private_folder(encoded(parent)) && private_folder(encoded(root_));
+}
+
+bool RecoveryFolder::ensure_own_folder()
+{
+    std::lock_guard lock(folder_mutex_);
+    if (!own_.isEmpty()) return true;
+    if (broken_ || !ensure_root()) {
+        broken_ = true;
+        return false;
+    }
+    // Made under a hidden name and locked before it gets its real one, so no
+    // other instance ever sees it unlocked.
+    const QString name = QStringLiteral("%1-%2").arg(::getpid()).arg(QRandomGenerator::global()->generate64(), 0, 16);
+    const QByteArray temp = encoded(root_ + QStringLiteral("/.new-") + name);
+    const QByteArray final_name = encoded(root_ + u'/' + name);
+    if (::mkdir(temp.constData(), 0700) != 0) return false;
+    const int fd = ::open((temp + '/' + LOCK_NAME).constData(), O_CREAT | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::rename(temp.constData(), final_name.constData()) != 0) {
+        if (fd >= 0) ::close(fd);
+        ::unlink((temp + '/' + LOCK_NAME).constData());
+        ::rmdir(temp.constData());
+        return false;
+    }
+    lock_fd_ = fd;
+    own_ = root_ + u'/' + name;
+    return true;
+}
+
+void RecoveryFolder::save(const QString &name, const RecoveryRecord &record)
+{
+    {
+        std::lock_guard lock(mutex_);
+        queue_[name] = record;
+    }
+    wake_.notify_one();
+}
+
+void RecoveryFolder::remove(const QString &name)
+{
+    {
+        std::lock_guard lock(mutex_);
+        queue_[name] = std::nullopt;
+    }
+    wake_.notify_one();
+}
+
+void RecoveryFolder::flush()
+{
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+}
+
+void RecoveryFolder::run()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        if (queue_.empty()) return; // stopping, and nothing left to do
+        auto node = queue_.extract(queue_.begin());
+        busy_ = true;
+        lock.unlock();
+        // The text is encoded here, so the UI thread only hands over a
+        // shared copy of the string.
+        if (node.mapped()) write_record(node.key(), *node.mapped());
+        else remove_record(node.key());
+        lock.lock();
+        busy_ = false;
+        if (queue_.empty()) idle_.notify_all();
+    }
+}
+
+void RecoveryFolder::write_record(const QString &name, const RecoveryRecord &record)
+{
+    if (!ensure_own_folder()) return;
+    const QString folder = own_folder();
+    const QByteArray target = encoded(folder + u'/' + name + SUFFIX);
+    const QByteArray temp = encoded(folder + QStringLiteral("/.") + name + QStringLiteral(".tmp"));
+    const int fd = ::open(temp.constData(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return;
+    const bool ok = write_whole(fd, encode_recovery_record(record)) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!ok || ::rename(temp.constData(), target.constData()) != 0) ::unlink(temp.constData());
+}
+
+void RecoveryFolder::remove_record(const QString &name)
+{
+    const QString folder = own_folder();
+    if (!folder.isEmpty()) ::unlink(encoded(folder + u'/' + name + SUFFIX).constData());
+}
+
+std::vector<RecoveryStore::Orphan> RecoveryFolder::take_orphans()
+{
+    std::vector<Orphan> orphans;
+    struct stat root_info{};
+    if (::lstat(encoded(root_).constData(), &root_info) != 0 || !S_ISDIR(root_info.st_mode)
+        || root_info.st_uid != ::geteuid() || (root_info.st_mode & 077) != 0)
+        return orphans; // missing, or not this user's alone: nothing to take
+    const QString own = own_folder();
+    const QStringList instances = QDir(root_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &instance : instances) {
+        const QString folder = root_ + u'/' + instance;
+        if (folder == own) continue;
+        const int dir_fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (dir_fd < 0) continue;
+        const int lock = ::openat(dir_fd, LOCK_NAME.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        struct stat lock_info{};
+        // Held: its instance still runs. Unlinked: another instance took it.
+        if (lock < 0 || ::flock(lock, LOCK_EX | LOCK_NB) != 0 || ::fstat(lock, &lock_info) != 0
+            || lock_info.st_nlink == 0) {
+            if (lock >= 0) ::close(lock);
+            ::close(dir_fd);
+            continue;
+        }
+        bool all_taken = true;
+        const QStringList files = QDir(folder).entryList({u'*' + SUFFIX}, QDir::Files, QDir::Name);
+        for (const QString &file : files) {
+            const auto bytes = read_whole(dir_fd, encoded(file).constData());
+            const auto record = bytes ? decode_recovery_record(*bytes) : std::nullopt;
+            const QString name = QStringLiteral("recovered-%1").arg(++adopted_, 6, 10, QChar(u'0'));
+            // Moved, never copied: a crash right now leaves it in one place.
+            if (!record || !ensure_own_folder()
+                || ::rename(encoded(folder + u'/' + file).constData(),
+                            encoded(own_folder() + u'/' + name + SUFFIX).constData())
+                       != 0) {
+                all_taken = false; // kept where it is for a later start
+                continue;
+            }
+            orphans.push_back({name, *record});
+        }
+        if (all_taken) {
+            const QStringList rest = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+            for (const QString &file : rest)
+                if (file.startsWith(u'.')) ::unlinkat(dir_fd, encoded(file).constData(), 0); // cut-off temporaries
+            ::unlinkat(dir_fd, LOCK_NAME.constData(), 0);
+            ::rmdir(encoded(folder).constData());
+        }
+        ::close(lock);
+        ::close(dir_fd);
+    }
+    return orphans;
+}
+
+void RecoveryFolder::finish()
+{
+    flush();
+    std::lock_guard lock(folder_mutex_);
+    if (own_.isEmpty()) return;
+    const QByteArray folder = encoded(own_);
+    if (!QDir(own_).entryList({u'*' + SUFFIX}, QDir::Files).isEmpty()) return; // unsaved work stays
+    for (const QString &file : QDir(own_).entryList(QDir::Files | QDir::Hidden)) ::unlink(encoded(own_ + u'/' + file).constData());
+    ::rmdir(folder.constData());
+    ::close(lock_fd_);
+    lock_fd_ = -1;
+    own_.clear();
+    // The program keeps no state after a normal run: empty parents go too,
+    // unless another instance still uses them.
+    ::rmdir(encoded(root_).constData());
+    ::rmdir(encoded(QFileInfo(root_).path()).constData());
+}
+
+} // namespace lumen

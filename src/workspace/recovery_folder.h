@@ -1,0 +1,60 @@
+#pragma once
+// The recovery store on disk: $XDG_STATE_HOME/lumenpad/recovery/ (folder
+// 0700, files 0600), one folder per running instance holding a lock file
+// that the instance keeps locked while it lives. The kernel drops the lock
+// when the process ends however it ends, so a folder whose lock can be taken
+// belongs to an instance that is gone, and only one instance can take it.
+// Files are written by one worker thread, each to a temporary file that is
+// renamed over the old one, so a crash midway leaves the last whole record.
+#include "workspace/recovery_store.h"
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace lumen {
+
+class RecoveryFolder : public RecoveryStore {
+public:
+    // `root` is the recovery folder; it is made on the first write.
+    explicit RecoveryFolder(QString root);
+    ~RecoveryFolder() override;
+
+    // $XDG_STATE_HOME/lumenpad/recovery, or ~/.local/state/lumenpad/recovery.
+    static QString default_root();
+
+    void save(const QString &name, const RecoveryRecord &record) override;
+    void remove(const QString &name) override;
+    void flush() override;
+    std::vector<Orphan> take_orphans() override;
+    void finish() override;
+
+    // This instance's folder (empty until the first write).
+    QString own_folder() const;
+
+private:
+    void run();
+    bool ensure_own_folder();
+    bool ensure_root();
+    void write_record(const QString &name, const RecoveryRecord &record);
+    void remove_record(const QString &name);
+
+    const QString root_;
+    mutable std::mutex folder_mutex_;
+    QString own_;        // guarded by folder_mutex_
+    int lock_fd_ = -1;   // guarded by folder_mutex_
+    bool broken_ = false; // the root is not ours: recovery stays off
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    // Name -> the record to write, or nothing to remove it.
+    std::map<QString, std::optional<RecoveryRecord>> queue_;
+    bool busy_ = false;
+    bool stop_ = false;
+    int adopted_ = 0;
+    std::thread worker_;
+};
+
+} // namespace lumen

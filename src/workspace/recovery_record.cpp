@@ -1,0 +1,68 @@
+#include "workspace/recovery_store.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace lumen {
+
+namespace {
+// A header line, a JSON line, then the text in UTF-8 up to the end, whose
+// length the JSON gives, so a cut-off file is told from a whole one.
+const QByteArray MAGIC("lumenpad-recovery 1\n");
+} // namespace
+
+QByteArray encode_recovery_record(const RecoveryRecord &record)
+{
+    const QByteArray text = record.text.toUtf8();
+    QJsonObject head;
+    if (record.path) head[u"path"] = *record.path;
+    head[u"bom"] = record.format.bom;
+    head[u"crlf"] = record.format.line_ending == LineEnding::CrLf;
+    head[u"length"] = qint64(text.size());
+    if (record.base) {
+        const DiskState &b = *record.base;
+        QJsonObject base;
+        base[u"size"] = b.size;
+        // 64-bit values as text: JSON numbers lose precision past 2^53.
+        base[u"mtime_ns"] = QString::number(b.mtime_ns);
+        base[u"device"] = QString::number(b.device);
+        base[u"inode"] = QString::number(b.inode);
+        base[u"sha256"] = QString::fromLatin1(b.digest.toHex());
+        base[u"taken_ns"] = QString::number(b.taken_ns);
+        head[u"base"] = base;
+    }
+    return MAGIC + QJsonDocument(head).toJson(QJsonDocument::Compact) + '\n' + text;
+}
+
+std::optional<RecoveryRecord> decode_recovery_record(const QByteArray &bytes)
+{
+    if (!bytes.startsWith(MAGIC)) return std::nullopt;
+    const qsizetype line_end = bytes.indexOf('\n', MAGIC.size());
+    if (line_end < 0) return std::nullopt;
+    QJsonParseError error{};
+    const QJsonDocument json = QJsonDocument::fromJson(bytes.mid(MAGIC.size(), line_end - MAGIC.size()), &error);
+    if (error.error != QJsonParseError::NoError || !json.isObject()) return std::nullopt;
+    const QJsonObject head = json.object();
+    const QByteArray text = bytes.mid(line_end + 1);
+    if (head[u"length"].toInteger(-1) != text.size()) return std::nullopt;
+
+    RecoveryRecord record;
+    if (head.contains(u"path")) record.path = head[u"path"].toString();
+    record.text = QString::fromUtf8(text);
+    record.format.bom = head[u"bom"].toBool();
+    record.format.line_ending = head[u"crlf"].toBool() ? LineEnding::CrLf : LineEnding::Lf;
+    if (head[u"base"].isObject()) {
+        const QJsonObject b = head[u"base"].toObject();
+        DiskState base;
+        base.size = b[u"size"].toInteger(-1);
+        base.mtime_ns = b[u"mtime_ns"].toString().toLongLong();
+        base.device = b[u"device"].toString().toULongLong();
+        base.inode = b[u"inode"].toString().toULongLong();
+        base.digest = QByteArray::fromHex(b[u"sha256"].toString().toLatin1());
+        base.taken_ns = b[u"taken_ns"].toString().toLongLong();
+        record.base = base;
+    }
+    return record;
+}
+
+} // namespace lumen

@@ -1,0 +1,125 @@
+#include "support/app_window.h"
+
+#include "editor/code_editor.h"
+#include "view/main_window.h"
+#include "view/tab_bar.h"
+#include "workspace/markdown_editor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+namespace lumen::test {
+
+AppWindow::AppWindow(Fakes fakes, const QStringList &open_paths)
+{
+    // As a launch hands them over: the same entry point the desktop uses.
+    if (!open_paths.isEmpty()) handle_open_urls(open_paths, queue_);
+    if (fakes & AnswerDialogs) fake_dialogs_ = std::make_unique<test::FakeDialogs>();
+    if (fakes & VirtualTime) fake_timers_ = std::make_unique<test::FakeTimers>();
+    app_ = std::make_unique<LumenApp>(queue_);
+    if (fake_dialogs_) app_->set_dialogs(fake_dialogs_.get());
+    if (fake_timers_) app_->set_timers(fake_timers_.get());
+    app_->setup();
+}
+
+// The application goes first: its workspace still holds the fake services.
+AppWindow::~AppWindow() { app_.reset(); }
+
+bool AppWindow::wait_active() const
+{
+    if (!QTest::qWaitForWindowActive(window())) return false;
+    // The window is active before its first focus-in reaches the editor.
+    return QTest::qWaitFor([this] { return QApplication::focusWidget() != nullptr; });
+}
+
+MainWindow *AppWindow::window() const { return app_->main_window(); }
+MarkdownEditor &AppWindow::workspace() const { return *app_->workspace(); }
+TabDocument &AppWindow::doc() const { return workspace().active_document(); }
+CodeEditor *AppWindow::editor() const { return qobject_cast<CodeEditor *>(doc().input->widget()); }
+QWidget *AppWindow::focus() const { return QApplication::focusWidget(); }
+
+namespace {
+// The window that has the keyboard: a popup or a dialog when one is open.
+QWindow *key_window(MainWindow *main)
+{
+    if (QWidget *popup = QApplication::activePopupWidget()) return popup->windowHandle();
+    if (QWidget *modal = QApplication::activeModalWidget()) return modal->windowHandle();
+    if (QWindow *w = QGuiApplication::focusWindow()) return w;
+    return main->windowHandle();
+}
+} // namespace
+
+void AppWindow::key(Qt::Key key, Qt::KeyboardModifiers mods) const
+{
+    QTest::keyClick(key_window(window()), key, mods);
+}
+
+void AppWindow::keys(const QString &text) const
+{
+    for (const QChar c : text) {
+        QWindow *to = key_window(window());
+        if (c.unicode() < 0x80 && c.unicode() >= 0x20) {
+            QTest::keyClick(to, char(c.unicode()));
+        } else if (c == u'\n') {
+            QTest::keyClick(to, Qt::Key_Return);
+        } else if (c == u'\t') {
+            QTest::keyClick(to, Qt::Key_Tab);
+        } else {
+            // Text with no key of its own, as an input method sends it.
+            QTest::sendKeyEvent(QTest::Click, to, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+void AppWindow::click(QWidget *widget, QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers mods) const
+{
+    if (pos == QPoint(-1, -1)) pos = widget->rect().center();
+    QWidget *top = widget->window();
+    QTest::mouseClick(top->windowHandle(), button, mods, widget->mapTo(top, pos));
+}
+
+bool AppWindow::pick_menu_item(const QString &menu_title, const QString &item) const
+{
+    QMenuBar *bar = window()->menuBar();
+    QAction *menu_action = nullptr;
+    for (QAction *a : bar->actions())
+        if (a->text() == menu_title) menu_action = a;
+    if (!menu_action || !menu_action->menu()) return false;
+    QMenu *menu = menu_action->menu();
+    click(bar, bar->actionGeometry(menu_action).center());
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); })) return false;
+    for (QAction *a : menu->actions()) {
+        if (a->text() != item) continue;
+        click(menu, menu->actionGeometry(a).center());
+        return QTest::qWaitFor([menu] { return !menu->isVisible(); });
+    }
+    menu->close();
+    return false;
+}
+
+QStringList AppWindow::tab_labels() const
+{
+    window()->flush_updates();
+    QStringList out;
+    for (const Tab &t : workspace().tabs()) out.append(window()->tab_bar()->button(t.id)->label());
+    return out;
+}
+
+QString AppWindow::toast() const { return workspace().toast_message().value_or(QString()); }
+
+void AppWindow::open_into_new_tab(const QString &path)
+{
+    if (!fake_dialogs_) {
+        workspace().set_pending_open_path(path);
+        workspace().open_file();
+        return;
+    }
+    key(Qt::Key_O, Qt::ControlModifier);
+    if (fake_dialogs_->has_request() && fake_dialogs_->front().kind == test::FakeDialogs::Request::Open)
+        fake_dialogs_->answer_path(path);
+}
+
+} // namespace lumen::test

@@ -1,0 +1,76 @@
+#pragma once
+// The whole application in one offscreen window, driven as a user drives it:
+// keys go to the window's platform handle, so they pass the shortcut map, the
+// application's key filter and the focused widget in the order a real key
+// press does; clicks land at a point of the window, not on a widget's slot.
+#include "app/lumen_app.h"
+#include "support/fakes.h"
+
+#include <QStringList>
+#include <memory>
+
+class QWidget;
+
+namespace lumen {
+class CodeEditor;
+class MainWindow;
+class MarkdownEditor;
+struct TabDocument;
+} // namespace lumen
+
+namespace lumen::test {
+
+class AppWindow {
+public:
+    // Which services the test answers itself; the rest are the real ones.
+    enum Fake { RealServices = 0, AnswerDialogs = 1, VirtualTime = 2 };
+    Q_DECLARE_FLAGS(Fakes, Fake)
+
+    // `open_paths` (paths or file URLs) wait in the start-up queue, as a launch hands them over.
+    explicit AppWindow(Fakes fakes = RealServices, const QStringList &open_paths = {});
+    ~AppWindow();
+    AppWindow(const AppWindow &) = delete;
+    AppWindow &operator=(const AppWindow &) = delete;
+
+    // True once the window is shown and active, so keys reach it.
+    [[nodiscard]] bool wait_active() const;
+
+    LumenApp &app() { return *app_; }
+    MainWindow *window() const;
+    MarkdownEditor &workspace() const;
+    TabDocument &doc() const;
+    CodeEditor *editor() const; // the active tab's
+    QWidget *focus() const;
+
+    // Keys and text pressed on the keyboard, delivered to the window.
+    void key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) const;
+    void keys(const QString &text) const;
+    void type(const QString &text) const { keys(text); }
+    // A left click (or another button) at `pos` of `widget`, its centre by default.
+    void click(QWidget *widget, QPoint pos = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers mods = Qt::NoModifier) const;
+    // Picks an item of the menu bar's `menu` ("Edit") as a click on it would.
+    bool pick_menu_item(const QString &menu, const QString &item) const;
+
+    // What the window shows once it has caught up with the workspace.
+    QStringList tab_labels() const;
+    QString toast() const;
+
+    // Opens `path` into a new tab through File > Open's key: the panel is
+    // answered with the path when the dialogs are fakes, else the path is
+    // handed over the way a chosen one is.
+    void open_into_new_tab(const QString &path);
+
+    test::FakeDialogs *dialogs() { return fake_dialogs_.get(); }
+    test::FakeTimers *timers() { return fake_timers_.get(); }
+
+private:
+    OpenUrlQueue queue_;
+    std::unique_ptr<test::FakeDialogs> fake_dialogs_;
+    std::unique_ptr<test::FakeTimers> fake_timers_;
+    std::unique_ptr<LumenApp> app_;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(AppWindow::Fakes)
+
+} // namespace lumen::test
