@@ -22,6 +22,28 @@
 
 namespace lumen {
 
+namespace {
+
+// The main window's keys and actions are its own only while it is the
+// active window and no menu of it is open. Behind one of our prompts, panels
+// or the About window they would act on a document the user cannot see
+// and cancel the task the prompt or panel stands for.
+bool main_window_has_keys(const QWidget *window)
+{
+    return window && QApplication::activeWindow() == window && !QApplication::activePopupWidget();
+}
+
+// Actions also arrive from menus and tests; they stay away only while
+// another window of ours is in front.
+bool main_window_takes_actions(const QWidget *window)
+{
+    if (!window || QApplication::activeModalWidget()) return false;
+    const QWidget *active = QApplication::activeWindow();
+    return !active || active == window;
+}
+
+} // namespace
+
 LumenApp::LumenApp(OpenUrlQueue &queue, QObject *parent) : QObject(parent), queue_(queue)
 {
     // Documents the desktop hands over while we run (QFileOpenEvent).
@@ -88,11 +110,14 @@ void LumenApp::setup()
     interceptors_->add({[weak, window](const Keystroke &k) {
                             // The editor's own search fields take typing in every mode.
                             if (qobject_cast<QLineEdit *>(QApplication::focusWidget())) return false;
-                            return weak && window && QApplication::activeWindow() == window
-                                && !QApplication::activePopupWidget() && weak->claims_modal_key(k);
+                            return weak && main_window_has_keys(window) && weak->claims_modal_key(k);
                         },
                         [weak](const Keystroke &k) { if (weak) weak->intercept_modal_keys(k); }});
-    interceptors_->add({[weak](const Keystroke &k) { return weak && MarkdownEditor::is_tab_shortcut(k); },
+    // The tab shortcuts too: Ctrl+W in a save panel or the About window must
+    // not close the tab behind it.
+    interceptors_->add({[weak, window](const Keystroke &k) {
+                            return weak && main_window_has_keys(window) && MarkdownEditor::is_tab_shortcut(k);
+                        },
                         [weak](const Keystroke &k) { if (weak) weak->intercept_tab_shortcuts(k); }});
     qApp->installEventFilter(interceptors_);
 
@@ -204,7 +229,7 @@ void LumenApp::run_global_action(ActionId id)
 void LumenApp::run_main_view_action(ActionId id)
 {
     MarkdownEditor *w = workspace();
-    if (!w) return;
+    if (!w || !main_window_takes_actions(window_)) return;
     switch (id) {
     case ActionId::Quit: w->quit_with_dirty_check(); break;
     case ActionId::NewFile: w->new_file(); break;

@@ -1,5 +1,6 @@
 #include "editor/code_editor.h"
 
+#include "core/long_lines.h"
 #include "platform/fonts.h"
 #include "editor/line_number_gutter.h"
 #include "editor/markdown_highlighter.h"
@@ -57,6 +58,8 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palet
     highlighter_ = new MarkdownHighlighter(this);
 
     connect(this, &QPlainTextEdit::blockCountChanged, this, &CodeEditor::update_margins);
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int from, int, int added) { check_changed_lines(from, added); });
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &rect, int dy) {
         if (dy) gutter_->scroll(0, dy);
         else gutter_->update(0, rect.y(), gutter_->width(), rect.height());
@@ -159,6 +162,39 @@ void CodeEditor::outdent_selection()
     setTextCursor(c);
 }
 
+void CodeEditor::set_wraps_anywhere(bool on)
+{
+    if (on == wraps_anywhere_) return;
+    wraps_anywhere_ = on;
+    setWordWrapMode(on ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+void CodeEditor::set_text_wrapped(const QString &text)
+{
+    // The wrapping that the new text needs applies before it is laid out,
+    // and the old text is never laid out again at word boundaries.
+    const bool anywhere = longest_line(text) > LONG_LINE;
+    if (anywhere) set_wraps_anywhere(true);
+    setPlainText(text);
+    if (!anywhere) set_wraps_anywhere(false);
+}
+
+void CodeEditor::check_changed_lines(int from, int added)
+{
+    // Typing lengthens a line by little at a time, and a line just past the
+    // limit still lays out quickly at word boundaries. Edits that add many
+    // lines at once re-lay out lazily, after this check.
+    if (wraps_anywhere_) return;
+    const QTextBlock last = document()->findBlock(from + added);
+    for (QTextBlock b = document()->findBlock(from); b.isValid(); b = b.next()) {
+        if (b.length() - 1 > LONG_LINE) { // without its line break
+            set_wraps_anywhere(true);
+            return;
+        }
+        if (b == last) break;
+    }
+}
+
 QTextBlock CodeEditor::first_visible_block() const { return firstVisibleBlock(); }
 
 QRectF CodeEditor::block_rect(const QTextBlock &block) const
@@ -202,16 +238,20 @@ bool CodeEditor::handle_editor_key(QKeyEvent *event)
     return true;
 }
 
-void CodeEditor::set_composed_text_enabled(bool on)
+void CodeEditor::set_user_edits_enabled(bool on)
 {
-    if (on == composed_text_enabled_) return;
-    composed_text_enabled_ = on;
+    if (on == user_edits_enabled_) return;
+    user_edits_enabled_ = on;
+    // Read-only closes every editing path of the widget at once; keyboard
+    // selection keeps the cursor drawn, as read-only alone would hide it.
+    setReadOnly(!on);
+    if (!on) setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
 void CodeEditor::inputMethodEvent(QInputMethodEvent *event)
 {
-    if (!composed_text_enabled_) {
+    if (!user_edits_enabled_) {
         event->accept();
         return;
     }
@@ -220,7 +260,7 @@ void CodeEditor::inputMethodEvent(QInputMethodEvent *event)
 
 QVariant CodeEditor::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    if (query == Qt::ImEnabled && !composed_text_enabled_) return false;
+    if (query == Qt::ImEnabled && !user_edits_enabled_) return false;
     return QPlainTextEdit::inputMethodQuery(query);
 }
 
@@ -273,6 +313,17 @@ bool CodeEditor::canInsertFromMimeData(const QMimeData *source) const
 {
     if (source->hasUrls()) return false;
     return QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void CodeEditor::insertFromMimeData(const QMimeData *source)
+{
+    // A paste into a line is laid out at once, before any check after the
+    // edit could change the wrapping.
+    if (!wraps_anywhere_ && source->hasText()) {
+        const QString text = source->text();
+        if (textCursor().block().length() - 1 + longest_line(text) > LONG_LINE) set_wraps_anywhere(true);
+    }
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 void CodeEditor::dragEnterEvent(QDragEnterEvent *event)

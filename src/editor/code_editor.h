@@ -31,9 +31,24 @@ public:
     SearchBar *search_bar() const { return search_bar_; }
     LineNumberGutter *gutter() const { return gutter_; }
 
-    // Off while every key is a command (the modal Normal mode): the editor
-    // then tells input methods it takes no text and drops any it gets.
-    void set_composed_text_enabled(bool on);
+    // Off while every key is a command (the modal Normal mode): then nothing
+    // but the commands, which edit through the document, changes the text.
+    // Pastes (menu, context menu, middle click), cuts, text drops and input
+    // methods are all refused; the cursor stays visible and text can still
+    // be selected and copied.
+    void set_user_edits_enabled(bool on);
+    bool user_edits_enabled() const { return user_edits_enabled_; }
+
+    // A document with a line longer than this wraps every line at the
+    // pane's edge at any character, not at word boundaries: laying out one
+    // very long word at word boundaries takes time that grows with its
+    // square (minutes for a million characters), at any character it grows
+    // with its length. Once on, it stays on until the next set_text_wrapped.
+    static constexpr int LONG_LINE = 5000;
+    bool wraps_anywhere() const { return wraps_anywhere_; }
+    // Replaces the whole text, choosing the wrapping before a long line is
+    // ever laid out at word boundaries.
+    void set_text_wrapped(const QString &text);
 
     // Indentation added by Tab and removed by Shift+Tab.
     static constexpr int INDENT = 4;
@@ -54,12 +69,16 @@ protected:
     // File drops belong to the window (they open documents); only text is
     // dropped into the editor.
     bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
     void apply_palette();
+    void set_wraps_anywhere(bool on);
+    // After an edit: wrap anywhere once a changed line is long.
+    void check_changed_lines(int from, int added);
     bool handle_editor_key(QKeyEvent *event);
     void update_margins();
     void update_extra_selections();
@@ -69,7 +88,8 @@ private:
     MarkdownHighlighter *highlighter_ = nullptr;
     SearchBar *search_bar_ = nullptr;
     int last_cursor_block_ = -1;
-    bool composed_text_enabled_ = true;
+    bool user_edits_enabled_ = true;
+    bool wraps_anywhere_ = false;
 };
 
 } // namespace lumen

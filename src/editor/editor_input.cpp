@@ -127,7 +127,7 @@ void EditorInput::set_text(const QString &text)
     // The listener may hold anything by now; it gets a whole copy, once, so
     // that the document's empty state halfway through never reaches it.
     replacing_ = true;
-    editor_->setPlainText(copy);
+    editor_->set_text_wrapped(copy);
     replacing_ = false;
     emit text_changed();
     editor_->moveCursor(QTextCursor::Start);

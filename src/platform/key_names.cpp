@@ -29,10 +29,29 @@ QString named_key(int key)
     case Qt::Key_Control: return QStringLiteral("control");
     case Qt::Key_Alt: return QStringLiteral("alt");
     case Qt::Key_Meta: return QStringLiteral("meta");
+    case Qt::Key_AltGr: return QStringLiteral("altgr");
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R: return QStringLiteral("super");
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R: return QStringLiteral("hyper");
+    case Qt::Key_Mode_switch: return QStringLiteral("modeswitch");
+    case Qt::Key_CapsLock: return QStringLiteral("capslock");
+    case Qt::Key_NumLock: return QStringLiteral("numlock");
+    case Qt::Key_ScrollLock: return QStringLiteral("scrolllock");
     default: break;
     }
     if (key >= Qt::Key_F1 && key <= Qt::Key_F35) return QStringLiteral("f%1").arg(key - Qt::Key_F1 + 1);
     return QStringLiteral("unknown");
+}
+
+// X keysyms of the modifier and lock keys that Qt has no key code for (the
+// ISO level and group keys, such as ISO_Level5_Shift) or reports as
+// another key: ISO_Lock to ISO_Level5_Lock, Shift_L to Hyper_R, Mode_switch,
+// Num_Lock and Scroll_Lock.
+bool is_modifier_keysym(quint32 keysym)
+{
+    return (keysym >= 0xfe01 && keysym <= 0xfe13) || (keysym >= 0xffe1 && keysym <= 0xffee) || keysym == 0xff7e
+           || keysym == 0xff7f || keysym == 0xff14;
 }
 
 } // namespace
@@ -47,7 +66,9 @@ Keystroke keystroke_from_event(const QKeyEvent &event)
     k.shift = mods & Qt::ShiftModifier;
 
     const int key = event.key();
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+    if (event.text().isEmpty() && is_modifier_keysym(event.nativeVirtualKey()) && named_key(key) == u"unknown") {
+        k.key = QStringLiteral("modifier");
+    } else if (key >= Qt::Key_A && key <= Qt::Key_Z) {
         k.key = QChar(u'a' + (key - Qt::Key_A));
     } else if (key > Qt::Key_Space && key <= Qt::Key_AsciiTilde) {
         // Qt's codes for printable ASCII are the characters themselves.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -14,6 +15,16 @@ namespace {
 struct Once {
     bool fired = false;
 };
+
+// A panel or prompt whose task was cancelled (a newer operation took its
+// place) would answer no one: it goes away with its task.
+void close_with_task(QDialog *dialog, QObject *context, std::shared_ptr<Once> once)
+{
+    QObject::connect(context, &QObject::destroyed, dialog, [dialog, once] {
+        once->fired = true;
+        dialog->reject();
+    });
+}
 
 // A QFileDialog saves its history, sidebar and last folder to the shared
 // QtProject.conf in the user's config folder as it goes away, and nothing
@@ -52,6 +63,7 @@ void open_file_dialog(QFileDialog *dialog, QObject *context, Dialogs::PathCallba
     };
     QObject::connect(dialog, &QFileDialog::fileSelected, context, [finish](const QString &p) { finish(p); });
     QObject::connect(dialog, &QDialog::rejected, context, [finish] { finish(std::nullopt); });
+    close_with_task(dialog, context, once);
     dialog->open();
 }
 
@@ -76,7 +88,12 @@ void QtDialogs::ask(QObject *context, const Prompt &prompt, AnswerCallback done)
 {
     auto *box = new QMessageBox(QMessageBox::Warning, QString(), prompt.message, QMessageBox::NoButton, window_);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // Prompts name files; a file name is text, never markup or a link.
+    box->setTextFormat(Qt::PlainText);
     box->setInformativeText(prompt.detail);
+    // setTextFormat reaches the main text only.
+    if (auto *informative = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::WindowModal);
     QList<QAbstractButton *> buttons;
     for (int i = 0; i < prompt.buttons.size(); ++i) {
@@ -100,6 +117,7 @@ void QtDialogs::ask(QObject *context, const Prompt &prompt, AnswerCallback done)
         once->fired = true;
         done(std::nullopt);
     });
+    close_with_task(box, context, once);
     box->open();
 }
 

@@ -5,6 +5,11 @@
 
 namespace lumen {
 
+bool MainViewModel::takes_user_edits(const TabDocument &doc)
+{
+    return !doc.vim_state.enabled || doc.vim_state.mode == VimMode::Insert;
+}
+
 MainViewModel MainViewModel::derive(const MarkdownEditor &w)
 {
     MainViewModel m;
@@ -23,7 +28,7 @@ MainViewModel MainViewModel::derive(const MarkdownEditor &w)
     m.theme_icon = w.dark_mode() ? ThemeIcon::Sun : ThemeIcon::Moon;
     m.palette = Palette::for_mode(w.dark_mode());
 
-    m.editor_takes_composed_text = !active.vim_state.enabled || active.vim_state.mode == VimMode::Insert;
+    m.editor_takes_user_edits = takes_user_edits(active);
     if (active.vim_state.enabled) {
         const TextPosition pos = active.input->cursor();
         m.status_line = StatusLine{

@@ -40,10 +40,11 @@ struct MainViewModel {
     Layout layout = Layout::Split;
     ThemeIcon theme_icon = ThemeIcon::Sun;
     std::optional<StatusLine> status_line;
-    // Whether the shown editor takes text from input methods (compose keys,
-    // dead keys, IMEs): not in the modal Normal mode, where every key is a
-    // command and an input method's text would land in the document.
-    bool editor_takes_composed_text = true;
+    // Whether the shown editor takes edits other than the modal commands:
+    // typing, input methods (compose keys, dead keys, IMEs), pastes, cuts and
+    // drops. Not in the modal Normal mode, where every key is a command.
+    bool editor_takes_user_edits = true;
+    static bool takes_user_edits(const TabDocument &doc);
     std::optional<ToastView> toast;
     Palette palette;
 

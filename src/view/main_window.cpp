@@ -135,18 +135,42 @@ void MainWindow::build()
 void MainWindow::set_workspace(std::unique_ptr<MarkdownEditor> workspace)
 {
     workspace_ = std::move(workspace);
-    connect(workspace_.get(), &MarkdownEditor::changed, this, &MainWindow::schedule_update);
-    connect(workspace_.get(), &MarkdownEditor::focus_requested, this, &MainWindow::focus_active_editor,
-            Qt::QueuedConnection);
+    connect(workspace_.get(), &MarkdownEditor::changed, this, &MainWindow::workspace_changed);
+    connect(workspace_.get(), &MarkdownEditor::focus_requested, this, [this] {
+        focus_wanted_ = true;
+        schedule_update();
+    });
     apply();
-    focus_active_editor();
+}
+
+void MainWindow::workspace_changed()
+{
+    // A change of the editor on show takes effect at once: keys the user
+    // typed right behind Ctrl+N or Ctrl+W may already wait in the queue, and
+    // they belong to the editor that is about to be shown, not the old one.
+    if (shown_editor_changes()) {
+        apply();
+        return;
+    }
+    // Likewise whether the editor takes typing: "i" and the letters right
+    // behind it may arrive together.
+    if (auto *code = qobject_cast<CodeEditor *>(shown_editor_.data()))
+        code->set_user_edits_enabled(MainViewModel::takes_user_edits(workspace_->active_document()));
+    schedule_update();
+}
+
+bool MainWindow::shown_editor_changes() const
+{
+    if (!workspace_) return false;
+    return workspace_->active_document().input->widget() != shown_editor_
+           || workspace_->preview_mode() != shown_preview_only_;
 }
 
 void MainWindow::schedule_update()
 {
     if (update_scheduled_) return;
     update_scheduled_ = true;
-    QMetaObject::invokeMethod(this, &MainWindow::apply, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { if (update_scheduled_) apply(); }, Qt::QueuedConnection);
 }
 
 void MainWindow::flush_updates()
@@ -160,7 +184,9 @@ void MainWindow::apply()
     if (!workspace_) return;
     MainViewModel m = MainViewModel::derive(*workspace_);
 
-    setWindowTitle(m.window_title);
+    // The title is a file name, but Qt reads "[*]" in a window title as
+    // the place of the modified marker; doubled it stands for itself.
+    setWindowTitle(QString(m.window_title).replace(QLatin1StringView("[*]"), QLatin1StringView("[*][*]")));
     if (!applied_palette_ || *applied_palette_ != m.palette) apply_palette(m.palette);
     tab_bar_->set_items(m.tab_items, m.palette);
 
@@ -171,20 +197,26 @@ void MainWindow::apply()
         if (w && editor_stack_->indexOf(w) < 0) editor_stack_->addWidget(w);
         if (auto *code = qobject_cast<CodeEditor *>(w)) code->set_palette(m.palette);
     }
-    if (editor && editor_stack_->currentWidget() != editor) {
-        const bool had_focus = shown_editor_ && shown_editor_->hasFocus();
-        editor_stack_->setCurrentWidget(editor);
-        if (had_focus || !shown_editor_) editor->setFocus(Qt::OtherFocusReason);
-    }
+    const bool switched = editor != shown_editor_;
+    if (editor && editor_stack_->currentWidget() != editor) editor_stack_->setCurrentWidget(editor);
     shown_editor_ = editor;
-    if (auto *code = qobject_cast<CodeEditor *>(editor)) code->set_composed_text_enabled(m.editor_takes_composed_text);
+    if (auto *code = qobject_cast<CodeEditor *>(editor)) code->set_user_edits_enabled(m.editor_takes_user_edits);
 
     const bool preview_only = m.layout == Layout::PreviewOnly;
+    const bool editor_returns = shown_preview_only_ && !preview_only;
+    shown_preview_only_ = preview_only;
     if (editor_pane_->isVisibleTo(split_) == preview_only) {
         editor_pane_->setVisible(!preview_only);
         preview_pane_->setProperty("bordered", !preview_only);
         apply_palette(m.palette);
     }
+    // Whenever another editor comes on show, typing goes on there. Hiding
+    // the old one (or the whole pane) sent the focus somewhere else, and a
+    // window behind a prompt keeps this as the widget to give the keys to
+    // once it is active again. A hidden editor never takes the keys.
+    if (editor && !preview_only && (switched || editor_returns || focus_wanted_))
+        editor->setFocus(Qt::OtherFocusReason);
+    focus_wanted_ = false;
 
     const Icon icon = m.theme_icon == ThemeIcon::Sun ? Icon::Sun : Icon::Moon;
     const QString icon_name = m.theme_icon == ThemeIcon::Sun ? QStringLiteral("sun") : QStringLiteral("moon");
@@ -227,12 +259,6 @@ void MainWindow::apply_palette(const Palette &p)
         .arg(css(p.background), css(p.body), css(p.surface),
              bordered ? QStringLiteral("border-left: 1px solid %1;").arg(css(p.border)) : QString(),
              css(p.subtle), css(p.border)));
-}
-
-void MainWindow::focus_active_editor()
-{
-    if (!workspace_) return;
-    workspace_->active_document().input->focus();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

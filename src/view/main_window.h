@@ -64,10 +64,12 @@ protected:
 
 private:
     void build();
+    void workspace_changed();
     void schedule_update();
     void apply();
+    // Whether the next apply() changes which editor is on show.
+    bool shown_editor_changes() const;
     void apply_palette(const Palette &palette);
-    void focus_active_editor();
 
     std::unique_ptr<MarkdownEditor> workspace_;
     MainViewModel model_;
@@ -90,6 +92,9 @@ private:
     StatusBar *status_bar_ = nullptr;
     Toast *toast_ = nullptr;
     QPointer<QWidget> shown_editor_;
+    bool shown_preview_only_ = false;
+    // The workspace asked for the editor to take the keyboard.
+    bool focus_wanted_ = false;
 };
 
 } // namespace lumen

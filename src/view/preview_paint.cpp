@@ -1,5 +1,6 @@
 #include "view/preview_paint.h"
 
+#include "core/long_lines.h"
 #include "core/markdown/preview_style.h"
 #include "platform/fonts.h"
 #include "view/colors.h"
@@ -126,13 +127,19 @@ QString display_text(std::string_view bytes)
     return s;
 }
 
+// Far more than any word or URL; quick to lay out at word boundaries.
+constexpr qsizetype LONG_UNBROKEN_RUN = 1000;
+
 std::unique_ptr<QTextLayout> make_layout(const QString &text, const QFont &font, Qt::Alignment align)
 {
     auto layout = std::make_unique<QTextLayout>(text, font);
     QTextOption option(align);
     // Long words and code lines wrap rather than run past the column, which
-    // has no horizontal scroll bar.
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // has no horizontal scroll bar. A run of thousands of characters without
+    // a space would take minutes at word boundaries (each line looks for the
+    // end of the word), so such a text breaks at any character.
+    option.setWrapMode(longest_unbroken_run(text) > LONG_UNBROKEN_RUN ? QTextOption::WrapAnywhere
+                                                                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(option);
     layout->setCacheEnabled(true);
     return layout;

@@ -11,7 +11,7 @@ namespace lumen {
 namespace {
 constexpr int PAD_X = 12;
 constexpr int CLOSE_GAP = 6;
-constexpr int CLOSE_SIZE = 16; // 12 px icon with a small hover area around it
+constexpr int CLOSE_SIZE = 12; // the icon itself; its hover background is as large
 constexpr int LABEL_PX = 12;
 
 QFont label_font(const QWidget *w)
@@ -28,6 +28,8 @@ TabCloseButton::TabCloseButton(QWidget *parent) : QWidget(parent)
     setFixedSize(CLOSE_SIZE, CLOSE_SIZE);
 }
 
+QSize TabCloseButton::sizeHint() const { return {CLOSE_SIZE, CLOSE_SIZE}; }
+
 void TabCloseButton::set_palette(const Palette &palette)
 {
     palette_ = palette;
@@ -43,8 +45,7 @@ void TabCloseButton::paintEvent(QPaintEvent *)
         p.setBrush(to_qcolor(palette_.subtle));
         p.drawRoundedRect(rect(), 3, 3);
     }
-    const QPixmap icon = icon_pixmap(Icon::Close, 12, to_qcolor(palette_.muted), devicePixelRatioF());
-    p.drawPixmap(QPoint((width() - 12) / 2, (height() - 12) / 2), icon);
+    p.drawPixmap(QPoint(0, 0), icon_pixmap(Icon::Close, CLOSE_SIZE, to_qcolor(palette_.muted), devicePixelRatioF()));
 }
 
 void TabCloseButton::enterEvent(QEnterEvent *) { hover_ = true; update(); }

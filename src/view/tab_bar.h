@@ -45,7 +45,7 @@ class TabCloseButton : public QWidget {
 public:
     explicit TabCloseButton(QWidget *parent);
     void set_palette(const Palette &palette);
-    QSize sizeHint() const override { return {16, 16}; }
+    QSize sizeHint() const override;
 
 signals:
     void clicked();

@@ -5,16 +5,25 @@
 #include "core/vim/vim_commands.h"
 #include "workspace/text_input_vim_host.h"
 
+#include <QStringList>
+
 namespace lumen {
 
 namespace {
 
-// A modifier pressed on its own. Normal mode swallows it, but it must not
-// reach the parser: any longer key name cancels a pending count or operator,
-// and Shift is pressed on its own before every "G", "$" or "A".
+// A modifier or lock key pressed on its own. Normal mode swallows it, but it
+// must not reach the parser: any longer key name cancels a pending count or
+// operator, and Shift is pressed on its own before every "G", "$" or "A",
+// AltGr before the symbols some layouts put on it, Caps Lock whenever it
+// happens to be touched.
 bool is_modifier_only(const QString &key)
 {
-    return key == u"shift" || key == u"control" || key == u"alt" || key == u"meta";
+    static const QStringList names{
+        QStringLiteral("shift"),    QStringLiteral("control"),  QStringLiteral("alt"),
+        QStringLiteral("meta"),     QStringLiteral("altgr"),    QStringLiteral("super"),
+        QStringLiteral("hyper"),    QStringLiteral("modeswitch"), QStringLiteral("capslock"),
+        QStringLiteral("numlock"),  QStringLiteral("scrolllock"), QStringLiteral("modifier")};
+    return names.contains(key);
 }
 
 // Ctrl is the Command key here, so Ctrl chords belong to the application's

@@ -6,6 +6,7 @@
 #include "editor/markdown_highlighter.h"
 #include "core/markdown/markdown_syntax.h"
 
+#include <QClipboard>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
@@ -245,6 +246,56 @@ private slots:
         QCOMPARE(editor.extraSelections()[0].cursor.blockNumber(), 2);
         editor.set_palette(Palette::for_mode(false));
         QVERIFY(editor.extraSelections()[0].format.background().color() != line);
+    }
+
+    // A line of a million characters without a space took minutes to lay
+    // out at word boundaries; such documents wrap at any character.
+    void long_lines_wrap_at_any_character_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("anywhere");
+        const QString letters(1000000, u'a');
+        QString words;
+        while (words.size() < 1000000) words += QStringLiteral("lorem ipsum dolor ");
+        QTest::newRow("opened: a million letters") << "open" << letters << true;
+        QTest::newRow("opened: a million characters of words") << "open" << words << true;
+        QTest::newRow("opened: many short lines") << "open" << QString(QStringLiteral("short line\n")).repeated(50000)
+                                                  << false;
+        QTest::newRow("opened: a line at the limit") << "open" << QString(CodeEditor::LONG_LINE, u'b') << false;
+        QTest::newRow("pasted into a line") << "paste" << letters << true;
+        QTest::newRow("typed past the limit") << "type" << QString(CodeEditor::LONG_LINE, u'c') << true;
+    }
+    void long_lines_wrap_at_any_character()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(bool, anywhere);
+        EditorInput input;
+        CodeEditor &editor = *input.editor();
+        editor.resize(480, 400);
+        editor.show();
+        input.set_text(QStringLiteral("first line"));
+        QVERIFY(!editor.wraps_anywhere());
+        if (how == "open") {
+            input.set_text(text);
+        } else if (how == "paste") {
+            editor.moveCursor(QTextCursor::End);
+            QGuiApplication::clipboard()->setText(text);
+            editor.paste();
+        } else {
+            editor.setFocus();
+            input.set_text(text);
+            editor.moveCursor(QTextCursor::End);
+            QTest::keyClicks(&editor, "cc");
+        }
+        editor.repaint();
+        QCOMPARE(editor.wraps_anywhere(), anywhere);
+        QCOMPARE(editor.wordWrapMode(),
+                 anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // A shorter text opened afterwards wraps at words again.
+        input.set_text(QStringLiteral("short"));
+        QVERIFY(!editor.wraps_anywhere());
     }
 };
 

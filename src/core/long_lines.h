@@ -1,0 +1,18 @@
+#pragma once
+// Measures for text that line breaking handles badly. Breaking a line at
+// word boundaries looks ahead for the end of each word; with one word of a
+// million characters every line of the wrapped paragraph scans to its end,
+// which takes minutes. Callers switch such text to breaking at any
+// character, which costs the same for every character.
+#include <QStringView>
+
+namespace lumen {
+
+// The longest line, in UTF-16 units; lines end at '\n', U+2028 and U+2029.
+qsizetype longest_line(QStringView text);
+
+// The longest run of characters without white space, in UTF-16 units: the
+// longest stretch word breaking finds no place to break in.
+qsizetype longest_unbroken_run(QStringView text);
+
+} // namespace lumen
