@@ -22,10 +22,15 @@ MarkdownEditor::MarkdownEditor(Services services, OpenUrlQueue &queue, QObject *
     schedule_poll();
 
     // A document named at launch goes into the welcome tab; when it cannot
-    // be opened, the welcome text stays and the user learns why.
+    // be opened, the welcome text stays and the user learns why. The toast
+    // waits for the event loop, so its time on screen starts with the window.
     if (auto request = queue_.take_last()) {
-        if (request->refused) report_refused_open(request->path);
-        else if (const auto reason = load_into_active(request->path)) report_failed_open(request->path, *reason);
+        std::function<void()> report;
+        if (request->refused)
+            report = [this, url = request->path] { report_refused_open(url); };
+        else if (const auto reason = load_into_active(request->path))
+            report = [this, path = request->path, why = *reason] { report_failed_open(path, why); };
+        if (report) services_.timers->start(poller_.get(), 0, std::move(report));
     }
 }
 

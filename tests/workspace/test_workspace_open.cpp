@@ -83,7 +83,11 @@ private slots:
             QCOMPARE(w.tabs().size(), size_t(1));
             QCOMPARE(w.active_document().content, welcome_text());
             QVERIFY(!w.active_document().path);
+            // Put up once the event loop runs, when the window is there.
+            fx.timers.advance(0);
             QCOMPARE(w.toast_message().value_or("(none)"), toast);
+            fx.timers.advance(MarkdownEditor::TOAST_LONG_HOLD_MS);
+            QVERIFY(w.toast_leaving());
         }
         {
             FakeServices fx;

@@ -1,0 +1,32 @@
+// A stand-in for the application around the PDF renderer: it renders once,
+// says "ready" on stdout and waits, with the application's handling of
+// termination signals, so a test can end it the way a logout does.
+#include "export/web_pdf_renderer.h"
+#include "platform/termination.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    lumen::quit_on_termination_signals();
+    int status = 0;
+    {
+        lumen::WebEnginePdfRenderer renderer;
+        renderer.render("<!DOCTYPE html><html><head><style></style></head><body>\n<p>x</p></body></html>", {},
+                        [&status](lumen::PdfRenderer::Result result) {
+                            if (result.pdf.isEmpty()) {
+                                std::fprintf(stderr, "render failed: %s\n", qPrintable(result.error));
+                                status = 1;
+                                QCoreApplication::exit(1);
+                                return;
+                            }
+                            std::puts("ready");
+                            std::fflush(stdout);
+                        });
+        const int code = app.exec();
+        if (!status) status = code;
+    }
+    return status;
+}
