@@ -1,5 +1,6 @@
 // What keeping unsaved tabs for crash recovery costs typing: keystroke to
-// repaint in a 10 MB document with recovery on and off, in turns. Typing
+// repaint in a 10 MB document with recovery on and off, in turns; and the
+// UI thread's share of writing one record. Typing
 // comes in bursts with pauses long enough for the recovery record to be
 // written, some keys landing while the writer thread is still at work.
 #include "bench.h"
@@ -103,4 +104,15 @@ LUMEN_BENCH_GROUP(recovery_typing)
     bench::report(QStringLiteral("typing_max_ms_10mb_recovery_on"), a.max, "ms");
     bench::report(QStringLiteral("typing_max_ms_10mb_recovery_off"), b.max, "ms");
     bench::report(QStringLiteral("typing_p95_ratio_10mb_recovery_on_off"), b.p95 > 0 ? a.p95 / b.p95 : 0, "x");
+
+    // The part of a record's write that runs on the UI thread, once typing
+    // has paused: turning the text into the record's bytes.
+    const RecoveryRecord record{path, on.workspace->active_document().content, {}, std::nullopt};
+    std::vector<double> encode;
+    for (int i = 0; i < 10; ++i) {
+        const double start = bench::now_ms();
+        const QByteArray bytes = encode_recovery_record(record);
+        encode.push_back(bench::now_ms() - start);
+    }
+    bench::report(QStringLiteral("recovery_encode_ms_10mb"), bench::percentiles(encode).p50, "ms");
 }
