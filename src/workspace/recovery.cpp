@@ -84,7 +84,6 @@ void Recovery::write_pending()
         if (!doc) continue;
         if (wants_record(*doc, entry)) {
             if (entry.stored && entry.stored_revision == doc->revision) continue;
-            // The text is shared, not copied: the store encodes it on its own thread.
             store_.save(entry.name, {doc->path, doc->content, doc->format, doc->disk});
             entry.stored = true;
             entry.stored_revision = doc->revision;

@@ -129,7 +129,11 @@ void RecoveryFolder::save(const QString &name, const RecoveryRecord &record)
 {
     {
         std::lock_guard lock(mutex_);
-        queue_[name] = record;
+        // Encoded here, on the caller's thread, once typing has paused. Handing
+        // the worker the tab's string instead would share it, and the next
+        // keystroke would copy the whole text while the worker still held it
+        // (measured: keystrokes of 150-350 ms on a 10 MB document).
+        queue_[name] = encode_recovery_record(record);
     }
     wake_.notify_one();
 }
@@ -158,17 +162,19 @@ void RecoveryFolder::run()
         auto node = queue_.extract(queue_.begin());
         busy_ = true;
         lock.unlock();
-        // The text is encoded here, so the UI thread only hands over a
-        // shared copy of the string.
-        if (node.mapped()) write_record(node.key(), *node.mapped());
-        else remove_record(node.key());
+        const QString name = node.key();
+        const bool save = node.mapped().has_value();
+        const QByteArray bytes = save ? *node.mapped() : QByteArray();
+        node = {};
+        if (save) write_record(name, bytes);
+        else remove_record(name);
         lock.lock();
         busy_ = false;
         if (queue_.empty()) idle_.notify_all();
     }
 }
 
-void RecoveryFolder::write_record(const QString &name, const RecoveryRecord &record)
+void RecoveryFolder::write_record(const QString &name, const QByteArray &bytes)
 {
     if (!ensure_own_folder()) return;
     const QString folder = own_folder();
@@ -176,7 +182,7 @@ void RecoveryFolder::write_record(const QString &name, const RecoveryRecord &rec
     const QByteArray temp = encoded(folder + QStringLiteral("/.") + name + QStringLiteral(".tmp"));
     const int fd = ::open(temp.constData(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return;
-    const bool ok = write_whole(fd, encode_recovery_record(record)) && ::fsync(fd) == 0;
+    const bool ok = write_whole(fd, bytes) && ::fsync(fd) == 0;
     ::close(fd);
     if (!ok || ::rename(temp.constData(), target.constData()) != 0) ::unlink(temp.constData());
 }

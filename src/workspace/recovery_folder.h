@@ -37,7 +37,7 @@ private:
     void run();
     bool ensure_own_folder();
     bool ensure_root();
-    void write_record(const QString &name, const RecoveryRecord &record);
+    void write_record(const QString &name, const QByteArray &bytes);
     void remove_record(const QString &name);
 
     const QString root_;
@@ -50,7 +50,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable idle_;
     // Name -> the record to write, or nothing to remove it.
-    std::map<QString, std::optional<RecoveryRecord>> queue_;
+    std::map<QString, std::optional<QByteArray>> queue_;
     bool busy_ = false;
     bool stop_ = false;
     int adopted_ = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // Where the texts of unsaved tabs are kept so that a crash does not take
 // them: the records, their file format, and the store they go to. The store
-// writes off the UI thread; tests use an in-memory one.
+// writes to disk off the UI thread; tests use an in-memory one.
 #include "core/document_text.h"
 #include "workspace/disk_state.h"
 
@@ -28,8 +28,8 @@ std::optional<RecoveryRecord> decode_recovery_record(const QByteArray &bytes);
 class RecoveryStore {
 public:
     virtual ~RecoveryStore() = default;
-    // Both return at once; the work happens later, in order, and for one
-    // name only the latest request counts.
+    // Both return without waiting for the disk; the work happens later, in
+    // order, and for one name only the latest request counts.
     virtual void save(const QString &name, const RecoveryRecord &record) = 0;
     virtual void remove(const QString &name) = 0;
     // Waits until every request so far is done.

@@ -187,6 +187,35 @@ private slots:
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(files_under(tmp_.filePath("state")), QStringList());
     }
+
+    // Told to end, the program writes what was typed at once, without waiting
+    // for typing to pause, and then ends by that signal.
+    void told_to_end_writes_at_once_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void told_to_end_writes_at_once()
+    {
+        QFETCH(int, signal);
+        QVERIFY(QDir(tmp_.filePath("state")).removeRecursively());
+        QProcess program;
+        program.setProcessEnvironment(env_);
+        program.start(LUMEN_BINARY, QStringList{});
+        QVERIFY(program.waitForStarted());
+        const QString window = main_window(program.processId());
+        QVERIFY(!window.isEmpty());
+        QVERIFY(key_until_title(window, "ctrl+n", "Lumenpad"));
+        type(window, "last words");
+        ::kill(pid_t(program.processId()), signal);
+        QVERIFY(program.state() == QProcess::NotRunning || program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+        QByteArray all;
+        for (const QString &f : files_under(state())) all += read(f);
+        QVERIFY2(all.contains("last words"), all.constData());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGuiCrashRecovery)
