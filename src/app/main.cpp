@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 #include "app/lumen_app.h"
 #include "core/open_url.h"
+#include "export/work_dirs.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
 #include "workspace/recovery_folder.h"
@@ -45,11 +46,12 @@ int main(int argc, char **argv)
     lumenpad.enable_recovery(lumen::RecoveryFolder::default_root());
     lumenpad.setup();
     QObject::connect(&instance, &lumen::SingleInstance::received, &lumenpad, &lumen::LumenApp::on_launch_handed_over);
-    // Told to end (logout, kill, Ctrl+C): unsaved tabs are written first. A PDF
-    // work folder left by the signal is removed by the next start.
+    // Told to end (logout, kill, Ctrl+C): unsaved tabs are written first, and
+    // the PDF renderer's work folder goes, since no destructor will run.
     lumen::TerminationSignals termination;
     QObject::connect(&termination, &lumen::TerminationSignals::received, &app, [&lumenpad](int signal) {
         lumenpad.preserve_unsaved_work();
+        lumen::remove_own_work_dirs(QDir::tempPath());
         lumen::TerminationSignals::end_with(signal);
     });
     return app.exec();

@@ -14,4 +14,8 @@ QString work_dir_template(const QString &temp_dir);
 // and folders of other users and of running processes stay.
 void remove_abandoned_work_dirs(const QString &temp_dir);
 
+// Removes this process's own folders, for an end that runs no destructors
+// (a termination signal).
+void remove_own_work_dirs(const QString &temp_dir);
+
 } // namespace lumen

@@ -2,15 +2,22 @@
 // says "ready" on stdout and waits, with the application's handling of
 // termination signals, so a test can end it the way a logout does.
 #include "export/web_pdf_renderer.h"
-#include "platform/termination.h"
+#include "export/work_dirs.h"
+#include "platform/termination_signals.h"
 
 #include <QApplication>
+#include <QDir>
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    lumen::quit_on_termination_signals();
+    // The application's own ending on these signals (see main.cpp).
+    lumen::TerminationSignals termination;
+    QObject::connect(&termination, &lumen::TerminationSignals::received, &app, [](int signal) {
+        lumen::remove_own_work_dirs(QDir::tempPath());
+        lumen::TerminationSignals::end_with(signal);
+    });
     int status = 0;
     {
         lumen::WebEnginePdfRenderer renderer;
