@@ -104,7 +104,8 @@ void QtDialogs::ask(QObject *context, const Prompt &prompt, AnswerCallback done)
                                                            : QMessageBox::DestructiveRole;
         buttons.append(box->addButton(prompt.buttons.at(i), role));
     }
-    if (!buttons.isEmpty()) box->setDefaultButton(qobject_cast<QPushButton *>(buttons.first()));
+    if (prompt.default_button >= 0 && prompt.default_button < buttons.size())
+        box->setDefaultButton(qobject_cast<QPushButton *>(buttons.at(prompt.default_button)));
     auto once = std::make_shared<Once>();
     QObject::connect(box, &QMessageBox::buttonClicked, context, [done, once, buttons](QAbstractButton *b) {
         if (once->fired) return;

@@ -19,7 +19,9 @@ Prompt changed_on_disk_prompt(const QString &path)
 {
     return {QStringLiteral("\u201C%1\u201D changed on disk since it was opened here.").arg(display_name(path)),
             QStringLiteral("Overwrite replaces what is on disk now with this tab's text."),
-            {QStringLiteral("Overwrite"), QStringLiteral("Cancel")}};
+            {QStringLiteral("Overwrite"), QStringLiteral("Cancel")},
+            // A stray Enter must not replace another program's newer text.
+            /*default_button=*/1};
 }
 } // namespace
 

@@ -17,6 +17,7 @@ struct Prompt {
     QString message;
     QString detail;
     QStringList buttons; // in order; the answer is an index into this list
+    int default_button = 0; // the one Enter presses
 };
 
 class Dialogs {

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
@@ -200,6 +201,34 @@ private slots:
         QCOMPARE(labels, 2);
         QCOMPARE(box->text(), QStringLiteral("Save changes to \"%1\"?").arg(name));
         box->close();
+    }
+
+    // Enter on the changed-on-disk prompt must not throw away what another
+    // program wrote: the default answer is Cancel.
+    void enter_on_changed_on_disk_keeps_the_file()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.md");
+        const auto write = [&](const QByteArray &bytes) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        };
+        write("mine\n");
+        App a(path);
+        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        QTRY_COMPARE(a.workspace().active_document().content, QString("mine\n"));
+        write("theirs, longer\n");
+        QTest::keyClick(a.window()->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY((box = visible<QMessageBox>(a.window())));
+        QCOMPARE(box->defaultButton() ? box->defaultButton()->text() : QString(), QString("Cancel"));
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+        QTRY_VERIFY(!visible<QMessageBox>(a.window()));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("theirs, longer\n"));
     }
 };
 
