@@ -2,8 +2,8 @@
 // show. Every key is handed to the window as the platform hands it over, not
 // to a widget, and the keys behind an action are queued without running the
 // event loop in between, as they are when the user types fast.
-#include "app/lumen_app.h"
 #include "editor/code_editor.h"
+#include "support/app_window.h"
 #include "view/main_window.h"
 #include "view/tab_bar.h"
 #include "workspace/markdown_editor.h"
@@ -16,53 +16,17 @@
 #include <QtTest>
 
 using namespace lumen;
-
-// QTest's own key functions for windows run the event loop after every key.
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow *w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString &text, bool autorep, ushort count);
+using lumen::test::AppWindow;
 
 namespace {
 
-struct App {
-    OpenUrlQueue queue;
-    LumenApp app{queue};
-
-    App() { app.setup(); }
-    MainWindow *window() const { return app.main_window(); }
-    MarkdownEditor &workspace() const { return *app.workspace(); }
-    QWidget *editor() const { return workspace().active_document().input->widget(); }
-
-    // One key press and release at the main window, nothing run in between.
-    void key(Qt::Key key, Qt::KeyboardModifiers mods = {}, const QString &text = {}) const
-    {
-        QWindow *w = window()->windowHandle();
-        qt_handleKeyEvent(w, QEvent::KeyPress, key, mods, text, false, 1);
-        qt_handleKeyEvent(w, QEvent::KeyRelease, key, mods, text, false, 1);
-    }
-    void type(const QString &letters) const
-    {
-        for (QChar c : letters) key(Qt::Key(Qt::Key_A + (c.unicode() - u'a')), {}, QString(c));
-    }
-    void click(QWidget *target, QPoint at = {}) const
-    {
-        const QPoint local = at.isNull() ? target->rect().center() : at;
-        QTest::mouseClick(window()->windowHandle(), Qt::LeftButton, {}, target->mapTo(window(), local));
-    }
-    // What the window manager does when a window in front of ours closes;
-    // the offscreen platform has none.
-    void window_manager_activates() const
-    {
-        window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window()));
-    }
-    // A tab with unsaved text, as the second and active tab.
-    void dirty_second_tab() const
-    {
-        key(Qt::Key_N, Qt::ControlModifier);
-        type("dirt");
-        QVERIFY(workspace().active_document().is_dirty());
-    }
-};
+// A tab with unsaved text, as the second and active tab.
+void dirty_second_tab(const AppWindow &a)
+{
+    a.queue_key(Qt::Key_N, Qt::ControlModifier);
+    a.queue_keys("dirt");
+    QVERIFY(a.workspace().active_document().is_dirty());
+}
 
 QMessageBox *visible_prompt(MainWindow *win)
 {
@@ -129,29 +93,29 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("given\n");
         }
-        App a;
+        AppWindow a;
         QVERIFY(QTest::qWaitForWindowActive(a.window()));
         QCOMPARE(QApplication::focusWidget(), a.editor());
 
         if (action == "new") {
-            a.key(Qt::Key_N, Qt::ControlModifier);
+            a.queue_key(Qt::Key_N, Qt::ControlModifier);
         } else if (action == "new after preview click") {
             a.click(a.window()->preview_area());
             QVERIFY(QApplication::focusWidget() != a.editor());
-            a.key(Qt::Key_N, Qt::ControlModifier);
+            a.queue_key(Qt::Key_N, Qt::ControlModifier);
         } else if (action == "close with neighbour") {
-            a.key(Qt::Key_N, Qt::ControlModifier);
-            a.key(Qt::Key_W, Qt::ControlModifier);
+            a.queue_key(Qt::Key_N, Qt::ControlModifier);
+            a.queue_key(Qt::Key_W, Qt::ControlModifier);
         } else if (action == "close middle") {
-            a.key(Qt::Key_N, Qt::ControlModifier);
-            a.key(Qt::Key_N, Qt::ControlModifier);
-            a.key(Qt::Key_2, Qt::ControlModifier);
-            a.key(Qt::Key_W, Qt::ControlModifier);
+            a.queue_key(Qt::Key_N, Qt::ControlModifier);
+            a.queue_key(Qt::Key_N, Qt::ControlModifier);
+            a.queue_key(Qt::Key_2, Qt::ControlModifier);
+            a.queue_key(Qt::Key_W, Qt::ControlModifier);
         } else if (action == "close only") {
-            a.key(Qt::Key_W, Qt::ControlModifier);
+            a.queue_key(Qt::Key_W, Qt::ControlModifier);
         } else if (action == "close prompt dont save" || action == "close prompt escape") {
-            a.dirty_second_tab();
-            a.key(Qt::Key_W, Qt::ControlModifier);
+            dirty_second_tab(a);
+            a.queue_key(Qt::Key_W, Qt::ControlModifier);
             QMessageBox *box = nullptr;
             QTRY_VERIFY((box = visible_prompt(a.window())));
             QTRY_VERIFY(box->isActiveWindow());
@@ -160,65 +124,65 @@ private slots:
             } else {
                 QAbstractButton *dont = button(box, "Don't Save");
                 QVERIFY(dont);
-                QTest::mouseClick(dont, Qt::LeftButton);
+                a.click(dont);
             }
             QTRY_VERIFY(!visible_prompt(a.window()));
-            a.window_manager_activates();
+            QVERIFY(a.window_manager_activates());
         } else if (action == "switch by number") {
-            a.key(Qt::Key_N, Qt::ControlModifier);
-            a.key(Qt::Key_1, Qt::ControlModifier);
+            a.queue_key(Qt::Key_N, Qt::ControlModifier);
+            a.queue_key(Qt::Key_1, Qt::ControlModifier);
         } else if (action == "next") {
-            a.key(Qt::Key_N, Qt::ControlModifier);
-            a.key(Qt::Key_BraceRight, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("}"));
+            a.queue_key(Qt::Key_N, Qt::ControlModifier);
+            a.queue_key(Qt::Key_BraceRight, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("}"));
         } else if (action == "previous") {
-            a.key(Qt::Key_N, Qt::ControlModifier);
-            a.key(Qt::Key_BraceLeft, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("{"));
+            a.queue_key(Qt::Key_N, Qt::ControlModifier);
+            a.queue_key(Qt::Key_BraceLeft, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("{"));
         } else if (action == "click tab") {
-            a.key(Qt::Key_N, Qt::ControlModifier);
+            a.queue_key(Qt::Key_N, Qt::ControlModifier);
             a.window()->flush_updates();
             a.click(a.window()->tab_bar()->button(a.workspace().tabs().front().id), QPoint(4, 4));
         } else if (action == "preview only and back") {
-            a.key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
-            a.key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
+            a.queue_key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
+            a.queue_key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
         } else if (action == "preview only and back slowly") {
-            a.key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
+            a.queue_key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
             QCoreApplication::processEvents();
-            a.key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
+            a.queue_key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
             QCoreApplication::processEvents();
         } else if (action == "close with neighbour slowly") {
-            a.key(Qt::Key_N, Qt::ControlModifier);
+            a.queue_key(Qt::Key_N, Qt::ControlModifier);
             QCoreApplication::processEvents();
-            a.key(Qt::Key_W, Qt::ControlModifier);
+            a.queue_key(Qt::Key_W, Qt::ControlModifier);
             QCoreApplication::processEvents();
         } else if (action == "new while preview only") {
-            a.key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
-            a.key(Qt::Key_N, Qt::ControlModifier);
-            a.key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
+            a.queue_key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
+            a.queue_key(Qt::Key_N, Qt::ControlModifier);
+            a.queue_key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
         } else if (action == "open from queue") {
-            a.queue.append(file);
+            a.hand_over({file});
             QTRY_COMPARE(a.workspace().tabs().size(), size_t(2));
         } else if (action == "drop") {
             QVERIFY(a.window()->open_dropped({QUrl::fromLocalFile(file)}));
         } else if (action == "save panel escape") {
-            a.key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            a.queue_key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
             QFileDialog *panel = nullptr;
             QTRY_VERIFY((panel = visible_panel(a.window())));
             QTRY_VERIFY(panel->isActiveWindow());
             QTest::keyClick(panel->windowHandle(), Qt::Key_Escape);
             QTRY_VERIFY(!visible_panel(a.window()));
-            a.window_manager_activates();
+            QVERIFY(a.window_manager_activates());
         } else if (action == "about") {
-            a.app.dispatch(ActionId::About);
+            a.app().dispatch(ActionId::About);
             QWidget *about = nullptr;
             QTRY_VERIFY((about = QApplication::activeWindow()) && about != a.window());
             about->close();
-            a.window_manager_activates();
+            QVERIFY(a.window_manager_activates());
         } else {
             QVERIFY(action == "nothing");
         }
 
         const QString before = a.workspace().active_document().content;
-        a.type("xyz");
+        a.queue_keys("xyz");
         QCOMPARE(int(a.workspace().tabs().size()), tabs);
         QCOMPARE(a.workspace().position_of(a.workspace().active_tab()), active_pos);
         QCOMPARE(QApplication::focusWidget(), a.editor());
@@ -230,16 +194,16 @@ private slots:
     // the hidden editors; they go to the new active one once it is back.
     void hidden_editor_takes_no_keys()
     {
-        App a;
+        AppWindow a;
         QVERIFY(QTest::qWaitForWindowActive(a.window()));
-        a.key(Qt::Key_N, Qt::ControlModifier);
-        a.key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
-        a.key(Qt::Key_1, Qt::ControlModifier);
+        a.queue_key(Qt::Key_N, Qt::ControlModifier);
+        a.queue_key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
+        a.queue_key(Qt::Key_1, Qt::ControlModifier);
         const QString welcome = a.workspace().active_document().content;
-        a.type("abc");
+        a.queue_keys("abc");
         for (const Tab &t : a.workspace().tabs()) QVERIFY(!t.doc->is_dirty());
-        a.key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
-        a.type("abc");
+        a.queue_key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
+        a.queue_keys("abc");
         QCOMPARE(a.workspace().active_document().content, QStringLiteral("abc") + welcome);
     }
 };

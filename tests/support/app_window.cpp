@@ -11,6 +11,10 @@
 #include <QMenuBar>
 #include <QtTest>
 
+// QTest's own key functions for windows run the event loop after every key.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow *w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString &text, bool autorep, ushort count);
+
 namespace lumen::test {
 
 AppWindow::AppWindow(Fakes fakes, const QStringList &open_paths)
@@ -74,6 +78,28 @@ void AppWindow::keys(const QString &text) const
     }
 }
 
+void AppWindow::queue_key(Qt::Key key, Qt::KeyboardModifiers mods, const QString &text) const
+{
+    QWindow *to = key_window(window());
+    qt_handleKeyEvent(to, QEvent::KeyPress, key, mods, text, false, 1);
+    qt_handleKeyEvent(to, QEvent::KeyRelease, key, mods, text, false, 1);
+}
+
+void AppWindow::queue_keys(const QString &letters) const
+{
+    // Qt's code for a printable ASCII key is its upper-case character.
+    for (const QChar c : letters) queue_key(Qt::Key(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+}
+
+void AppWindow::native_key(int key, quint32 keysym, Qt::KeyboardModifiers mods) const
+{
+    QWindow *to = key_window(window());
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(type, key, mods, 0, keysym, 0, QString());
+        QCoreApplication::sendEvent(to, &e);
+    }
+}
+
 void AppWindow::click(QWidget *widget, QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers mods) const
 {
     if (pos == QPoint(-1, -1)) pos = widget->rect().center();
@@ -109,6 +135,14 @@ QStringList AppWindow::tab_labels() const
 }
 
 QString AppWindow::toast() const { return workspace().toast_message().value_or(QString()); }
+
+void AppWindow::hand_over(const QStringList &open_paths) { handle_open_urls(open_paths, queue_); }
+
+bool AppWindow::window_manager_activates() const
+{
+    window()->activateWindow();
+    return QTest::qWaitForWindowActive(window());
+}
 
 void AppWindow::open_into_new_tab(const QString &path)
 {

@@ -46,6 +46,14 @@ public:
     void key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) const;
     void keys(const QString &text) const;
     void type(const QString &text) const { keys(text); }
+    // The same keys handed over back to back with no event loop run between
+    // them, as they arrive when the user types faster than the window
+    // repaints. `letters` are printable ASCII.
+    void queue_key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &text = {}) const;
+    void queue_keys(const QString &letters) const;
+    // A key as the X server reports it: its keysym rides along, and keys Qt
+    // has no code for arrive as code 0.
+    void native_key(int key, quint32 keysym, Qt::KeyboardModifiers mods) const;
     // A left click (or another button) at `pos` of `widget`, its centre by default.
     void click(QWidget *widget, QPoint pos = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers mods = Qt::NoModifier) const;
@@ -55,6 +63,12 @@ public:
     // What the window shows once it has caught up with the workspace.
     QStringList tab_labels() const;
     QString toast() const;
+
+    // Paths or file URLs handed over by the desktop while the window runs.
+    void hand_over(const QStringList &open_paths);
+    // What a window manager does once a window in front of ours closes; the
+    // offscreen platform has none. True once the main window is active again.
+    [[nodiscard]] bool window_manager_activates() const;
 
     // Opens `path` into a new tab through File > Open's key: the panel is
     // answered with the path when the dialogs are fakes, else the path is
