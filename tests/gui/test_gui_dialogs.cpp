@@ -2,7 +2,7 @@
 // keys typed into them act on nothing behind, a panel or prompt whose task
 // went away goes away too, and names from outside are shown as text, never
 // as markup.
-#include "app/lumen_app.h"
+#include "support/app_window.h"
 #include "view/main_window.h"
 #include "view/tab_bar.h"
 #include "workspace/markdown_editor.h"
@@ -16,27 +16,16 @@
 #include <QtTest>
 
 using namespace lumen;
+using lumen::test::AppWindow;
 
 namespace {
 
-struct App {
-    OpenUrlQueue queue;
-    LumenApp app;
-
-    explicit App(const QString &file = {}) : app(queue)
-    {
-        if (!file.isEmpty()) queue.append(file);
-        app.setup();
-    }
-    MainWindow *window() const { return app.main_window(); }
-    MarkdownEditor &workspace() const { return *app.workspace(); }
-    void dirty() const
-    {
-        QWidget *editor = workspace().active_document().input->widget();
-        QTest::keyClicks(editor, "typed");
-        QVERIFY(workspace().active_document().is_dirty());
-    }
-};
+// Unsaved text in the active tab, typed at the window.
+void dirty(const AppWindow &a)
+{
+    a.keys("typed");
+    QVERIFY(a.workspace().active_document().is_dirty());
+}
 
 template <typename T> T *visible(MainWindow *win)
 {
@@ -54,21 +43,21 @@ int visible_count(MainWindow *win)
 
 // Opens what the row names in front of the main window and waits until it
 // is the active window.
-void open_in_front(App &a, const QString &which, QWidget *&front)
+void open_in_front(AppWindow &a, const QString &which, QWidget *&front)
 {
     front = nullptr;
     if (which == "save panel") {
-        QTest::keyClick(a.window()->windowHandle(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        a.key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QTRY_VERIFY((front = visible<QFileDialog>(a.window())));
     } else if (which == "open panel") {
-        QTest::keyClick(a.window()->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+        a.key(Qt::Key_O, Qt::ControlModifier);
         QTRY_VERIFY((front = visible<QFileDialog>(a.window())));
     } else if (which == "close prompt") {
-        a.dirty();
-        QTest::keyClick(a.window()->windowHandle(), Qt::Key_W, Qt::ControlModifier);
+        dirty(a);
+        a.key(Qt::Key_W, Qt::ControlModifier);
         QTRY_VERIFY((front = visible<QMessageBox>(a.window())));
     } else if (which == "About window") {
-        a.app.dispatch(ActionId::About);
+        a.app().dispatch(ActionId::About);
         QTRY_VERIFY((front = QApplication::activeWindow()) && front != a.window());
     }
     QVERIFY(front);
@@ -97,8 +86,8 @@ private slots:
         QFETCH(QString, front);
         QFETCH(int, combined);
         const QKeyCombination key = QKeyCombination::fromCombined(combined);
-        App a;
-        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        AppWindow a;
+        QVERIFY(a.wait_active());
         a.workspace().new_file(); // a second tab, so switching could show
         a.workspace().activate_tab(0);
         QWidget *shown = nullptr;
@@ -124,9 +113,9 @@ private slots:
     void save_panel_still_saves_after_ctrl_w()
     {
         QTemporaryDir dir;
-        App a;
-        QVERIFY(QTest::qWaitForWindowActive(a.window()));
-        a.dirty();
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        dirty(a);
         QWidget *shown = nullptr;
         open_in_front(a, "save panel", shown);
         auto *panel = qobject_cast<QFileDialog *>(shown);
@@ -155,8 +144,8 @@ private slots:
     void cancelled_task_closes_its_window()
     {
         QFETCH(QString, front);
-        App a;
-        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        AppWindow a;
+        QVERIFY(a.wait_active());
         QWidget *opened = nullptr;
         open_in_front(a, front, opened);
         QPointer<QWidget> shown = opened;
@@ -181,13 +170,13 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("text\n");
         }
-        App a(path);
-        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        AppWindow a(AppWindow::RealServices, {path});
+        QVERIFY(a.wait_active());
         a.window()->flush_updates();
         QCOMPARE(a.window()->windowHandle()->title(), name);
         QCOMPARE(a.window()->tab_bar()->button(a.workspace().active_tab())->label(), name);
-        a.dirty();
-        QTest::keyClick(a.window()->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+        dirty(a);
+        a.key(Qt::Key_Q, Qt::ControlModifier);
         QMessageBox *box = nullptr;
         QTRY_VERIFY((box = visible<QMessageBox>(a.window())));
         int labels = 0;
@@ -215,11 +204,11 @@ private slots:
             f.write(bytes);
         };
         write("mine\n");
-        App a(path);
-        QVERIFY(QTest::qWaitForWindowActive(a.window()));
+        AppWindow a(AppWindow::RealServices, {path});
+        QVERIFY(a.wait_active());
         QTRY_COMPARE(a.workspace().active_document().content, QString("mine\n"));
         write("theirs, longer\n");
-        QTest::keyClick(a.window()->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        a.key(Qt::Key_S, Qt::ControlModifier);
         QMessageBox *box = nullptr;
         QTRY_VERIFY((box = visible<QMessageBox>(a.window())));
         QCOMPARE(box->defaultButton() ? box->defaultButton()->text() : QString(), QString("Cancel"));
