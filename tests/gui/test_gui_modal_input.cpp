@@ -2,8 +2,8 @@
 // pastes, cuts, drops and editing chords must leave the text alone, and lone
 // modifier and lock keys must leave a pending count or operator alone. All
 // input goes to the main window as the platform hands it over.
-#include "app/lumen_app.h"
 #include "editor/code_editor.h"
+#include "support/app_window.h"
 #include "view/main_window.h"
 #include "workspace/markdown_editor.h"
 
@@ -15,55 +15,29 @@
 #include <QtTest>
 
 using namespace lumen;
-
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow *w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString &text, bool autorep, ushort count);
+using lumen::test::AppWindow;
 
 namespace {
 
 const QString TEXT = QStringLiteral("alpha\nbeta\ngamma\ndelta\nepsilon");
 
-struct App {
-    OpenUrlQueue queue;
-    LumenApp app{queue};
+// A point inside the editor's text, in the main window's coordinates.
+QPoint editor_point(const AppWindow &a)
+{
+    QWidget *viewport = a.editor()->viewport();
+    return viewport->mapTo(a.window(), QPoint(40, 10));
+}
 
-    App() { app.setup(); }
-    MainWindow *window() const { return app.main_window(); }
-    MarkdownEditor &workspace() const { return *app.workspace(); }
-    TabDocument &doc() const { return workspace().active_document(); }
-    CodeEditor *editor() const { return qobject_cast<CodeEditor *>(doc().input->widget()); }
-
-    void key(Qt::Key key, Qt::KeyboardModifiers mods = {}, const QString &text = {}) const
-    {
-        qt_handleKeyEvent(window()->windowHandle(), QEvent::KeyPress, key, mods, text, false, 1);
-        qt_handleKeyEvent(window()->windowHandle(), QEvent::KeyRelease, key, mods, text, false, 1);
-    }
-    void letter(char c) const { key(Qt::Key(Qt::Key_A + (c - 'a')), {}, QString(QChar(c))); }
-    // A key as the X server reports it: its keysym rides along, and keys Qt
-    // has no code for arrive as code 0.
-    void native_key(int key, quint32 keysym, Qt::KeyboardModifiers mods) const
-    {
-        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent e(type, key, mods, 0, keysym, 0, QString());
-            QCoreApplication::sendEvent(window()->windowHandle(), &e);
-        }
-    }
-    QPoint editor_point() const
-    {
-        QWidget *viewport = editor()->viewport();
-        return viewport->mapTo(window(), QPoint(40, 10));
-    }
-    void start(bool normal_mode) const
-    {
-        doc().input->set_text(TEXT);
-        window()->activateWindow(); // X servers without a window manager
-        QVERIFY(QTest::qWaitForWindowActive(window()));
-        QCOMPARE(QApplication::focusWidget(), editor());
-        if (normal_mode) key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-        window()->flush_updates();
-        QCOMPARE(doc().vim_state.enabled, normal_mode);
-    }
-};
+// The editor holds TEXT, has the keys, and the modal mode is on or off.
+void start(const AppWindow &a, bool normal_mode)
+{
+    a.doc().input->set_text(TEXT);
+    QVERIFY(a.window_manager_activates()); // X servers without a window manager
+    QCOMPARE(QApplication::focusWidget(), a.editor());
+    if (normal_mode) a.queue_key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    a.window()->flush_updates();
+    QCOMPARE(a.doc().vim_state.enabled, normal_mode);
+}
 
 QAction *edit_menu_action(MainWindow *w, const char *slot)
 {
@@ -95,13 +69,13 @@ private slots:
         QClipboard *clipboard = QGuiApplication::clipboard();
         if (path == "middle click" && !clipboard->supportsSelection())
             QSKIP("this platform has no selection to paste (run under X11 to cover it)");
-        App a;
-        a.start(normal);
+        AppWindow a;
+        start(a, normal);
         if (QTest::currentTestFailed()) return;
         if (path == "Ctrl+Z") {
             // One edit to undo, made the mode's own way.
-            if (normal) a.letter('x');
-            else a.key(Qt::Key_Delete);
+            if (normal) a.queue_keys("x");
+            else a.queue_key(Qt::Key_Delete);
             QCOMPARE(a.doc().content, TEXT.mid(1));
         }
         const QString before = a.doc().content;
@@ -112,11 +86,11 @@ private slots:
         line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         a.editor()->setTextCursor(line); // "beta" selected, for the cuts
 
-        if (path == "Ctrl+V") a.key(Qt::Key_V, Qt::ControlModifier);
-        else if (path == "Ctrl+X") a.key(Qt::Key_X, Qt::ControlModifier);
-        else if (path == "Ctrl+Z") a.key(Qt::Key_Z, Qt::ControlModifier);
-        else if (path == "Ctrl+Backspace") a.key(Qt::Key_Backspace, Qt::ControlModifier);
-        else if (path == "Ctrl+Delete") a.key(Qt::Key_Delete, Qt::ControlModifier);
+        if (path == "Ctrl+V") a.queue_key(Qt::Key_V, Qt::ControlModifier);
+        else if (path == "Ctrl+X") a.queue_key(Qt::Key_X, Qt::ControlModifier);
+        else if (path == "Ctrl+Z") a.queue_key(Qt::Key_Z, Qt::ControlModifier);
+        else if (path == "Ctrl+Backspace") a.queue_key(Qt::Key_Backspace, Qt::ControlModifier);
+        else if (path == "Ctrl+Delete") a.queue_key(Qt::Key_Delete, Qt::ControlModifier);
         else if (path == "Edit menu Paste") edit_menu_action(a.window(), "paste")->trigger();
         else if (path == "Edit menu Cut") edit_menu_action(a.window(), "cut")->trigger();
         else if (path == "context menu") {
@@ -136,7 +110,7 @@ private slots:
             QMimeData mime;
             mime.setText(QStringLiteral("EVIL"));
             QWindow *w = a.window()->windowHandle();
-            const QPointF at = a.editor_point();
+            const QPointF at = editor_point(a);
             QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, {});
             QCoreApplication::sendEvent(w, &enter);
             QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, {});
@@ -144,7 +118,7 @@ private slots:
             QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
             QCoreApplication::sendEvent(w, &drop);
         } else if (path == "middle click") {
-            QTest::mouseClick(a.window()->windowHandle(), Qt::MiddleButton, {}, a.editor_point());
+            a.click(a.editor()->viewport(), QPoint(40, 10), Qt::MiddleButton);
         } else if (path == "input method") {
             QInputMethodEvent commit;
             commit.setCommitString(QStringLiteral("EVIL"));
@@ -186,16 +160,16 @@ private slots:
         QFETCH(int, key);
         QFETCH(quint32, keysym);
         QFETCH(int, mods);
-        App a;
-        a.start(true);
+        AppWindow a;
+        start(a, true);
         if (QTest::currentTestFailed()) return;
-        a.key(Qt::Key_3, {}, QStringLiteral("3"));
+        a.queue_key(Qt::Key_3, {}, QStringLiteral("3"));
         a.native_key(key, keysym, Qt::KeyboardModifiers(mods));
-        a.letter('j');
+        a.queue_keys("j");
         QCOMPARE(a.doc().input->cursor().line, 3);
-        a.letter('d');
+        a.queue_keys("d");
         a.native_key(key, keysym, Qt::KeyboardModifiers(mods));
-        a.letter('d');
+        a.queue_keys("d");
         QCOMPARE(a.doc().content, QStringLiteral("alpha\nbeta\ngamma\nepsilon"));
     }
 };
