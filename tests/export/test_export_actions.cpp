@@ -1,8 +1,7 @@
 // The export and copy actions as the application wires them: menu actions,
 // the preview toolbar's copy button, the real clipboard and the real PDF
 // renderer behind a scripted save panel.
-#include "app/lumen_app.h"
-#include "support/fakes.h"
+#include "support/app_window.h"
 #include "view/main_window.h"
 #include "wait_until.h"
 #include "workspace/fs_fixtures.h"
@@ -21,7 +20,6 @@ using namespace lumen;
 using namespace lumen::test;
 
 namespace {
-QString toast(LumenApp &app) { return app.workspace()->toast_message().value_or(QString()); }
 bool clipboard_has_html()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
@@ -33,21 +31,18 @@ class TestExportActions : public QObject {
     Q_OBJECT
     QTemporaryDir home_;
     QByteArray old_home_;
-    OpenUrlQueue queue_;
-    FakeDialogs dialogs_;
-    std::unique_ptr<LumenApp> app_;
+    std::unique_ptr<AppWindow> app_;
 
 private slots:
     void initTestCase()
     {
         old_home_ = qgetenv("HOME");
         qputenv("HOME", home_.path().toUtf8());
-        app_ = std::make_unique<LumenApp>(queue_);
-        app_->set_dialogs(&dialogs_);
-        app_->setup();
-        QVERIFY(QTest::qWaitForWindowExposed(app_->main_window()));
-        app_->workspace()->active_document().input->set_text(QStringLiteral("| a | b |\n|---|:-:|\n| 1 | 2 |\n"));
-        QCOMPARE(app_->workspace()->active_document().content, QString("| a | b |\n|---|:-:|\n| 1 | 2 |\n"));
+        // After HOME moves, so the save panel starts in the test's own home.
+        app_ = std::make_unique<AppWindow>(AppWindow::AnswerDialogs);
+        QVERIFY(QTest::qWaitForWindowExposed(app_->window()));
+        app_->doc().input->set_text(QStringLiteral("| a | b |\n|---|:-:|\n| 1 | 2 |\n"));
+        QCOMPARE(app_->doc().content, QString("| a | b |\n|---|:-:|\n| 1 | 2 |\n"));
     }
     void cleanupTestCase()
     {
@@ -58,21 +53,21 @@ private slots:
     void copy_button_copies_the_preview()
     {
         QGuiApplication::clipboard()->clear();
-        auto *copy = app_->main_window()->findChild<QAbstractButton *>("copy-btn");
+        auto *copy = app_->window()->findChild<QAbstractButton *>("copy-btn");
         QVERIFY(copy);
         copy->click();
         wait_until(clipboard_has_html);
         const QMimeData *held = QGuiApplication::clipboard()->mimeData();
         QVERIFY(held);
         QVERIFY(held->html().startsWith("<table><thead><tr><th>a</th><th style=\"text-align: center\">b</th>"));
-        QCOMPARE(held->text(), app_->workspace()->active_document().content);
-        QCOMPARE(toast(*app_), QString("Copied to clipboard!"));
+        QCOMPARE(held->text(), app_->doc().content);
+        QCOMPARE(app_->toast(), QString("Copied to clipboard!"));
     }
 
     void copy_preview_action_copies_the_preview()
     {
         QGuiApplication::clipboard()->clear();
-        app_->dispatch(ActionId::CopyPreview);
+        app_->app().dispatch(ActionId::CopyPreview);
         wait_until(clipboard_has_html);
         QVERIFY(QGuiApplication::clipboard()->mimeData()->html().startsWith("<table>"));
     }
@@ -93,15 +88,15 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, magic);
         QFETCH(QString, toast_text);
-        app_->dispatch(action);
-        QVERIFY(dialogs_.has_request());
-        QCOMPARE(dialogs_.front().kind, FakeDialogs::Request::Save);
-        QCOMPARE(dialogs_.front().start_dir, home_.filePath("Documents"));
-        QCOMPARE(dialogs_.front().suggested_name, name);
+        app_->app().dispatch(action);
+        QVERIFY(app_->dialogs()->has_request());
+        QCOMPARE(app_->dialogs()->front().kind, FakeDialogs::Request::Save);
+        QCOMPARE(app_->dialogs()->front().start_dir, home_.filePath("Documents"));
+        QCOMPARE(app_->dialogs()->front().suggested_name, name);
         QTemporaryDir out;
-        dialogs_.answer_path(out.filePath(name));
-        wait_until([&] { return toast(*app_) == toast_text; });
-        QCOMPARE(toast(*app_), toast_text);
+        app_->dialogs()->answer_path(out.filePath(name));
+        wait_until([&] { return app_->toast() == toast_text; });
+        QCOMPARE(app_->toast(), toast_text);
         QVERIFY(read_file(out.filePath(name)).startsWith(magic));
     }
 
@@ -119,31 +114,31 @@ private slots:
     {
         QFETCH(ActionId, action);
         QFETCH(QString, toast_text);
-        MarkdownEditor &w = *app_->workspace();
+        MarkdownEditor &w = app_->workspace();
         wait_until([&] { return !w.toast_message(); });
         w.new_file();
         const QString hostile = QString("![[]()").repeated(15000);
         w.active_document().input->set_text(hostile);
         QCOMPARE(w.active_document().content, hostile);
         auto *editor = w.active_document().input->widget();
-        app_->main_window()->activateWindow();
+        app_->window()->activateWindow();
         editor->setFocus();
         QTRY_VERIFY(editor->hasFocus());
         QGuiApplication::clipboard()->clear();
         QTemporaryDir out;
         const QString path = out.filePath("hostile.html");
 
-        app_->dispatch(action);
-        if (action == ActionId::ExportHtml) dialogs_.answer_path(path);
-        QTest::keyClick(app_->main_window()->windowHandle(), Qt::Key_Z);
+        app_->app().dispatch(action);
+        if (action == ActionId::ExportHtml) app_->dialogs()->answer_path(path);
+        app_->key(Qt::Key_Z);
         QCOMPARE(w.active_document().content.size(), hostile.size() + 1);
         // The key came through before the work was done.
         QVERIFY(!clipboard_has_html());
         QVERIFY(!QFile::exists(path));
-        QVERIFY(toast(*app_) != toast_text);
+        QVERIFY(app_->toast() != toast_text);
 
-        wait_until([&] { return toast(*app_) == toast_text; });
-        QCOMPARE(toast(*app_), toast_text);
+        wait_until([&] { return app_->toast() == toast_text; });
+        QCOMPARE(app_->toast(), toast_text);
         if (action == ActionId::CopyPreview) {
             // What was copied is the text from before the key.
             QCOMPARE(QGuiApplication::clipboard()->mimeData()->text(), hostile);
