@@ -28,23 +28,19 @@ const char *const SCRIPT = R"js((() => {
     return 'declined: no body';
   // Markdown's own elements only: the document's raw HTML could bring
   // layouts (flex, grids, floats, inline styles) whose printed height has not
-  // been checked against the screen's.
-  const ALLOWED = new Set(['P', 'H1', 'H2', 'H3', 'H4', 'H5', 'H6', 'UL', 'OL', 'LI', 'BLOCKQUOTE', 'PRE',
-                           'CODE', 'EM', 'STRONG', 'DEL', 'A', 'IMG', 'HR', 'BR', 'TABLE', 'THEAD', 'TBODY',
-                           'TR', 'TH', 'TD']);
-  const ATTRIBUTES = new Set(['href', 'title', 'src', 'alt', 'start']);
-  const ALIGNED = /^text-align: (left|center|right)$/;
-  for (const element of body.getElementsByTagName('*')) {
-    const tag = element.tagName;
-    if (!ALLOWED.has(tag)) return 'declined: raw HTML element ' + tag;
-    for (const attribute of element.attributes) {
-      const name = attribute.name, value = attribute.value;
-      if (ATTRIBUTES.has(name)) continue;
-      if (name === 'style' && (tag === 'TD' || tag === 'TH') && ALIGNED.test(value)) continue;
-      if (name === 'class' && (tag === 'CODE' || (tag === 'A' && value === 'lumen-page-end'))) continue;
-      return 'declined: raw HTML attribute ' + name;
-    }
-  }
+  // been checked against the screen's. One XPath query, so the check costs
+  // no script object per element.
+  const tags = ['p', 'h1', 'h2', 'h3', 'h4', 'h5', 'h6', 'ul', 'ol', 'li', 'blockquote', 'pre', 'code', 'em',
+                'strong', 'del', 'a', 'img', 'hr', 'br', 'table', 'thead', 'tbody', 'tr', 'th', 'td'];
+  const names = ['href', 'title', 'src', 'alt', 'start'];
+  const other_element = '//body//*[not(' + tags.map((t) => 'self::' + t).join(' or ') + ')]';
+  const other_attribute = '//body//@*[not(' + names.map((n) => "name()='" + n + "'").join(' or ')
+      + " or (name()='class' and (parent::code or (parent::a and .='lumen-page-end')))"
+      + " or (name()='style' and (parent::td or parent::th) and (.='text-align: left'"
+      + " or .='text-align: center' or .='text-align: right')))]";
+  const found = D.evaluate.call(document, 'boolean(' + other_element + ' | ' + other_attribute + ')', document,
+                                null, XPathResult.BOOLEAN_TYPE, null);
+  if (found.booleanValue !== false) return 'declined: raw HTML';
   const sheets = own('styleSheets');
   if (sheets.length !== 1) return 'declined: style sheets of the document';
   for (const image of own('images'))
