@@ -19,7 +19,15 @@ struct PdfPageLayout {
     static constexpr double BODY_SIDE_PADDING_PX = 52; // from the export stylesheet
     static constexpr double SIDE_MARGIN = 33;
     static constexpr double TOP_MARGIN = PdfGeometry::BOTTOM_ALLOWANCE / 2;
-    // The renderer first prints onto a page this tall to measure the document.
+    // Print lays the document out in a column of whole CSS pixels (705 for
+    // the 529 pt between the margins, not 705.33) and scales that column to
+    // fill the width between the margins, so a printed pixel is a little
+    // more than PT_PER_PX.
+    static constexpr double CONTENT_WIDTH_PT = PdfGeometry::PAGE_WIDTH - 2 * SIDE_MARGIN;
+    static constexpr double CONTENT_WIDTH_PX = double(int(CONTENT_WIDTH_PT / PT_PER_PX));
+    static constexpr double PRINTED_PT_PER_PX = CONTENT_WIDTH_PT / CONTENT_WIDTH_PX;
+    // When the document cannot be measured by script, the renderer first
+    // prints it onto a page this tall to measure it.
     // The engine hangs on pages past 2^24 of its 1/300-inch units (about
     // 4,000,000 pt).
     static constexpr double MEASURING_PAGE_HEIGHT = 3'200'000;

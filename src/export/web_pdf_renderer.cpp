@@ -1,5 +1,6 @@
 #include "export/web_pdf_renderer.h"
 
+#include "export/layout_probe.h"
 #include "export/pdf_facts.h"
 #include "export/pdf_page.h"
 #include "export/work_dirs.h"
@@ -13,6 +14,7 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <algorithm>
@@ -64,7 +66,8 @@ public:
     }
 };
 
-WebEnginePdfRenderer::WebEnginePdfRenderer(QObject *parent) : QObject(parent)
+WebEnginePdfRenderer::WebEnginePdfRenderer(QObject *parent, Measure measure)
+    : QObject(parent), measure_(measure)
 {
     watchdog_.setSingleShot(true);
     connect(&watchdog_, &QTimer::timeout, this, [this] {
@@ -169,6 +172,56 @@ void WebEnginePdfRenderer::on_load_finished(bool ok)
         fail(QStringLiteral("The document could not be laid out"));
         return;
     }
+    if (measure_ == Measure::ByScriptThenPrint)
+        probe();
+    else
+        measure_by_print();
+}
+
+namespace {
+// Web fonts and images may still be decoding when the page reports it has
+// loaded; the probe waits for them, briefly, then leaves the measuring to a
+// print, which waits as long as it takes.
+constexpr int PROBE_RETRY_MS = 10;
+constexpr int PROBE_ATTEMPTS = 200;
+} // namespace
+
+void WebEnginePdfRenderer::probe()
+{
+    ++current_->probes;
+    QPointer<WebEnginePdfRenderer> self(this);
+    const quint64 serial = current_->serial;
+    page_->runJavaScript(layout_probe_script(), QWebEngineScript::ApplicationWorld,
+                         [self, serial](const QVariant &result) { if (self) self->on_probed(serial, result); });
+}
+
+void WebEnginePdfRenderer::on_probed(quint64 serial, const QVariant &result)
+{
+    if (!current_ || current_->serial != serial) return;
+    const LayoutProbe measured = read_layout_probe(result);
+    switch (measured.outcome) {
+    case LayoutProbe::Measured:
+        print_final(measured.height_pt);
+        return;
+    case LayoutProbe::NotReady:
+        if (current_->probes < PROBE_ATTEMPTS) {
+            QPointer<WebEnginePdfRenderer> self(this);
+            QTimer::singleShot(PROBE_RETRY_MS, this, [self, serial] {
+                if (self && self->current_ && self->current_->serial == serial && self->page_) self->probe();
+            });
+            return;
+        }
+        current_->declined = QStringLiteral("not ready in time");
+        break;
+    case LayoutProbe::Declined:
+        current_->declined = measured.why;
+        break;
+    }
+    measure_by_print();
+}
+
+void WebEnginePdfRenderer::measure_by_print()
+{
     print(PdfPageLayout::MEASURING_PAGE_HEIGHT, &WebEnginePdfRenderer::on_measured);
 }
 
@@ -183,6 +236,7 @@ void WebEnginePdfRenderer::print(double page_height,
         QPageLayout::Point);
     QPointer<WebEnginePdfRenderer> self(this);
     const quint64 serial = current_->serial;
+    ++current_->prints;
     page_->printToPdf([self, serial, next](const QByteArray &pdf) { if (self) (self->*next)(serial, pdf); },
                       layout);
 }
@@ -204,9 +258,13 @@ void WebEnginePdfRenderer::on_measured(quint64 serial, const QByteArray &pdf)
         fail(QStringLiteral("The laid-out document could not be measured"));
         return;
     }
+    print_final(*page_height - PdfPageLayout::TOP_MARGIN - *end);
+}
+
+void WebEnginePdfRenderer::print_final(double laid_out)
+{
     // The bottom margin is left at zero: the allowance below the document
-    // then also absorbs rounding between the two prints.
-    const double laid_out = *page_height - PdfPageLayout::TOP_MARGIN - *end;
+    // then also absorbs rounding between measurement and print.
     const double height = std::max(laid_out + PdfGeometry::BOTTOM_ALLOWANCE, PdfGeometry::MIN_PAGE_HEIGHT);
     if (height > PdfPageLayout::MAX_PAGE_HEIGHT) {
         fail(QStringLiteral("The document is too long for a single page"));
@@ -235,6 +293,8 @@ void WebEnginePdfRenderer::finish(Result result)
     watchdog_.stop();
     Job job = std::move(*current_);
     current_.reset();
+    last_print_count_ = job.prints;
+    last_probe_declined_ = job.declined;
     if (!job.file.isEmpty()) QFile::remove(job.file);
     // The next job starts from the event loop, not from inside the engine's
     // callback that brought us here.

@@ -9,16 +9,19 @@
 // starts with the first render; documents are printed one at a time, later
 // ones wait their turn.
 //
-// One page: the document is printed twice. First onto a page far taller than
-// any document, where an end marker's link rectangle says how tall the
-// laid-out document is; then onto the final page of that height plus the
-// allowance, with the marker hidden. Both prints lay out at the same width,
-// so the lines break the same way.
+// One page, one print: a script in the application's world (see
+// layout_probe.h) measures the laid-out document at the printed width, and the
+// document is printed once onto a page of that height plus the allowance.
+// Where screen and print layout may differ (the document's own media rules,
+// content wider than the column), the document is printed twice instead:
+// first onto a page far taller than any document, where an end marker's link
+// rectangle says how tall the laid-out document is, then onto the final page.
 #include "export/pdf_renderer.h"
 
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVariant>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -40,13 +43,20 @@ public:
     static constexpr int RENDER_TIMEOUT_BASE_MS = 120'000;
     static constexpr int RENDER_TIMEOUT_MS_PER_100KB = 60'000;
 
-    explicit WebEnginePdfRenderer(QObject *parent = nullptr);
+    // How the laid-out document is measured before the final print.
+    enum class Measure { ByScriptThenPrint, ByPrint };
+
+    explicit WebEnginePdfRenderer(QObject *parent = nullptr, Measure measure = Measure::ByScriptThenPrint);
     ~WebEnginePdfRenderer() override;
 
     void render(const QByteArray &document, const QString &source_dir, Done done) override;
 
     // Whether the engine has been started (it starts with the first render).
     bool started() const { return page_ != nullptr; }
+    // How many prints the last finished render took (1 when the script
+    // measured it), and why the script declined when it did.
+    int last_print_count() const { return last_print_count_; }
+    QString last_probe_declined() const { return last_probe_declined_; }
 
 private:
     struct Job {
@@ -57,12 +67,19 @@ private:
         QString file;       // the page as loaded, in the work folder
         QByteArray marker;  // the end marker's URI
         bool loaded = false;
+        int probes = 0;
+        int prints = 0;
+        QString declined;
     };
 
     void start_next();
     bool ensure_page();
     void on_load_finished(bool ok);
+    void probe();
+    void on_probed(quint64 serial, const QVariant &result);
+    void measure_by_print();
     void on_measured(quint64 serial, const QByteArray &pdf);
+    void print_final(double laid_out);
     void on_printed(quint64 serial, const QByteArray &pdf);
     void print(double page_height, void (WebEnginePdfRenderer::*next)(quint64, const QByteArray &));
     void finish(Result result);
@@ -76,6 +93,9 @@ private:
     std::optional<Job> current_;
     quint64 next_serial_ = 1;
     QTimer watchdog_;
+    Measure measure_;
+    int last_print_count_ = 0;
+    QString last_probe_declined_;
 };
 
 } // namespace lumen

@@ -123,6 +123,101 @@ private slots:
         }
     }
 
+    // The script-measured single print against the print-measured reference:
+    // the same page size and the same text, for documents of every shape.
+    // `prints` is what the fast path should take: 1 when the script can
+    // measure the document, 2 when screen and print layout may differ.
+    void one_print_gives_the_page_of_two_data()
+    {
+        QTest::addColumn<QByteArray>("markdown");
+        QTest::addColumn<int>("prints");
+        const QByteArray wide_line = "let x = [" + QByteArray("1, ").repeated(120) + "];";
+        QTest::newRow("short") << QByteArray("# Title\n\nA short note.\n") << 1;
+        for (int n : {13, 14, 15})
+            QTest::newRow(qPrintable(QStringLiteral("%1 paragraphs, about one A4 page").arg(n))) << paragraphs(n) << 1;
+        QTest::newRow("long") << paragraphs(300) << 1;
+        QTest::newRow("headings, lists, quotes")
+            << QByteArray("# One\n\n## Two\n\n### Three\n\n- a\n  - b\n    - c\n\n1. x\n2. y\n\n> quoted *text*\n\n---\n\n")
+                   .repeated(20) << 1;
+        QTest::newRow("images") << QByteArray("Before\n\n![small](picture.png)\n\n![big](big.png)\n\nAfter\n") << 1;
+        QTest::newRow("table")
+            << ("| Name | Description |\n|---|---|\n"
+                + QByteArray("| cell | " + QByteArray("words that wrap inside the cell ").repeated(6) + "|\n").repeated(30))
+            << 1;
+        QTest::newRow("table of one-line rows")
+            << ("| A | B |\n|---|---|\n" + QByteArray("| a | b |\n").repeated(120)) << 1;
+        QTest::newRow("table of tall rows, aligned")
+            << ("| A | B | C |\n|:---|:---:|---:|\n"
+                + QByteArray("| a | b " + QByteArray("word ").repeated(150) + " | c |\n").repeated(40)) << 1;
+        QTest::newRow("tables between paragraphs")
+            << (paragraphs(2) + "| A |\n|---|\n| `x` **y** |\n\n").repeated(15) << 1;
+        QTest::newRow("code that fits") << QByteArray("```cpp\nint main() { return 0; }\n```\n").repeated(10) << 1;
+        QTest::newRow("everything Markdown makes")
+            << QByteArray("# T\n\nSome *em*, **strong**, ~~del~~, `code`, [link](https://example.com \"title\"), "
+                          "line  \nbreak.\n\n3. three\n4. four\n\n> > nested quote\n\n![alt](picture.png \"t\")\n\n"
+                          "| a | b |\n|---|--:|\n| 1 | 2 |\n\n***\n").repeated(12) << 1;
+        QTest::newRow("wide code") << QByteArray("Text\n\n```\n" + wide_line + "\n```\n\nMore text\n") << 2;
+        QTest::newRow("wide inline code") << QByteArray("Text `" + QByteArray("x").repeated(200) + "` end\n") << 2;
+        QTest::newRow("document's own print rules")
+            << QByteArray("<style>@media print { p { font-size: 40px } }</style>\n\n" + paragraphs(5)) << 2;
+        QTest::newRow("document's own @page rule")
+            << QByteArray("<style>@page { margin: 100pt }</style>\n\n" + paragraphs(5)) << 2;
+        QTest::newRow("markup named after the document's properties")
+            << QByteArray("<img name=\"body\"><form name=\"fonts\"></form><img name=\"documentElement\">"
+                          "<img name=\"querySelector\"><img name=\"styleSheets\"><img name=\"images\">\n\n"
+                          + paragraphs(15)) << 2;
+        QTest::newRow("root styled by the document")
+            << QByteArray("<style>html { margin: 0 40px; }</style>\n\n" + paragraphs(5)) << 2;
+    }
+    void one_print_gives_the_page_of_two()
+    {
+        QFETCH(QByteArray, markdown);
+        QFETCH(int, prints);
+        QTemporaryDir docs;
+        QImage small(40, 30, QImage::Format_RGB32);
+        small.fill(Qt::darkCyan);
+        QVERIFY(small.save(docs.filePath("picture.png")));
+        QImage big(1200, 900, QImage::Format_RGB32);
+        big.fill(Qt::darkMagenta);
+        QVERIFY(big.save(docs.filePath("big.png")));
+
+        const QString fast = out("fast.pdf"), reference = out("reference.pdf");
+        WebEnginePdfRenderer by_print(nullptr, WebEnginePdfRenderer::Measure::ByPrint);
+        QCOMPARE(error_of(export_pdf_file(renderer_, markdown, fast, docs.path())), QString("(none)"));
+        QCOMPARE(renderer_.last_print_count(), prints);
+        QCOMPARE(error_of(export_pdf_file(by_print, markdown, reference, docs.path())), QString("(none)"));
+        QCOMPARE(by_print.last_print_count(), 2);
+
+        const PdfInfo got = pdf_info(fast), want = pdf_info(reference);
+        QCOMPARE(got.pages, 1);
+        QCOMPARE(want.pages, 1);
+        qInfo("page %.3f x %.3f, reference %.3f x %.3f (%s)", got.page_size.width(), got.page_size.height(),
+              want.page_size.width(), want.page_size.height(), qPrintable(renderer_.last_probe_declined()));
+        const QString text = run_pdf_tool("pdftotext", {"-layout", fast, "-"});
+        QCOMPARE(text, run_pdf_tool("pdftotext", {"-layout", reference, "-"}));
+        QCOMPARE(got.page_size, want.page_size);
+        QVERIFY(!text.trimmed().isEmpty() || markdown.isEmpty());
+    }
+
+    // The probe runs in the application's world; the document's scripts stay
+    // off, before, during and after it.
+    void documents_scripts_never_run()
+    {
+        // The probe runs on every document and declines this one (raw HTML)
+        // only after looking at it.
+        const QByteArray md = "Plain words\n\n<script>document.write('SCRIPTRAN')</script>\n\n"
+                              "<img src=\"missing.png\" onerror=\"document.body.textContent='HANDLERRAN'\">\n\n"
+                              "<body onload=\"document.body.textContent='ONLOADRAN'\">\n\n"
+                              "<a href=\"javascript:void(0)\">link</a>\n";
+        const QString path = out("scripts.pdf");
+        QCOMPARE(error_of(export_pdf_file(renderer_, md, path)), QString("(none)"));
+        QVERIFY2(renderer_.last_probe_declined().contains("raw HTML"), qPrintable(renderer_.last_probe_declined()));
+        const QString text = run_pdf_tool("pdftotext", {path, "-"});
+        QVERIFY2(text.contains("Plain words"), qPrintable(text));
+        for (const char *ran : {"SCRIPTRAN", "HANDLERRAN", "ONLOADRAN"})
+            QVERIFY2(!text.contains(QLatin1String(ran)), qPrintable(text));
+    }
+
     void bundled_fonts_are_embedded()
     {
         const QString path = out("fonts.pdf");
