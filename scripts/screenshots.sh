@@ -31,7 +31,8 @@ unset WAYLAND_DISPLAY
 printf 'Net/CursorBlink 0\n' >"$scratch/xsettingsd.conf"
 xsettingsd -c "$scratch/xsettingsd.conf" >/dev/null 2>&1 &
 pids+=($!)
-sleep 0.5
+# Qt reads the setting when it starts: wait until the daemon's window is up.
+timeout 10 xdotool search --sync --name '^xsettingsd$' >/dev/null
 
 ./build/lumenpad "$PWD/docs/sample.md" >/dev/null 2>&1 &
 pids+=($!)
