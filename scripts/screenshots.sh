@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Writes docs/screenshot-dark.png and docs/screenshot-light.png: the editor at
 # its first-start size (1200 x 800) on docs/sample.md, under a private X server.
-# The caret is told not to blink and the pointer is parked, so a re-run gives
-# the same pictures.
+# The editor's caret is kept out of the picture and the pointer is parked, so a
+# re-run gives the same pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,18 +28,15 @@ export XDG_CONFIG_HOME=$scratch/home/.config XDG_STATE_HOME=$scratch/home/.local
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
-printf 'Net/CursorBlink 0\n' >"$scratch/xsettingsd.conf"
-xsettingsd -c "$scratch/xsettingsd.conf" >/dev/null 2>&1 &
-pids+=($!)
-# Qt reads the setting when it starts: wait until the daemon's window is up.
-timeout 10 xdotool search --sync --name '^xsettingsd$' >/dev/null
-
 ./build/lumenpad "$PWD/docs/sample.md" >/dev/null 2>&1 &
-pids+=($!)
+app_pid=$!
+pids+=("$app_pid")
 window=$(timeout 60 xdotool search --sync --onlyvisible --class Lumenpad | head -n 1)
 # No window manager here: give the window the keyboard as one would.
 xdotool windowfocus --sync "$window"
-xdotool mousemove 1100 760
+# A click in the preview takes the keyboard from the editor, so no blinking
+# caret makes two runs differ; the pointer then rests there.
+xdotool mousemove 1100 780 click 1
 # The preview renders off the UI thread and fonts load lazily: give both time.
 sleep 3
 
@@ -54,4 +51,4 @@ xdotool key ctrl+shift+d
 sleep 2
 shoot docs/screenshot-light.png
 xdotool key ctrl+q
-for _ in $(seq 50); do kill -0 "${pids[1]}" 2>/dev/null || break; sleep 0.2; done
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.2; done

@@ -11,7 +11,7 @@ PACKAGES=(
   libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick poppler-utils
   desktop-file-utils appstream dpkg-dev file
-  help2man man-db python3-debian xdotool xsettingsd
+  help2man man-db python3-debian
   weston qt6-wayland
   fonts-dejavu-core
 )
