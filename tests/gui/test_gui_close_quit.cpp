@@ -3,6 +3,7 @@
 // "Don't Save" although the tab it discards is still dirty.
 #include "app/lumen_app.h"
 #include "support/app_window.h"
+#include "support/visible_windows.h"
 #include "support/fakes.h"
 #include "view/main_window.h"
 #include "workspace/markdown_editor.h"
@@ -25,20 +26,7 @@ void edit_active_tab(AppWindow &a)
     QVERIFY(a.doc().is_dirty());
 }
 
-QMessageBox *open_prompt(MainWindow *win)
-{
-    const auto boxes = win->findChildren<QMessageBox *>();
-    for (QMessageBox *box : boxes)
-        if (box->isVisible()) return box;
-    return nullptr;
-}
-
-QAbstractButton *button(QMessageBox *box, const QString &text)
-{
-    for (QAbstractButton *b : box->buttons())
-        if (b->text() == text) return b;
-    return nullptr;
-}
+QMessageBox *open_prompt(MainWindow *win) { return visible<QMessageBox>(win); }
 } // namespace
 
 class TestGuiCloseQuit : public QObject {

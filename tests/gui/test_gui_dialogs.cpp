@@ -3,6 +3,7 @@
 // went away goes away too, and names from outside are shown as text, never
 // as markup.
 #include "support/app_window.h"
+#include "support/visible_windows.h"
 #include "view/main_window.h"
 #include "view/tab_bar.h"
 #include "workspace/markdown_editor.h"
@@ -16,6 +17,7 @@
 #include <QtTest>
 
 using namespace lumen;
+using namespace lumen::test;
 using lumen::test::AppWindow;
 
 namespace {
@@ -27,12 +29,6 @@ void dirty(const AppWindow &a)
     QVERIFY(a.workspace().active_document().is_dirty());
 }
 
-template <typename T> T *visible(MainWindow *win)
-{
-    for (T *w : win->findChildren<T *>())
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 int visible_count(MainWindow *win)
 {

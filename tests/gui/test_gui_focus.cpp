@@ -4,6 +4,7 @@
 // event loop in between, as they are when the user types fast.
 #include "editor/code_editor.h"
 #include "support/app_window.h"
+#include "support/visible_windows.h"
 #include "view/main_window.h"
 #include "view/tab_bar.h"
 #include "workspace/markdown_editor.h"
@@ -16,6 +17,7 @@
 #include <QtTest>
 
 using namespace lumen;
+using namespace lumen::test;
 using lumen::test::AppWindow;
 
 namespace {
@@ -28,26 +30,8 @@ void dirty_second_tab(const AppWindow &a)
     QVERIFY(a.workspace().active_document().is_dirty());
 }
 
-QMessageBox *visible_prompt(MainWindow *win)
-{
-    for (QMessageBox *box : win->findChildren<QMessageBox *>())
-        if (box->isVisible()) return box;
-    return nullptr;
-}
-
-QFileDialog *visible_panel(MainWindow *win)
-{
-    for (QFileDialog *panel : win->findChildren<QFileDialog *>())
-        if (panel->isVisible()) return panel;
-    return nullptr;
-}
-
-QAbstractButton *button(QMessageBox *box, const QString &text)
-{
-    for (QAbstractButton *b : box->buttons())
-        if (b->text() == text) return b;
-    return nullptr;
-}
+QMessageBox *visible_prompt(MainWindow *win) { return visible<QMessageBox>(win); }
+QFileDialog *visible_panel(MainWindow *win) { return visible<QFileDialog>(win); }
 
 } // namespace
 
