@@ -2,6 +2,7 @@
 
 #include "core/long_lines.h"
 #include "platform/fonts.h"
+#include "editor/code_editor_pieces.h"
 #include "editor/line_number_gutter.h"
 #include "editor/markdown_highlighter.h"
 #include "editor/search_bar.h"
@@ -42,6 +43,8 @@ std::pair<QTextBlock, QTextBlock> covered_blocks(const QTextCursor &c)
 
 CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palette::for_mode(true))
 {
+    // First to hear of every change, so everything after maps positions anew.
+    pieces_ = new LinePieces(document());
     setFrameShape(QFrame::NoFrame);
     setFont(monospace_font(14));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -54,7 +57,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palet
     document()->setDocumentMargin(12);
 
     gutter_ = new LineNumberGutter(this);
-    search_bar_ = new SearchBar(this, this);
+    search_bar_ = new SearchBar(this, pieces_, this);
     highlighter_ = new MarkdownHighlighter(this);
 
     connect(this, &QPlainTextEdit::blockCountChanged, this, &CodeEditor::update_margins);
@@ -66,9 +69,9 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palet
     });
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
         update_extra_selections();
-        const int block = textCursor().blockNumber();
-        if (block != last_cursor_block_) gutter_->update();
-        last_cursor_block_ = block;
+        const int line = pieces_->line_number(pieces_->line_start(textCursor().block()));
+        if (line != last_cursor_block_) gutter_->update();
+        last_cursor_block_ = line;
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (search_bar_->isVisible()) update_extra_selections();
@@ -175,7 +178,7 @@ void CodeEditor::set_text_wrapped(const QString &text)
     // and the old text is never laid out again at word boundaries.
     const bool anywhere = longest_line(text) > LONG_LINE;
     if (anywhere) set_wraps_anywhere(true);
-    setPlainText(text);
+    pieces_->set_text(text, [this](const QString &pieced) { setPlainText(pieced); });
     if (!anywhere) set_wraps_anywhere(false);
 }
 
@@ -196,6 +199,8 @@ void CodeEditor::check_changed_lines(int from, int added)
 }
 
 QTextBlock CodeEditor::first_visible_block() const { return firstVisibleBlock(); }
+
+int CodeEditor::first_visible_line() const { return pieces_->line_number(pieces_->line_start(firstVisibleBlock())); }
 
 QRectF CodeEditor::block_rect(const QTextBlock &block) const
 {
@@ -219,7 +224,42 @@ bool CodeEditor::event(QEvent *event)
 void CodeEditor::keyPressEvent(QKeyEvent *event)
 {
     if (handle_editor_key(event)) return;
+    step_over_piece_boundary(event);
     QPlainTextEdit::keyPressEvent(event);
+    // Typing past a piece's length or emptying a piece is put right before
+    // the next key arrives.
+    pieces_->normalize_pending();
+}
+
+void CodeEditor::step_over_piece_boundary(const QKeyEvent *event)
+{
+    if (!pieces_->any()) return;
+    using K = QKeySequence;
+    const bool select = event->matches(K::SelectPreviousChar) || event->matches(K::SelectNextChar)
+                        || event->matches(K::SelectPreviousWord) || event->matches(K::SelectNextWord);
+    const bool backspace = event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier);
+    const bool deletes = backspace || event->matches(K::Delete) || event->matches(K::DeleteStartOfWord)
+                         || event->matches(K::DeleteEndOfWord);
+    const bool back = backspace || event->matches(K::MoveToPreviousChar) || event->matches(K::SelectPreviousChar)
+                      || event->matches(K::MoveToPreviousWord) || event->matches(K::SelectPreviousWord)
+                      || event->matches(K::DeleteStartOfWord);
+    const bool forward = event->matches(K::MoveToNextChar) || event->matches(K::SelectNextChar)
+                         || event->matches(K::MoveToNextWord) || event->matches(K::SelectNextWord)
+                         || event->matches(K::Delete) || event->matches(K::DeleteEndOfWord);
+    QTextCursor c = textCursor();
+    // A selection is what a deletion or a plain move acts on then.
+    if ((!back && !forward) || (c.hasSelection() && !select)) return;
+    if (deletes && !(textInteractionFlags() & Qt::TextEditable)) return;
+    const QTextBlock block = c.block();
+    const QTextCursor::MoveMode mode = select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    if (back && c.position() == block.position() && LinePieces::is_continuation(block)) {
+        c.setPosition(c.position() - 1, mode);
+        setTextCursor(c);
+    } else if (forward && c.position() == block.position() + block.length() - 1
+               && LinePieces::is_continuation(block.next())) {
+        c.setPosition(c.position() + 1, mode);
+        setTextCursor(c);
+    }
 }
 
 bool CodeEditor::handle_editor_key(QKeyEvent *event)
@@ -273,7 +313,7 @@ void CodeEditor::resizeEvent(QResizeEvent *event)
 
 void CodeEditor::update_margins()
 {
-    const int gutter_width = gutter_->width_for(blockCount());
+    const int gutter_width = gutter_->width_for(pieces_->line_count());
     const int bar_height = search_bar_->isVisible() ? search_bar_->sizeHint().height() : 0;
     // Runs on every change of the line count; the margins rarely move.
     const QMargins margins(gutter_width, 0, 0, bar_height);
@@ -317,13 +357,39 @@ bool CodeEditor::canInsertFromMimeData(const QMimeData *source) const
 
 void CodeEditor::insertFromMimeData(const QMimeData *source)
 {
+    if (!(textInteractionFlags() & Qt::TextEditable) || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    const QString text = source->text();
+    const qsizetype longest = textCursor().block().length() - 1 + longest_line(text);
     // A paste into a line is laid out at once, before any check after the
     // edit could change the wrapping.
-    if (!wraps_anywhere_ && source->hasText()) {
-        const QString text = source->text();
-        if (textCursor().block().length() - 1 + longest_line(text) > LONG_LINE) set_wraps_anywhere(true);
+    if (!wraps_anywhere_ && longest > LONG_LINE) set_wraps_anywhere(true);
+    if (longest <= LinePieces::MAX_PIECE) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
     }
-    QPlainTextEdit::insertFromMimeData(source);
+    // The pasted line is cut into pieces inside the paste's own undo step,
+    // before it is ever laid out whole.
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    const int from = c.selectionStart();
+    c.insertText(text);
+    pieces_->normalize(from, c.position());
+    c.endEditBlock();
+    setTextCursor(c);
+    ensureCursorVisible();
+}
+
+QMimeData *CodeEditor::createMimeDataFromSelection() const
+{
+    if (!pieces_->any()) return QPlainTextEdit::createMimeDataFromSelection();
+    // The logical text: piece boundaries are no line breaks.
+    const QTextCursor c = textCursor();
+    auto *data = new QMimeData;
+    data->setText(pieces_->text(pieces_->to_logical(c.selectionStart()), pieces_->to_logical(c.selectionEnd())));
+    return data;
 }
 
 void CodeEditor::dragEnterEvent(QDragEnterEvent *event)
