@@ -28,14 +28,16 @@ bool is(const QKeyEvent *e, QKeyCombination combination)
 // At most this many matches on screen are tinted; more would only cost time.
 constexpr int MAX_TINTED_MATCHES = 500;
 
-// The lines a selection covers; one that ends at the very start of a line
-// leaves that line out (as after selecting whole lines with Shift+Down).
-std::pair<QTextBlock, QTextBlock> covered_blocks(const QTextCursor &c)
+// The lines a selection covers, from the first piece of the first to the
+// last piece of the last; one that ends at the very start of a line leaves
+// that line out (as after selecting whole lines with Shift+Down).
+std::pair<QTextBlock, QTextBlock> covered_blocks(const QTextCursor &c, const LinePieces &pieces)
 {
     const QTextDocument *doc = c.document();
-    const QTextBlock first = doc->findBlock(c.selectionStart());
-    QTextBlock last = doc->findBlock(c.selectionEnd());
-    if (last != first && c.selectionEnd() == last.position()) last = last.previous();
+    const QTextBlock first = pieces.line_start(doc->findBlock(c.selectionStart()));
+    QTextBlock last = pieces.line_start(doc->findBlock(c.selectionEnd()));
+    if (last != first && c.selectionEnd() == last.position()) last = pieces.line_start(last.previous());
+    while (LinePieces::is_continuation(last.next())) last = last.next();
     return {first, last};
 }
 
@@ -115,18 +117,21 @@ void CodeEditor::set_highlighting_enabled(bool on)
 void CodeEditor::indent_selection()
 {
     QTextCursor c = textCursor();
-    if (!c.hasSelection() || document()->findBlock(c.selectionStart()) == document()->findBlock(c.selectionEnd())) {
+    if (!c.hasSelection() || pieces_->line_start(document()->findBlock(c.selectionStart()))
+                                 == pieces_->line_start(document()->findBlock(c.selectionEnd()))) {
         // Within one line Tab inserts spaces up to the next indent stop.
-        const int column = c.selectionStart() - c.block().position();
+        const int column = int(pieces_->line_column(c.selectionStart()).column);
         c.insertText(QString(INDENT - column % INDENT, u' '));
         setTextCursor(c);
         return;
     }
-    const auto [first, last] = covered_blocks(c);
+    const auto [first, last] = covered_blocks(c, *pieces_);
     const QString indent(INDENT, u' ');
     c.beginEditBlock();
     for (QTextBlock b = first;; b = b.next()) {
-        if (b.length() > 1) QTextCursor(b).insertText(indent); // blank lines stay empty
+        // Blank lines stay empty; later pieces of a line are no lines.
+        if (!LinePieces::is_continuation(b) && (b.length() > 1 || LinePieces::is_continuation(b.next())))
+            QTextCursor(b).insertText(indent);
         if (b == last) break;
     }
     c.endEditBlock();
@@ -139,9 +144,14 @@ void CodeEditor::outdent_selection()
 {
     QTextCursor c = textCursor();
     const bool lines = c.hasSelection();
-    const auto [first, last] = lines ? covered_blocks(c) : std::pair{c.block(), c.block()};
+    const QTextBlock here = pieces_->line_start(c.block());
+    const auto [first, last] = lines ? covered_blocks(c, *pieces_) : std::pair{here, here};
     bool editing = false;
     for (QTextBlock b = first;; b = b.next()) {
+        if (LinePieces::is_continuation(b)) {
+            if (b == last) break;
+            continue;
+        }
         const QString text = b.text();
         int remove = 0;
         if (text.startsWith(u'\t')) remove = 1;
@@ -201,6 +211,11 @@ void CodeEditor::check_changed_lines(int from, int added)
 QTextBlock CodeEditor::first_visible_block() const { return firstVisibleBlock(); }
 
 int CodeEditor::first_visible_line() const { return pieces_->line_number(pieces_->line_start(firstVisibleBlock())); }
+
+QTextBlock CodeEditor::line_block(int line) const
+{
+    return document()->findBlock(pieces_->position_of({line, 0}));
+}
 
 QRectF CodeEditor::block_rect(const QTextBlock &block) const
 {

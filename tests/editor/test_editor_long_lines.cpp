@@ -194,6 +194,23 @@ private slots:
             key(i, Qt::Key_Right, Qt::NoModifier, 2);
             QTest::keyClicks(i.editor(), "x");
         }) << Model([](QString &s) { s.insert(PIECE + 3, "x"); }) << TextPosition{0, PIECE + 4};
+        QTest::newRow("tab over a long line and the next indents two lines") << START << Act([](EditorInput &i) {
+            i.set_cursor({1, 3 * PIECE});
+            key(i, Qt::Key_Down, Qt::ShiftModifier, 30);
+            key(i, Qt::Key_Tab);
+        }) << Model([](QString &s) {
+            s.insert(s.size() - 4, "    ");
+            s.insert(LINE_AT, "    ");
+        }) << TextPosition{2, 8};
+        QTest::newRow("tab inside a later piece goes to the line's next stop") << START << Act([](EditorInput &i) {
+            i.set_cursor({1, PIECE + 2});
+            key(i, Qt::Key_Tab);
+        }) << Model([](QString &s) { s.insert(LINE_AT + PIECE + 2, "  "); }) << TextPosition{1, PIECE + 4};
+        const QString indented = "    " + LINE;
+        QTest::newRow("shift+tab in a later piece outdents the line") << indented << Act([](EditorInput &i) {
+            i.set_cursor({0, 3 * PIECE});
+            key(i, Qt::Key_Backtab, Qt::ShiftModifier);
+        }) << Model([](QString &s) { s.remove(0, 4); }) << TextPosition{0, 3 * PIECE - 4};
         QTest::newRow("cursor set past the line's end") << START << Act([](EditorInput &i) {
             i.set_cursor({1, 10 * PIECE});
         }) << Model([](QString &) {}) << TextPosition{1, LINE.size()};
