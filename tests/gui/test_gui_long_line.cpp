@@ -69,6 +69,42 @@ private slots:
         a.key(Qt::Key_S, Qt::ControlModifier);
         QTRY_COMPARE(read_all(path), bytes);
     }
+
+    // The modal commands see the line whole: counts, line ends and undo.
+    void modal_commands_on_a_long_line()
+    {
+        constexpr int PIECE = LinePieces::PIECE;
+        QString line;
+        for (int i = 0; line.size() < 3 * PIECE; ++i) line += QChar(u'a' + i % 23);
+        const QString original = "intro\n" + line + "\nend\n";
+        QTemporaryDir dir;
+        const QString path = dir.filePath("long.md");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(original.toUtf8());
+        }
+        AppWindow a({}, {path});
+        QVERIFY(a.wait_active());
+        QTRY_COMPARE(a.doc().content, original);
+        a.editor()->setFocus();
+        a.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        a.doc().input->set_cursor({1, PIECE - 1});
+        a.keys("3x");
+        QString expected = original;
+        expected.remove(6 + PIECE - 1, 3);
+        QCOMPARE(a.doc().content, expected);
+        QCOMPARE(a.doc().input->cursor(), (TextPosition{1, PIECE - 1}));
+        a.key(Qt::Key_Dollar, Qt::ShiftModifier); // as typed on a US keyboard
+        a.keys("x");
+        expected.remove(6 + line.size() - 4, 1);
+        QCOMPARE(a.doc().content, expected);
+        QCOMPARE(a.doc().input->cursor(), (TextPosition{1, line.size() - 5}));
+        a.keys("0j");
+        QCOMPARE(a.doc().input->cursor(), (TextPosition{2, 0}));
+        a.keys("uu");
+        QCOMPARE(a.doc().content, original);
+    }
 };
 
 QTEST_MAIN(TestGuiLongLine)
