@@ -17,6 +17,8 @@
 
 namespace lumen {
 
+static_assert(LinePieces::MAX_PIECE == CodeEditor::LONG_LINE, "a line in pieces is a line that wraps anywhere");
+
 namespace {
 
 bool is(const QKeyEvent *e, QKeyCombination combination)

@@ -37,8 +37,12 @@ public:
     explicit LinePieces(QTextDocument *document);
 
     // A block longer than MAX_PIECE is cut into pieces of PIECE characters.
-    static constexpr int PIECE = 2500;
-    static constexpr int MAX_PIECE = 2 * PIECE;
+    // Each piece starts a row of its own, so lines of ordinary length (up
+    // to CodeEditor::LONG_LINE, which wraps anywhere past it) stay whole;
+    // a keystroke costs about as much as laying out one piece, and a piece
+    // that typing grows to MAX_PIECE is cut again.
+    static constexpr int PIECE = 1000;
+    static constexpr int MAX_PIECE = 5000;
     static constexpr int PIECE_MARK = QTextFormat::UserProperty + 0x4c50;
 
     static bool is_continuation(const QTextBlock &block);

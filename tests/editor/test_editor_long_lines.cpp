@@ -29,7 +29,7 @@ QString long_line(int length)
     return s;
 }
 
-const QString LINE = long_line(4 * PIECE + 2000);
+const QString LINE = long_line(LinePieces::MAX_PIECE + 2 * PIECE + 500);
 const QString START = "head\n" + LINE + "\ntail";
 constexpr int LINE_AT = 5; // where LINE starts in START
 
@@ -71,8 +71,8 @@ private slots:
         EditorInput input;
         input.set_text(START);
         QCOMPARE(input.text(), START);
-        // head, five pieces of the long line, tail.
-        QCOMPARE(input.editor()->document()->blockCount(), 7);
+        // head, the long line's pieces (the last one shorter), tail.
+        QCOMPARE(input.editor()->document()->blockCount(), 2 + LINE.size() / PIECE + 1);
         check_pieces(input.editor(), START);
     }
 
@@ -131,24 +131,26 @@ private slots:
             i.replace_text(s, {1, PIECE - 98});
         }) << Model([](QString &s) { s.replace(LINE_AT + PIECE - 100, 2 * PIECE, "--"); })
                                                    << TextPosition{1, PIECE - 98};
-        const QString two = long_line(PIECE + 500) + "\n" + long_line(PIECE + 500);
-        QTest::newRow("command joining two lines into a long one") << two << Act([two](EditorInput &i) {
+        const int half = LinePieces::MAX_PIECE / 2 + 500;
+        const QString two = long_line(half) + "\n" + long_line(half);
+        QTest::newRow("command joining two lines into a long one") << two << Act([two, half](EditorInput &i) {
             QString s = two;
-            s.replace(PIECE + 500, 1, " ");
-            i.replace_text(s, {0, PIECE + 500});
-        }) << Model([](QString &s) { s.replace(PIECE + 500, 1, " "); }) << TextPosition{0, PIECE + 500};
+            s.replace(half, 1, " ");
+            i.replace_text(s, {0, half});
+        }) << Model([half](QString &s) { s.replace(half, 1, " "); }) << TextPosition{0, half};
         const QString full = long_line(LinePieces::MAX_PIECE);
         QTest::newRow("typing a line past a piece's length") << full << Act([](EditorInput &i) {
             i.set_cursor({0, 10});
             QTest::keyClicks(i.editor(), "xyz");
         }) << Model([](QString &s) { s.insert(10, "xyz"); }) << TextPosition{0, 13};
-        const QString one_over = long_line(2 * PIECE + 1); // its last piece is one character
+        static_assert(LinePieces::MAX_PIECE % PIECE == 0);
+        const QString one_over = long_line(LinePieces::MAX_PIECE + 1); // its last piece is one character
         QTest::newRow("a piece emptied, then enter and typing") << one_over << Act([](EditorInput &i) {
-            i.set_cursor({0, 2 * PIECE + 1});
+            i.set_cursor({0, LinePieces::MAX_PIECE + 1});
             key(i, Qt::Key_Backspace);
             key(i, Qt::Key_Return);
             QTest::keyClicks(i.editor(), "z");
-        }) << Model([](QString &s) { s.replace(2 * PIECE, 1, "\nz"); }) << TextPosition{1, 1};
+        }) << Model([](QString &s) { s.replace(LinePieces::MAX_PIECE, 1, "\nz"); }) << TextPosition{1, 1};
         QTest::newRow("a huge line pasted") << START << Act([](EditorInput &i) {
             QApplication::clipboard()->setText("<" + long_line(6 * PIECE) + "\n>");
             i.set_cursor({0, 2});
@@ -188,7 +190,7 @@ private slots:
             i.set_cursor({1, 0});
         }) << Model([](QString &s) { s.replace("needle", "pin", Qt::CaseInsensitive); }) << TextPosition{1, 0};
         QString pairs = "a";
-        for (int k = 0; k < 2 * PIECE + 10; ++k) pairs += QStringLiteral("😀");
+        for (int k = 0; k < LinePieces::MAX_PIECE / 2 + 10; ++k) pairs += QStringLiteral("😀");
         QTest::newRow("surrogate pairs stay whole") << pairs << Act([](EditorInput &i) {
             i.set_cursor({0, PIECE - 1});
             key(i, Qt::Key_Right, Qt::NoModifier, 2);
@@ -257,7 +259,10 @@ private slots:
         QStringList numbers;
         for (QTextBlock b = input.editor()->document()->begin(); b.isValid(); b = b.next())
             numbers << (LinePieces::is_continuation(b) ? "-" : QString::number(pieces->line_number(b) + 1));
-        QCOMPARE(numbers, (QStringList{"1", "2", "-", "-", "-", "-", "3"}));
+        QStringList expected{"1", "2"};
+        for (int k = 0; k < LINE.size() / PIECE; ++k) expected << "-";
+        expected << "3";
+        QCOMPARE(numbers, expected);
     }
 };
 

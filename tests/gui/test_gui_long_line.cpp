@@ -32,7 +32,7 @@ private slots:
     {
         constexpr int PIECE = LinePieces::PIECE;
         QString line = QStringLiteral("é😀");
-        while (line.size() < 3 * PIECE) line += QStringLiteral("lorem ipsum ");
+        while (line.size() < LinePieces::MAX_PIECE + PIECE) line += QStringLiteral("lorem ipsum ");
         const QString original = "intro\n" + line + "\nend\n";
         QTemporaryDir dir;
         const QString path = dir.filePath("long.md");
@@ -75,7 +75,7 @@ private slots:
     {
         constexpr int PIECE = LinePieces::PIECE;
         QString line;
-        for (int i = 0; line.size() < 3 * PIECE; ++i) line += QChar(u'a' + i % 23);
+        for (int i = 0; line.size() < LinePieces::MAX_PIECE + PIECE; ++i) line += QChar(u'a' + i % 23);
         const QString original = "intro\n" + line + "\nend\n";
         QTemporaryDir dir;
         const QString path = dir.filePath("long.md");
