@@ -155,7 +155,8 @@ void LinePieces::on_contents_change(int from, int removed, int added)
     // The separators now in [from, from + added) are those in front of the
     // blocks that start in (from, from + added].
     std::vector<int> found;
-    for (QTextBlock b = document_->findBlock(from); b.isValid() && b.position() <= from + added; b = b.next()) {
+    for (QTextBlock b = document_->findBlock(from); marked_ && b.isValid() && b.position() <= from + added;
+         b = b.next()) {
         const int separator = b.position() - 1;
         if (separator >= from && separator < from + added && is_continuation(b)) found.push_back(separator);
     }
@@ -183,7 +184,7 @@ bool LinePieces::needs_normalizing(int from, int to) const
 {
     const QTextBlock last = document_->findBlock(to);
     for (QTextBlock b = document_->findBlock(from); b.isValid(); b = b.next()) {
-        if (b.length() - 1 > MAX_PIECE || (b.length() == 1 && is_continuation(b))) return true;
+        if (b.length() - 1 > MAX_PIECE || (b.length() == 1 && marked_ && is_continuation(b))) return true;
         if (b == last) break;
     }
     return false;
@@ -195,7 +196,7 @@ void LinePieces::normalize(int from, int to)
     std::vector<QTextBlock> blocks;
     const QTextBlock last = document_->findBlock(to);
     for (QTextBlock b = document_->findBlock(from); b.isValid(); b = b.next()) {
-        if (b.length() - 1 > MAX_PIECE || (b.length() == 1 && is_continuation(b))) blocks.push_back(b);
+        if (b.length() - 1 > MAX_PIECE || (b.length() == 1 && marked_ && is_continuation(b))) blocks.push_back(b);
         if (b == last) break;
     }
     // From the end back, so the positions still to visit stay where they are.
@@ -208,6 +209,7 @@ void LinePieces::normalize(int from, int to)
             cursor.removeSelectedText();
             continue;
         }
+        marked_ = true;
         const QString text = b.text();
         const std::vector<qsizetype> cuts = piece_cuts(text, PIECE);
         const QTextBlockFormat format = b.blockFormat();

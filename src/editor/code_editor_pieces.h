@@ -74,6 +74,9 @@ public:
     {
         std::vector<int> marks;
         const QString pieced = cut_text(text, marks);
+        // A fresh history holds no marks either: until one is made, no
+        // change needs looking for them.
+        marked_ = !marks.empty();
         set_plain_text(pieced);
         mark_separators(marks);
     }
@@ -106,6 +109,7 @@ private:
     // Document positions of the marked separators, ascending.
     std::vector<int> separators_;
     int characters_ = 1; // the document's characterCount()
+    bool marked_ = true; // whether the document or its history may hold marks
     int pending_from_ = -1, pending_to_ = -1;
     bool pending_posted_ = false;
 };
