@@ -1,5 +1,7 @@
 #include "core/long_lines.h"
 
+#include <algorithm>
+
 namespace lumen {
 
 namespace {
@@ -36,10 +38,17 @@ std::vector<qsizetype> piece_cuts(QStringView line, qsizetype piece)
 {
     std::vector<qsizetype> cuts;
     if (piece < 2) return cuts;
-    for (qsizetype at = piece; at < line.size(); at += piece) {
+    for (qsizetype last = 0; line.size() - last > piece;) {
+        const qsizetype at = last + piece;
         qsizetype cut = at;
-        if (line[cut].isLowSurrogate() && line[cut - 1].isHighSurrogate()) --cut;
+        const qsizetype reach = std::max(last + 1, at - piece / 8);
+        while (cut > reach && !line[cut - 1].isSpace()) --cut;
+        if (!line[cut - 1].isSpace()) {
+            cut = at;
+            if (line[cut].isLowSurrogate() && line[cut - 1].isHighSurrogate()) --cut;
+        }
         cuts.push_back(cut);
+        last = cut;
     }
     return cuts;
 }

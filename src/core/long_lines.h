@@ -17,10 +17,12 @@ qsizetype longest_line(QStringView text);
 // longest stretch word breaking finds no place to break in.
 qsizetype longest_unbroken_run(QStringView text);
 
-// Where to cut a line into pieces of about `piece` UTF-16 units for display:
-// offsets, ascending, each inside the line (never 0 or its length). A cut
-// never falls between the two halves of a surrogate pair, so every piece
-// holds whole characters. Empty when the line fits in one piece.
+// Where to cut a line into pieces of at most `piece` UTF-16 units for
+// display: offsets, ascending, each inside the line (never 0 or its
+// length). A cut goes just after white space within the last eighth of a
+// piece when there is some, so a piece of prose starts with a word, and
+// never between the two halves of a surrogate pair, so every piece holds
+// whole characters. Empty when the line fits in one piece.
 std::vector<qsizetype> piece_cuts(QStringView line, qsizetype piece);
 
 } // namespace lumen

@@ -8,6 +8,7 @@
 #include "workspace/text_input.h"
 
 #include <QFile>
+#include <QTextBlock>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -48,7 +49,10 @@ private slots:
         QTRY_COMPARE(a.doc().content, original);
         a.editor()->setFocus();
         // At the start of the line's second piece.
-        a.doc().input->set_cursor({1, PIECE});
+        const QTextBlock second = a.editor()->document()->findBlockByNumber(2);
+        QVERIFY(LinePieces::is_continuation(second));
+        const int cut = int(a.editor()->pieces()->line_column(second.position()).column);
+        a.doc().input->set_cursor({1, cut});
         a.keys("xy");
         a.key(Qt::Key_Backspace);
         a.key(Qt::Key_Backspace);
@@ -56,10 +60,10 @@ private slots:
         a.key(Qt::Key_Right);
         a.keys("z");
         QString expected = original;
-        expected.remove(6 + PIECE - 1, 1);
-        expected.insert(6 + PIECE, "z");
+        expected.remove(6 + cut - 1, 1);
+        expected.insert(6 + cut, "z");
         QTRY_COMPARE(a.doc().content, expected);
-        QCOMPARE(a.doc().input->cursor(), (TextPosition{1, PIECE + 1}));
+        QCOMPARE(a.doc().input->cursor(), (TextPosition{1, cut + 1}));
 
         a.key(Qt::Key_S, Qt::ControlModifier);
         QTRY_COMPARE(read_all(path), QString(expected).replace("\n", "\r\n").toUtf8());
