@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QTextBoundaryFinder>
+#include <QWheelEvent>
 
 namespace lumen {
 
@@ -236,6 +237,20 @@ void PreviewView::mouseMoveEvent(QMouseEvent *event)
     // Dragging past the view's edge scrolls it.
     if (auto *area = qobject_cast<QScrollArea *>(scroll_area())) area->ensureVisible(point.x(), point.y(), 0, 0);
     extend_selection(position_at(event->position()));
+}
+
+void PreviewView::wheelEvent(QWheelEvent *event)
+{
+    // Only a wheel event from the platform travels on to the parents by
+    // itself; one another program hands to the window (assistive tools,
+    // input automation) would stop here. The scroll area scrolls for both.
+    QAbstractScrollArea *area = scroll_area();
+    if (!area) return QWidget::wheelEvent(event);
+    QWheelEvent forwarded(mapToParent(event->position()), event->globalPosition(),
+                          event->pixelDelta(), event->angleDelta(), event->buttons(), event->modifiers(),
+                          event->phase(), event->inverted(), event->source(), event->pointingDevice());
+    QCoreApplication::sendEvent(area->viewport(), &forwarded);
+    event->setAccepted(forwarded.isAccepted());
 }
 
 void PreviewView::mouseReleaseEvent(QMouseEvent *event)

@@ -307,10 +307,14 @@ void PreviewView::watch_scroll_bar()
 
 std::pair<int, double> PreviewView::top_piece() const
 {
-    const Anchor a = anchor();
-    if (a.index < 0 || a.index >= int(entries_.size())) return {int(entries_.size()) - 1, 1.0};
-    const double h = entries_[size_t(a.index)].height;
-    return {a.index, h > 0 ? std::clamp(a.offset / h, 0.0, 1.0) : 0.0};
+    const int n = int(entries_.size());
+    // The scroll position is whole pixels: a place set at a piece's top may
+    // sit up to half a pixel above it.
+    const double y = visible_top() - PREVIEW_PADDING_VERTICAL + 0.5;
+    const int index = piece_at(y);
+    if (n == 0 || index >= n) return {n - 1, 1.0};
+    const double h = entries_[size_t(index)].height;
+    return {index, h > 0 ? std::clamp((y - 0.5 - tops_[size_t(index)]) / h, 0.0, 1.0) : 0.0};
 }
 
 void PreviewView::scroll_to_piece(int index, double fraction)
