@@ -32,4 +32,16 @@ qsizetype longest_unbroken_run(QStringView text)
     return longest_between(text, [](QChar c) { return c.isSpace(); });
 }
 
+std::vector<qsizetype> piece_cuts(QStringView line, qsizetype piece)
+{
+    std::vector<qsizetype> cuts;
+    if (piece < 2) return cuts;
+    for (qsizetype at = piece; at < line.size(); at += piece) {
+        qsizetype cut = at;
+        if (line[cut].isLowSurrogate() && line[cut - 1].isHighSurrogate()) --cut;
+        cuts.push_back(cut);
+    }
+    return cuts;
+}
+
 } // namespace lumen

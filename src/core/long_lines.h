@@ -6,6 +6,8 @@
 // character, which costs the same for every character.
 #include <QStringView>
 
+#include <vector>
+
 namespace lumen {
 
 // The longest line, in UTF-16 units; lines end at '\n', U+2028 and U+2029.
@@ -14,5 +16,11 @@ qsizetype longest_line(QStringView text);
 // The longest run of characters without white space, in UTF-16 units: the
 // longest stretch word breaking finds no place to break in.
 qsizetype longest_unbroken_run(QStringView text);
+
+// Where to cut a line into pieces of about `piece` UTF-16 units for display:
+// offsets, ascending, each inside the line (never 0 or its length). A cut
+// never falls between the two halves of a surrogate pair, so every piece
+// holds whole characters. Empty when the line fits in one piece.
+std::vector<qsizetype> piece_cuts(QStringView line, qsizetype piece);
 
 } // namespace lumen

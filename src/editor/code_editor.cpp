@@ -2,6 +2,7 @@
 
 #include "core/long_lines.h"
 #include "platform/fonts.h"
+#include "editor/code_editor_pieces.h"
 #include "editor/line_number_gutter.h"
 #include "editor/markdown_highlighter.h"
 #include "editor/search_bar.h"
@@ -27,14 +28,16 @@ bool is(const QKeyEvent *e, QKeyCombination combination)
 // At most this many matches on screen are tinted; more would only cost time.
 constexpr int MAX_TINTED_MATCHES = 500;
 
-// The lines a selection covers; one that ends at the very start of a line
-// leaves that line out (as after selecting whole lines with Shift+Down).
-std::pair<QTextBlock, QTextBlock> covered_blocks(const QTextCursor &c)
+// The lines a selection covers, from the first piece of the first to the
+// last piece of the last; one that ends at the very start of a line leaves
+// that line out (as after selecting whole lines with Shift+Down).
+std::pair<QTextBlock, QTextBlock> covered_blocks(const QTextCursor &c, const LinePieces &pieces)
 {
     const QTextDocument *doc = c.document();
-    const QTextBlock first = doc->findBlock(c.selectionStart());
-    QTextBlock last = doc->findBlock(c.selectionEnd());
-    if (last != first && c.selectionEnd() == last.position()) last = last.previous();
+    const QTextBlock first = pieces.line_start(doc->findBlock(c.selectionStart()));
+    QTextBlock last = pieces.line_start(doc->findBlock(c.selectionEnd()));
+    if (last != first && c.selectionEnd() == last.position()) last = pieces.line_start(last.previous());
+    while (LinePieces::is_continuation(last.next())) last = last.next();
     return {first, last};
 }
 
@@ -42,6 +45,8 @@ std::pair<QTextBlock, QTextBlock> covered_blocks(const QTextCursor &c)
 
 CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palette::for_mode(true))
 {
+    // First to hear of every change, so everything after maps positions anew.
+    pieces_ = new LinePieces(document());
     setFrameShape(QFrame::NoFrame);
     setFont(monospace_font(14));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -54,7 +59,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palet
     document()->setDocumentMargin(12);
 
     gutter_ = new LineNumberGutter(this);
-    search_bar_ = new SearchBar(this, this);
+    search_bar_ = new SearchBar(this, pieces_, this);
     highlighter_ = new MarkdownHighlighter(this);
 
     connect(this, &QPlainTextEdit::blockCountChanged, this, &CodeEditor::update_margins);
@@ -66,9 +71,9 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palet
     });
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
         update_extra_selections();
-        const int block = textCursor().blockNumber();
-        if (block != last_cursor_block_) gutter_->update();
-        last_cursor_block_ = block;
+        const int line = pieces_->line_number(pieces_->line_start(textCursor().block()));
+        if (line != last_cursor_block_) gutter_->update();
+        last_cursor_block_ = line;
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (search_bar_->isVisible()) update_extra_selections();
@@ -112,18 +117,21 @@ void CodeEditor::set_highlighting_enabled(bool on)
 void CodeEditor::indent_selection()
 {
     QTextCursor c = textCursor();
-    if (!c.hasSelection() || document()->findBlock(c.selectionStart()) == document()->findBlock(c.selectionEnd())) {
+    if (!c.hasSelection() || pieces_->line_start(document()->findBlock(c.selectionStart()))
+                                 == pieces_->line_start(document()->findBlock(c.selectionEnd()))) {
         // Within one line Tab inserts spaces up to the next indent stop.
-        const int column = c.selectionStart() - c.block().position();
+        const int column = int(pieces_->line_column(c.selectionStart()).column);
         c.insertText(QString(INDENT - column % INDENT, u' '));
         setTextCursor(c);
         return;
     }
-    const auto [first, last] = covered_blocks(c);
+    const auto [first, last] = covered_blocks(c, *pieces_);
     const QString indent(INDENT, u' ');
     c.beginEditBlock();
     for (QTextBlock b = first;; b = b.next()) {
-        if (b.length() > 1) QTextCursor(b).insertText(indent); // blank lines stay empty
+        // Blank lines stay empty; later pieces of a line are no lines.
+        if (!LinePieces::is_continuation(b) && (b.length() > 1 || LinePieces::is_continuation(b.next())))
+            QTextCursor(b).insertText(indent);
         if (b == last) break;
     }
     c.endEditBlock();
@@ -136,9 +144,14 @@ void CodeEditor::outdent_selection()
 {
     QTextCursor c = textCursor();
     const bool lines = c.hasSelection();
-    const auto [first, last] = lines ? covered_blocks(c) : std::pair{c.block(), c.block()};
+    const QTextBlock here = pieces_->line_start(c.block());
+    const auto [first, last] = lines ? covered_blocks(c, *pieces_) : std::pair{here, here};
     bool editing = false;
     for (QTextBlock b = first;; b = b.next()) {
+        if (LinePieces::is_continuation(b)) {
+            if (b == last) break;
+            continue;
+        }
         const QString text = b.text();
         int remove = 0;
         if (text.startsWith(u'\t')) remove = 1;
@@ -175,7 +188,7 @@ void CodeEditor::set_text_wrapped(const QString &text)
     // and the old text is never laid out again at word boundaries.
     const bool anywhere = longest_line(text) > LONG_LINE;
     if (anywhere) set_wraps_anywhere(true);
-    setPlainText(text);
+    pieces_->set_text(text, [this](const QString &pieced) { setPlainText(pieced); });
     if (!anywhere) set_wraps_anywhere(false);
 }
 
@@ -196,6 +209,13 @@ void CodeEditor::check_changed_lines(int from, int added)
 }
 
 QTextBlock CodeEditor::first_visible_block() const { return firstVisibleBlock(); }
+
+int CodeEditor::first_visible_line() const { return pieces_->line_number(pieces_->line_start(firstVisibleBlock())); }
+
+QTextBlock CodeEditor::line_block(int line) const
+{
+    return document()->findBlock(pieces_->position_of({line, 0}));
+}
 
 QRectF CodeEditor::block_rect(const QTextBlock &block) const
 {
@@ -219,7 +239,42 @@ bool CodeEditor::event(QEvent *event)
 void CodeEditor::keyPressEvent(QKeyEvent *event)
 {
     if (handle_editor_key(event)) return;
+    step_over_piece_boundary(event);
     QPlainTextEdit::keyPressEvent(event);
+    // Typing past a piece's length or emptying a piece is put right before
+    // the next key arrives.
+    pieces_->normalize_pending();
+}
+
+void CodeEditor::step_over_piece_boundary(const QKeyEvent *event)
+{
+    if (!pieces_->any()) return;
+    using K = QKeySequence;
+    const bool select = event->matches(K::SelectPreviousChar) || event->matches(K::SelectNextChar)
+                        || event->matches(K::SelectPreviousWord) || event->matches(K::SelectNextWord);
+    const bool backspace = event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier);
+    const bool deletes = backspace || event->matches(K::Delete) || event->matches(K::DeleteStartOfWord)
+                         || event->matches(K::DeleteEndOfWord);
+    const bool back = backspace || event->matches(K::MoveToPreviousChar) || event->matches(K::SelectPreviousChar)
+                      || event->matches(K::MoveToPreviousWord) || event->matches(K::SelectPreviousWord)
+                      || event->matches(K::DeleteStartOfWord);
+    const bool forward = event->matches(K::MoveToNextChar) || event->matches(K::SelectNextChar)
+                         || event->matches(K::MoveToNextWord) || event->matches(K::SelectNextWord)
+                         || event->matches(K::Delete) || event->matches(K::DeleteEndOfWord);
+    QTextCursor c = textCursor();
+    // A selection is what a deletion or a plain move acts on then.
+    if ((!back && !forward) || (c.hasSelection() && !select)) return;
+    if (deletes && !(textInteractionFlags() & Qt::TextEditable)) return;
+    const QTextBlock block = c.block();
+    const QTextCursor::MoveMode mode = select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    if (back && c.position() == block.position() && LinePieces::is_continuation(block)) {
+        c.setPosition(c.position() - 1, mode);
+        setTextCursor(c);
+    } else if (forward && c.position() == block.position() + block.length() - 1
+               && LinePieces::is_continuation(block.next())) {
+        c.setPosition(c.position() + 1, mode);
+        setTextCursor(c);
+    }
 }
 
 bool CodeEditor::handle_editor_key(QKeyEvent *event)
@@ -273,7 +328,7 @@ void CodeEditor::resizeEvent(QResizeEvent *event)
 
 void CodeEditor::update_margins()
 {
-    const int gutter_width = gutter_->width_for(blockCount());
+    const int gutter_width = gutter_->width_for(pieces_->line_count());
     const int bar_height = search_bar_->isVisible() ? search_bar_->sizeHint().height() : 0;
     // Runs on every change of the line count; the margins rarely move.
     const QMargins margins(gutter_width, 0, 0, bar_height);
@@ -317,13 +372,39 @@ bool CodeEditor::canInsertFromMimeData(const QMimeData *source) const
 
 void CodeEditor::insertFromMimeData(const QMimeData *source)
 {
+    if (!(textInteractionFlags() & Qt::TextEditable) || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    const QString text = source->text();
+    const qsizetype longest = textCursor().block().length() - 1 + longest_line(text);
     // A paste into a line is laid out at once, before any check after the
     // edit could change the wrapping.
-    if (!wraps_anywhere_ && source->hasText()) {
-        const QString text = source->text();
-        if (textCursor().block().length() - 1 + longest_line(text) > LONG_LINE) set_wraps_anywhere(true);
+    if (!wraps_anywhere_ && longest > LONG_LINE) set_wraps_anywhere(true);
+    if (longest <= LinePieces::MAX_PIECE) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
     }
-    QPlainTextEdit::insertFromMimeData(source);
+    // The pasted line is cut into pieces inside the paste's own undo step,
+    // before it is ever laid out whole.
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    const int from = c.selectionStart();
+    c.insertText(text);
+    pieces_->normalize(from, c.position());
+    c.endEditBlock();
+    setTextCursor(c);
+    ensureCursorVisible();
+}
+
+QMimeData *CodeEditor::createMimeDataFromSelection() const
+{
+    if (!pieces_->any()) return QPlainTextEdit::createMimeDataFromSelection();
+    // The logical text: piece boundaries are no line breaks.
+    const QTextCursor c = textCursor();
+    auto *data = new QMimeData;
+    data->setText(pieces_->text(pieces_->to_logical(c.selectionStart()), pieces_->to_logical(c.selectionEnd())));
+    return data;
 }
 
 void CodeEditor::dragEnterEvent(QDragEnterEvent *event)

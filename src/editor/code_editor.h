@@ -11,6 +11,7 @@
 namespace lumen {
 
 class LineNumberGutter;
+class LinePieces;
 class MarkdownHighlighter;
 class SearchBar;
 
@@ -30,6 +31,9 @@ public:
     MarkdownHighlighter *highlighter() const { return highlighter_; }
     SearchBar *search_bar() const { return search_bar_; }
     LineNumberGutter *gutter() const { return gutter_; }
+    // The document holds lines longer than LinePieces::MAX_PIECE as several
+    // blocks; this maps its positions to the logical text and back.
+    LinePieces *pieces() const { return pieces_; }
 
     // Off while every key is a command (the modal Normal mode): then nothing
     // but the commands, which edit through the document, changes the text.
@@ -47,7 +51,7 @@ public:
     static constexpr int LONG_LINE = 5000;
     bool wraps_anywhere() const { return wraps_anywhere_; }
     // Replaces the whole text, choosing the wrapping before a long line is
-    // ever laid out at word boundaries.
+    // ever laid out at word boundaries, with long lines in pieces.
     void set_text_wrapped(const QString &text);
 
     // Indentation added by Tab and removed by Shift+Tab.
@@ -59,6 +63,10 @@ public:
     // viewport coordinates.
     QTextBlock first_visible_block() const;
     QRectF block_rect(const QTextBlock &block) const;
+    // The logical line (from 0) at the top of the editor, and the first
+    // block of a logical line (clamped to the document).
+    int first_visible_line() const;
+    QTextBlock line_block(int line) const;
 
 protected:
     bool event(QEvent *event) override;
@@ -70,6 +78,7 @@ protected:
     // dropped into the editor.
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    QMimeData *createMimeDataFromSelection() const override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -80,10 +89,14 @@ private:
     // After an edit: wrap anywhere once a changed line is long.
     void check_changed_lines(int from, int added);
     bool handle_editor_key(QKeyEvent *event);
+    // Before a key that moves or deletes by character or word: a cursor at a
+    // piece boundary first crosses it, so the key acts on a character.
+    void step_over_piece_boundary(const QKeyEvent *event);
     void update_margins();
     void update_extra_selections();
 
     Palette palette_;
+    LinePieces *pieces_ = nullptr;
     LineNumberGutter *gutter_ = nullptr;
     MarkdownHighlighter *highlighter_ = nullptr;
     SearchBar *search_bar_ = nullptr;

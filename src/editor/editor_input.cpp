@@ -1,6 +1,7 @@
 #include "editor/editor_input.h"
 
 #include "editor/code_editor.h"
+#include "editor/code_editor_pieces.h"
 
 #include <QTextBlock>
 
@@ -41,10 +42,9 @@ bool merge_range(QString &old, qsizetype from, qsizetype to, QStringView added)
 
 EditorInput::EditorInput() : editor_(new CodeEditor)
 {
-    // contentsChange fires only for real edits (not for formatting passes of
-    // the highlighter), unlike textChanged.
-    connect(editor_->document(), &QTextDocument::contentsChange, this,
-            [this](int from, int removed, int added) {
+    // Changes in the logical text (very long lines whole), from the
+    // document's contentsChange: real edits only, unlike textChanged.
+    connect(editor_->pieces(), &LinePieces::changed, this, [this](int from, int removed, int added) {
                 if (!removed && !added) return;
                 follow_change(from, removed, added);
                 // A whole replacement is reported once it is complete.
@@ -59,42 +59,23 @@ EditorInput::~EditorInput()
     delete editor_.data();
 }
 
-QString EditorInput::text() const { return document_text(0, editor_->document()->characterCount() - 1); }
+// The raw text keeps no-break spaces and line separators as they are
+// (toPlainText() would rewrite them all in the saved file on one keystroke);
+// only block breaks become "\n".
+QString EditorInput::text() const { return editor_->pieces()->text(); }
 
-QString EditorInput::document_text(int from, int to) const
-{
-    // toPlainText() would turn no-break spaces into spaces and line
-    // separators into line feeds, so one keystroke would rewrite them all in
-    // the saved file. The raw text keeps them; only block breaks become "\n".
-    QString text;
-    if (from == 0 && to == editor_->document()->characterCount() - 1) {
-        text = editor_->document()->toRawText();
-        text.chop(text.size() - to); // past the last block's end, if present
-    } else if (from < to) {
-        QTextCursor cursor(editor_->document());
-        cursor.setPosition(from);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
-        text = cursor.selectedText();
-    }
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    return text;
-}
+QString EditorInput::document_text(int from, int to) const { return editor_->pieces()->text(from, to); }
 
-QChar EditorInput::document_char(int position) const
-{
-    const QChar c = editor_->document()->characterAt(position);
-    return c == QChar::ParagraphSeparator ? QChar(u'\n') : c;
-}
+QChar EditorInput::document_char(int position) const { return editor_->pieces()->char_at(position); }
 
 void EditorInput::follow_change(int from, int removed, int added)
 {
-    // The document reports what it replaced in terms of its own characters,
-    // which include the end of its last block; the text has no such end, so
-    // both ranges are clipped to the texts. Qt sometimes reports more than
-    // changed (the whole document for some edits at its start), which costs
-    // a larger copy but stays exact. A change that does not add up is not
-    // recorded, and apply_change() copies the whole text instead.
-    const int length = editor_->document()->characterCount() - 1;
+    // The pieces clip the document's report (which counts the end of its
+    // last block) to the text. Qt sometimes reports more than changed (the
+    // whole document for some edits at its start), which costs a larger
+    // copy but stays exact. A change that does not add up is not recorded,
+    // and apply_change() copies the whole text instead.
+    const int length = editor_->pieces()->length();
     const int old_end = std::min(from + removed, length_);
     const int new_end = std::min(from + added, length);
     const bool fits = !replacing_ && from >= 0 && from <= old_end && from <= new_end
@@ -153,28 +134,27 @@ void EditorInput::replace_changed_range(const QString &text)
         ++suffix;
     if (prefix == old.size() && prefix == text.size()) return;
 
+    LinePieces *pieces = editor_->pieces();
     QTextCursor cursor(editor_->document());
-    cursor.setPosition(int(prefix));
-    cursor.setPosition(int(old.size() - suffix), QTextCursor::KeepAnchor);
+    const int from = pieces->to_document(int(prefix));
+    cursor.setPosition(from);
+    cursor.setPosition(pieces->to_document(int(old.size() - suffix)), QTextCursor::KeepAnchor);
     cursor.beginEditBlock();
     cursor.insertText(text.mid(prefix, text.size() - suffix - prefix));
+    // A line the edit made very long is cut within the same undo step.
+    pieces->normalize(from, cursor.position());
     cursor.endEditBlock();
 }
 
 TextPosition EditorInput::cursor() const
 {
-    const QTextCursor c = editor_->textCursor();
-    return {c.blockNumber(), c.positionInBlock()};
+    return editor_->pieces()->line_column(editor_->textCursor().position());
 }
 
 void EditorInput::set_cursor(TextPosition position)
 {
-    QTextDocument *doc = editor_->document();
-    const int line = int(std::clamp<qsizetype>(position.line, 0, doc->blockCount() - 1));
-    const QTextBlock block = doc->findBlockByNumber(line);
-    const int column = int(std::clamp<qsizetype>(position.column, 0, std::max(0, block.length() - 1)));
-    QTextCursor c(block);
-    c.setPosition(block.position() + column);
+    QTextCursor c(editor_->document());
+    c.setPosition(editor_->pieces()->position_of(position));
     editor_->setTextCursor(c);
 }
 

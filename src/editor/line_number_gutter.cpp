@@ -1,6 +1,7 @@
 #include "editor/line_number_gutter.h"
 
 #include "editor/code_editor.h"
+#include "editor/code_editor_pieces.h"
 
 #include <QPainter>
 #include <QPaintEvent>
@@ -36,19 +37,22 @@ void LineNumberGutter::paintEvent(QPaintEvent *event)
     painter.fillRect(event->rect(), background_);
     painter.setFont(editor_->font());
     const QFontMetrics metrics(editor_->font());
-    const int current = editor_->textCursor().blockNumber();
+    // One number per logical line, by its first piece.
+    const LinePieces *pieces = editor_->pieces();
+    const int current = pieces->line_number(pieces->line_start(editor_->textCursor().block()));
     const int right = width() - RIGHT_PADDING;
 
     for (QTextBlock block = editor_->first_visible_block(); block.isValid(); block = block.next()) {
         const QRectF rect = editor_->block_rect(block);
         if (rect.top() > event->rect().bottom()) break;
-        if (!block.isVisible() || rect.bottom() < event->rect().top()) continue;
+        if (!block.isVisible() || rect.bottom() < event->rect().top() || LinePieces::is_continuation(block)) continue;
         // On the baseline of the block's first line, so the number sits level
         // with the text however the line is wrapped.
         const QTextLine line = block.layout()->lineCount() > 0 ? block.layout()->lineAt(0) : QTextLine();
         const qreal baseline = rect.top() + (line.isValid() ? line.y() + line.ascent() : metrics.ascent());
-        const QString number = QString::number(block.blockNumber() + 1);
-        painter.setPen(block.blockNumber() == current ? current_ : number_);
+        const int number_of_line = pieces->line_number(block);
+        const QString number = QString::number(number_of_line + 1);
+        painter.setPen(number_of_line == current ? current_ : number_);
         painter.drawText(QPointF(right - metrics.horizontalAdvance(number), baseline), number);
     }
 }

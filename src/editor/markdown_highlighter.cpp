@@ -1,6 +1,7 @@
 #include "editor/markdown_highlighter.h"
 
 #include "core/markdown/markdown_syntax.h"
+#include "editor/code_editor_pieces.h"
 #include "editor/theme_colors.h"
 
 #include <QElapsedTimer>
@@ -212,6 +213,18 @@ void MarkdownHighlighter::schedule()
 bool MarkdownHighlighter::highlight(QTextBlock block)
 {
     const QTextBlock previous = block.previous();
+    if (LinePieces::is_continuation(block)) {
+        // A later piece of a very long line: plain, and the line's state
+        // passes through it unchanged.
+        const QList<QTextLayout::FormatRange> ranges = layout_formats(block, {}, *this);
+        if (ranges != block.layout()->formats()) {
+            block.layout()->setFormats(ranges);
+            document_->markContentsDirty(block.position(), block.length());
+        }
+        const int old = block.userState();
+        block.setUserState(previous.userState());
+        return previous.userState() != old;
+    }
     const md::LineState prev = md::LineState::decode(previous.isValid() ? previous.userState() : -1);
     const md::Lookahead ahead = [block](int k) -> std::optional<QString> {
         QTextBlock b = block;

@@ -1,5 +1,6 @@
 #include "editor/search_bar.h"
 
+#include "editor/code_editor_pieces.h"
 #include "editor/theme_colors.h"
 
 #include <QApplication>
@@ -49,7 +50,8 @@ std::vector<int> find_all(const QString &text, const QString &query, Qt::CaseSen
     return out;
 }
 
-SearchBar::SearchBar(QPlainTextEdit *editor, QWidget *parent) : QWidget(parent), editor_(editor)
+SearchBar::SearchBar(QPlainTextEdit *editor, const LinePieces *pieces, QWidget *parent)
+    : QWidget(parent), editor_(editor), pieces_(pieces)
 {
     setObjectName(QStringLiteral("editor-search"));
     setAttribute(Qt::WA_StyledBackground);
@@ -130,15 +132,14 @@ SearchBar::SearchBar(QPlainTextEdit *editor, QWidget *parent) : QWidget(parent),
 void SearchBar::open(bool with_replace)
 {
     const QTextCursor cursor = editor_->textCursor();
-    const QString selected = cursor.selectedText();
-    // A selection within one line seeds the query (QTextCursor marks line
-    // breaks in selectedText() with U+2029).
-    if (!selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator) && selected != query()) {
+    const QString selected = pieces_->text(to_logical(cursor.selectionStart()), to_logical(cursor.selectionEnd()));
+    // A selection within one line seeds the query.
+    if (!selected.isEmpty() && !selected.contains(u'\n') && selected != query()) {
         query_field_->setText(selected);
         note_.clear();
         invalidate();
     }
-    anchor_ = cursor.selectionStart();
+    anchor_ = to_logical(cursor.selectionStart());
     const bool height_changes = isHidden() || replace_row_->isVisible() != with_replace;
     replace_row_->setVisible(with_replace);
     show();
@@ -165,7 +166,7 @@ void SearchBar::find_next()
     ensure_matches();
     if (matches_.empty()) { update_status(); return; }
     const QTextCursor c = editor_->textCursor();
-    const int from = c.hasSelection() ? c.selectionEnd() : c.position();
+    const int from = to_logical(c.hasSelection() ? c.selectionEnd() : c.position());
     const auto next = std::lower_bound(matches_.begin(), matches_.end(), from);
     select_match(next == matches_.end() ? 0 : int(next - matches_.begin()));
 }
@@ -174,7 +175,7 @@ void SearchBar::find_previous()
 {
     ensure_matches();
     if (matches_.empty()) { update_status(); return; }
-    const int before = editor_->textCursor().selectionStart();
+    const int before = to_logical(editor_->textCursor().selectionStart());
     const auto next = std::lower_bound(matches_.begin(), matches_.end(), before);
     select_match(next == matches_.begin() ? int(matches_.size()) - 1 : int(next - matches_.begin()) - 1);
 }
@@ -204,8 +205,9 @@ void SearchBar::replace_all()
     QTextCursor c(editor_->document());
     c.beginEditBlock();
     for (auto it = matches_.rbegin(); it != matches_.rend(); ++it) {
-        c.setPosition(*it);
-        c.setPosition(*it + length, QTextCursor::KeepAnchor);
+        // Positions before this match have not moved yet.
+        c.setPosition(to_document(*it));
+        c.setPosition(to_document(*it + length), QTextCursor::KeepAnchor);
         c.insertText(replacement);
     }
     c.endEditBlock();
@@ -223,7 +225,7 @@ void SearchBar::set_case_sensitive(bool on)
     case_ = cs;
     note_.clear();
     invalidate();
-    search_from(editor_->textCursor().selectionStart());
+    search_from(to_logical(editor_->textCursor().selectionStart()));
 }
 
 bool SearchBar::replace_shown() const { return isVisible() && replace_row_->isVisible(); }
@@ -236,9 +238,12 @@ std::vector<std::pair<int, int>> SearchBar::matches_between(int from, int to, in
     if (!isVisible() || query().isEmpty()) return out;
     ensure_matches();
     const int length = int(query().size());
-    for (auto it = std::lower_bound(matches_.begin(), matches_.end(), from - length + 1);
-         it != matches_.end() && *it < to && int(out.size()) < limit; ++it)
-        out.emplace_back(*it, length);
+    const int logical_from = to_logical(from), logical_to = to_logical(to);
+    for (auto it = std::lower_bound(matches_.begin(), matches_.end(), logical_from - length + 1);
+         it != matches_.end() && *it < logical_to && int(out.size()) < limit; ++it) {
+        const int start = to_document(*it);
+        out.emplace_back(start, to_document(*it + length) - start);
+    }
     return out;
 }
 
@@ -305,9 +310,7 @@ bool SearchBar::handle_key(QKeyEvent *event, bool in_replacement)
 void SearchBar::ensure_matches()
 {
     if (matches_valid_) return;
-    // toRawText keeps one character per document position (toPlainText would
-    // turn non-breaking spaces into spaces).
-    matches_ = find_all(editor_->document()->toRawText(), query(), case_);
+    matches_ = find_all(pieces_->text(), query(), case_);
     matches_valid_ = true;
 }
 
@@ -322,8 +325,9 @@ void SearchBar::search_from(int position)
     if (matches_.empty()) {
         // Nothing found: the cursor goes back to where the search started.
         QTextCursor c = editor_->textCursor();
-        if (c.hasSelection() || c.position() != position) {
-            c.setPosition(std::clamp(position, 0, editor_->document()->characterCount() - 1));
+        const int at = to_document(std::clamp(position, 0, pieces_->length()));
+        if (c.hasSelection() || c.position() != at) {
+            c.setPosition(at);
             editor_->setTextCursor(c);
         }
         update_status();
@@ -337,10 +341,7 @@ void SearchBar::search_from(int position)
 void SearchBar::select_match(int index)
 {
     const int start = matches_[size_t(index)];
-    QTextCursor c(editor_->document());
-    c.setPosition(start);
-    c.setPosition(start + int(query().size()), QTextCursor::KeepAnchor);
-    editor_->setTextCursor(c);
+    select_logical(start, start + int(query().size()));
     anchor_ = start;
     note_.clear();
     update_status();
@@ -350,9 +351,24 @@ void SearchBar::select_match(int index)
 int SearchBar::selected_match()
 {
     const QTextCursor c = editor_->textCursor();
-    if (!c.hasSelection() || c.selectionEnd() - c.selectionStart() != query().size()) return -1;
-    const auto at = std::lower_bound(matches_.begin(), matches_.end(), c.selectionStart());
-    return at != matches_.end() && *at == c.selectionStart() ? int(at - matches_.begin()) : -1;
+    if (!c.hasSelection()) return -1;
+    const int start = to_logical(c.selectionStart());
+    if (to_logical(c.selectionEnd()) - start != query().size()) return -1;
+    const auto at = std::lower_bound(matches_.begin(), matches_.end(), start);
+    return at != matches_.end() && *at == start ? int(at - matches_.begin()) : -1;
+}
+
+int SearchBar::to_logical(int position) const { return pieces_->to_logical(position); }
+int SearchBar::to_document(int offset) const { return pieces_->to_document(offset); }
+
+void SearchBar::select_logical(int from, int to)
+{
+    QTextCursor c(editor_->document());
+    c.setPosition(to_document(from));
+    // A match that ends where a piece ends selects up to that end, not into
+    // the next piece.
+    c.setPosition(to > from ? to_document(to - 1) + 1 : to_document(to), QTextCursor::KeepAnchor);
+    editor_->setTextCursor(c);
 }
 
 void SearchBar::update_status()

@@ -21,13 +21,17 @@ class QToolButton;
 
 namespace lumen {
 
+class LinePieces;
+
 // Start positions of the non-overlapping occurrences of `query` in `text`.
 std::vector<int> find_all(const QString &text, const QString &query, Qt::CaseSensitivity cs);
 
 class SearchBar : public QWidget {
     Q_OBJECT
 public:
-    SearchBar(QPlainTextEdit *editor, QWidget *parent);
+    // Matches are kept as offsets in the logical text of `pieces` (the
+    // editor's text with very long lines whole), so a match may span pieces.
+    SearchBar(QPlainTextEdit *editor, const LinePieces *pieces, QWidget *parent);
 
     // Shows the bar (with the replace row when asked), seeds the query from a
     // one-line selection and puts the focus in the query field.
@@ -47,7 +51,8 @@ public:
     QLineEdit *replacement_field() const { return replacement_field_; }
     QToolButton *case_button() const { return case_button_; }
 
-    // Matches overlapping [from, to), as (start, length), at most `limit` of them.
+    // Matches overlapping document positions [from, to), as document
+    // (start, length), at most `limit` of them.
     std::vector<std::pair<int, int>> matches_between(int from, int to, int limit);
 
     void set_palette(const Palette &palette);
@@ -69,8 +74,12 @@ private:
     int selected_match();
     void update_status();
     bool handle_key(QKeyEvent *event, bool in_replacement);
+    int to_logical(int position) const;
+    int to_document(int offset) const;
+    void select_logical(int from, int to);
 
     QPlainTextEdit *editor_;
+    const LinePieces *pieces_;
     QLineEdit *query_field_;
     QLineEdit *replacement_field_;
     QLabel *status_;
@@ -85,7 +94,7 @@ private:
 
     Qt::CaseSensitivity case_ = Qt::CaseInsensitive;
     int anchor_ = 0; // where the incremental search started
-    std::vector<int> matches_;
+    std::vector<int> matches_; // logical offsets
     bool matches_valid_ = false;
     QString note_; // shown instead of the count until the next change
 };

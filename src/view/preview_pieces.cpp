@@ -99,6 +99,8 @@ public:
         case BlockKind::Rule: {
             Piece p;
             p.kind = b.kind == BlockKind::Rule ? PieceKind::Rule : PieceKind::ListEnd;
+            p.first_line = b.first_line;
+            p.last_line = b.last_line;
             Hasher h;
             h.add(quint64(p.kind));
             p.key = h.value();
@@ -171,6 +173,10 @@ private:
         const char *data = b.content.text.constData();
         const qsizetype size = b.content.text.size();
         qsizetype begin = 0;
+        // A code block's content starts below its opening fence, if it has
+        // one: then the block has more lines than its text.
+        const int code_lines = code ? int(b.content.text.count('\n')) : 0;
+        int line = code && b.last_line - b.first_line + 1 > code_lines ? b.first_line + 1 : b.first_line;
         for (bool first = true;; first = false) {
             const Cut cut = size <= PIECE_MAX_BYTES ? Cut{size, size} : next_cut(data, size, begin, code);
             Piece p;
@@ -186,6 +192,15 @@ private:
             std::tie(p.span_begin, p.span_end) = spans_within(placed.span_begin, placed.span_end, p.begin, p.end);
             p.chars = p.end - p.begin;
             p.breaks = newline_count(out_.bytes(p.begin, p.end));
+            if (code) {
+                p.first_line = std::min(line, b.last_line);
+                p.last_line = std::clamp(line + int(p.breaks) - (p.last && p.breaks > 0 ? 1 : 0), p.first_line,
+                                         b.last_line);
+                line += int(p.breaks) + (cut.next > cut.end ? 1 : 0); // the cut took a line break
+            } else {
+                p.first_line = b.first_line;
+                p.last_line = b.last_line;
+            }
             Hasher h;
             h.add(quint64(p.kind)), h.add(int(p.block)), h.add(int(p.level)), h.add(p.depth), h.add(p.in_quote);
             h.add(p.first), h.add(p.last);
@@ -223,6 +238,7 @@ private:
             p.first = r == 0;
             p.last = r + 1 == b.rows.size();
             p.begin = quint32(out_.cells.size());
+            p.first_line = p.last_line = row.line;
             Hasher h = shared;
             h.add(p.first), h.add(p.last), h.add(p.header);
             h.add(quint64(row.cells.size()));

@@ -59,6 +59,11 @@ struct Piece {
     // (the widest cell of a row) and line breaks.
     quint32 chars = 0;
     quint32 breaks = 0;
+    // 1-based source lines the piece came from: a table row's line; a code
+    // run's own lines; a text run, whose line breaks may be soft ones that
+    // became spaces, its block's lines. Not part of the key: moving a block
+    // down the document changes nothing it draws.
+    qint32 first_line = 0, last_line = 0;
     quint64 key = 0;
 };
 

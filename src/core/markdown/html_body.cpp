@@ -203,7 +203,7 @@ public:
         else put("<br />\n");
     }
 
-    void thematic_break() override
+    void thematic_break(const markdown::Node &) override
     {
         cr();
         put("<hr />\n");

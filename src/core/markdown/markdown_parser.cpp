@@ -64,6 +64,12 @@ bool is_leaf(std::uint16_t type)
     }
 }
 
+// Inline nodes carry positions too, but only blocks' are promised.
+bool is_block(std::uint16_t type)
+{
+    return (type & CMARK_NODE_TYPE_MASK) == CMARK_NODE_TYPE_BLOCK;
+}
+
 TableAlignment alignment_of(std::uint8_t a)
 {
     switch (a) {
@@ -124,6 +130,10 @@ private:
     bool describe(cmark_node *node)
     {
         node_ = Node{};
+        if (is_block(node->type)) {
+            node_.first_line = node->start_line;
+            node_.last_line = node->end_line;
+        }
         switch (node->type) {
         case CMARK_NODE_PARAGRAPH: {
             const cmark_node *list = node->parent ? node->parent->parent : nullptr;
@@ -183,11 +193,19 @@ private:
         case CMARK_NODE_HTML_INLINE: sink_.raw_html(view(node->as.literal)); break;
         case CMARK_NODE_SOFTBREAK: sink_.soft_break(); break;
         case CMARK_NODE_LINEBREAK: sink_.hard_break(); break;
-        case CMARK_NODE_THEMATIC_BREAK: sink_.thematic_break(); break;
+        case CMARK_NODE_THEMATIC_BREAK:
+            node_ = Node{};
+            node_.first_line = node->start_line;
+            node_.last_line = node->end_line;
+            sink_.thematic_break(node_);
+            break;
         case CMARK_NODE_CODE_BLOCK: {
             node_ = Node{};
             node_.element = Element::CodeBlock;
+            node_.first_line = node->start_line;
+            node_.last_line = node->end_line;
             node_.info = view(node->as.code.info);
+            node_.fenced = node->as.code.fenced;
             sink_.enter(node_);
             const std::string_view code = view(node->as.code.literal);
             if (!code.empty()) sink_.text(code);
@@ -197,6 +215,8 @@ private:
         case CMARK_NODE_HTML_BLOCK:
             node_ = Node{};
             node_.element = Element::HtmlBlock;
+            node_.first_line = node->start_line;
+            node_.last_line = node->end_line;
             sink_.enter(node_);
             sink_.raw_html(view(node->as.literal));
             sink_.exit(node_);
@@ -239,6 +259,37 @@ Document Document::parse(std::string_view utf8)
 void Document::walk(Sink &sink) const
 {
     Walker(sink).run(root_.get());
+}
+
+Document::LastBlock Document::last_block() const
+{
+    LastBlock out;
+    const cmark_node *node = root_ ? root_->last_child : nullptr;
+    if (!node) return out;
+    out.first_line = node->start_line;
+    switch (node->type) {
+    case CMARK_NODE_HEADING: out.kind = node->as.heading.setext ? LastBlock::Other : LastBlock::AtxHeading; break;
+    case CMARK_NODE_THEMATIC_BREAK: out.kind = LastBlock::ThematicBreak; break;
+    case CMARK_NODE_CODE_BLOCK:
+        if (node->as.code.fenced) {
+            out.kind = LastBlock::FencedCode;
+            out.fence_char = char(node->as.code.fence_char);
+            out.fence_length = node->as.code.fence_length;
+        } else {
+            out.kind = LastBlock::Other;
+        }
+        break;
+    default: out.kind = LastBlock::Other; break;
+    }
+    return out;
+}
+
+void Document::drop_last_block()
+{
+    if (cmark_node *node = root_ ? root_->last_child : nullptr) {
+        cmark_node_unlink(node);
+        cmark_node_free(node);
+    }
 }
 
 void walk_markdown(std::string_view utf8, Sink &sink)

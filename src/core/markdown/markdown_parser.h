@@ -52,8 +52,13 @@ struct Node {
     int list_start = 0;                        // List: start number when ordered
     bool tight = false;                        // List
     std::string_view info;                     // CodeBlock: info string, empty when indented
+    bool fenced = false;                       // CodeBlock
     std::string_view url, title;               // Link, Image (url as written, entities decoded)
     std::span<const TableAlignment> alignments; // Table: one per column
+    // 1-based lines of the source the element spans (blocks only; inline
+    // elements leave them 0). A list item's or quote's span includes its
+    // nested blocks.
+    int first_line = 0, last_line = 0;
 };
 
 class Sink {
@@ -65,7 +70,7 @@ public:
     virtual void raw_html(std::string_view html) = 0; // HTML block content or inline HTML
     virtual void soft_break() = 0;
     virtual void hard_break() = 0;
-    virtual void thematic_break() = 0;
+    virtual void thematic_break(const Node &node) = 0; // node: its lines only
 
 protected:
     ~Sink() = default;
@@ -77,6 +82,19 @@ public:
     static Document parse(std::string_view utf8);
 
     void walk(Sink &sink) const;
+
+    // The document's last top-level block, for a caller that parses a text
+    // in sections and must know whether everything before a line had
+    // closed by then.
+    struct LastBlock {
+        enum Kind : std::uint8_t { None, AtxHeading, ThematicBreak, FencedCode, Other } kind = None;
+        int first_line = 0;
+        char fence_char = 0;  // FencedCode
+        int fence_length = 0; // FencedCode
+    };
+    LastBlock last_block() const;
+    // Removes the last top-level block; walk() no longer reports it.
+    void drop_last_block();
 
 private:
     struct Free {

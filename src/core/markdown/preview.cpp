@@ -1,5 +1,6 @@
 #include "core/markdown/preview.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace lumen {
@@ -99,15 +100,16 @@ public:
 
     void enter(const Node &node) override
     {
+        if (node.first_line > 0) contexts_.push_back({node.first_line, node.last_line});
         switch (node.element) {
-        case Element::Paragraph: begin_block(); break;
+        case Element::Paragraph: begin_block(node); break;
         case Element::Heading:
             heading_level_ = node.heading_level;
-            begin_block();
+            begin_block(node);
             break;
         case Element::BlockQuote: ++quote_depth_; break;
         case Element::CodeBlock:
-            flush_pending();
+            flush_pending(node);
             in_code_block_ = true;
             code_.clear();
             break;
@@ -116,8 +118,9 @@ public:
             counters_.push_back(node.ordered ? node.list_start : 0);
             break;
         case Element::ListItem:
-            begin_block();
+            begin_block(node);
             item_depths_.push_back(list_depth());
+            note_text();
             if (!counters_.empty()) {
                 if (list_ordered_.back()) {
                     char digits[24];
@@ -130,13 +133,15 @@ public:
             }
             break;
         case Element::Table:
-            flush_pending();
+            flush_pending(node);
             table_ = block_of(BlockKind::Table);
+            table_.first_line = node.first_line;
+            table_.last_line = node.last_line;
             table_.alignments.assign(node.alignments.begin(), node.alignments.end());
             break;
         case Element::TableHead:
         case Element::TableRow: cells_.clear(); break;
-        case Element::TableCell: begin_block(); break;
+        case Element::TableCell: begin_block(node); break;
         case Element::Emphasis: builder_.push_style(emphasis_); break;
         case Element::Strong: builder_.push_style(strong_); break;
         case Element::Strikethrough: builder_.push_style(strikethrough_); break;
@@ -146,6 +151,48 @@ public:
     }
 
     void exit(const Node &node) override
+    {
+        exit_element(node);
+        if (node.first_line > 0 && !contexts_.empty()) contexts_.pop_back();
+    }
+
+    void text(std::string_view text) override
+    {
+        if (in_code_block_) {
+            code_.append(text.data(), qsizetype(text.size()));
+        } else {
+            note_text();
+            builder_.push_text(text);
+        }
+    }
+
+    void inline_code(std::string_view code) override
+    {
+        note_text();
+        builder_.push_style(code_span_);
+        builder_.push_text({" ", code, " "});
+        builder_.pop_style();
+    }
+
+    void raw_html(std::string_view) override {}
+    void soft_break() override { line_break(" "); }
+    void hard_break() override { line_break("\n"); }
+
+    void thematic_break(const Node &node) override
+    {
+        flush_pending(node);
+        PreviewBlock block = block_of(BlockKind::Rule);
+        block.first_line = node.first_line;
+        block.last_line = node.last_line;
+        blocks_.push_back(std::move(block));
+    }
+
+private:
+    struct Lines {
+        int first = 0, last = 0;
+    };
+
+    void exit_element(const Node &node)
     {
         switch (node.element) {
         case Element::Paragraph:
@@ -162,6 +209,11 @@ public:
         case Element::CodeBlock: {
             PreviewBlock block = block_of(BlockKind::CodeBlock);
             block.content.text = std::move(code_);
+            block.first_line = node.first_line;
+            // An indented block's range takes in the blank lines after it.
+            block.last_line = node.fenced || block.content.text.isEmpty()
+                ? node.last_line
+                : node.first_line + int(block.content.text.count('\n')) - 1;
             blocks_.push_back(std::move(block));
             code_ = QByteArray();
             in_code_block_ = false;
@@ -179,7 +231,7 @@ public:
         case Element::TableCell: cells_.push_back(builder_.into_styled_text()); break;
         case Element::TableHead:
         case Element::TableRow:
-            table_.rows.push_back(TableRow{node.element == Element::TableHead, std::move(cells_)});
+            table_.rows.push_back(TableRow{node.element == Element::TableHead, std::move(cells_), node.first_line});
             cells_.clear();
             break;
         case Element::Table:
@@ -194,47 +246,39 @@ public:
         }
     }
 
-    void text(std::string_view text) override
-    {
-        if (in_code_block_) code_.append(text.data(), qsizetype(text.size()));
-        else builder_.push_text(text);
-    }
-
-    void inline_code(std::string_view code) override
-    {
-        builder_.push_style(code_span_);
-        builder_.push_text({" ", code, " "});
-        builder_.pop_style();
-    }
-
-    void raw_html(std::string_view) override {}
-    void soft_break() override { line_break(" "); }
-    void hard_break() override { line_break("\n"); }
-
-    void thematic_break() override
-    {
-        flush_pending();
-        blocks_.push_back(block_of(BlockKind::Rule));
-    }
-
-private:
     int list_depth() const { return counters_.empty() ? 1 : int(counters_.size()); }
 
     void line_break(std::string_view outside_code)
     {
-        if (in_code_block_) code_.append('\n');
-        else builder_.push_text(outside_code);
+        if (in_code_block_) {
+            code_.append('\n');
+        } else {
+            note_text();
+            builder_.push_text(outside_code);
+        }
     }
 
-    void begin_block()
+    // Text is about to join the builder: its lines are those of the
+    // innermost block it sits in.
+    void note_text()
     {
-        flush_pending();
+        const Lines here = contexts_.empty() ? Lines{} : contexts_.back();
+        if (builder_.empty()) pending_ = here;
+        else pending_.last = std::max(pending_.last, here.last);
+    }
+
+    void begin_block(const Node &node)
+    {
+        flush_pending(node);
         builder_ = BlockBuilder();
     }
 
-    void flush_pending()
+    // `next` begins a block of its own, so text still pending ends before it
+    // (an item's range covers its nested blocks too).
+    void flush_pending(const Node &next)
     {
         if (builder_.empty()) return;
+        if (next.first_line > 0) pending_.last = std::max(pending_.first, std::min(pending_.last, next.first_line - 1));
         if (item_depths_.empty()) emit_text(BlockKind::Paragraph);
         else emit_text(BlockKind::ListItem, item_depths_.back());
     }
@@ -246,6 +290,8 @@ private:
         if (kind == BlockKind::Paragraph) block.in_quote = quote_depth_ > 0;
         if (kind == BlockKind::Heading) block.level = heading_level_;
         if (kind == BlockKind::ListItem) block.depth = depth;
+        block.first_line = pending_.first;
+        block.last_line = pending_.last;
         blocks_.push_back(std::move(block));
     }
 
@@ -261,6 +307,8 @@ private:
     std::vector<int> item_depths_;  // per open item: the list depth it belongs to
     PreviewBlock table_;
     std::vector<StyledText> cells_;
+    std::vector<Lines> contexts_; // per open block element: its lines
+    Lines pending_;               // lines of the text in builder_
 };
 
 } // namespace

@@ -93,6 +93,7 @@ enum class BlockKind : quint8 { Paragraph, Heading, ListItem, ListEnd, CodeBlock
 struct TableRow {
     bool header = false;
     std::vector<StyledText> cells;
+    int line = 0; // 1-based source line of the row
     bool operator==(const TableRow &) const = default;
 };
 
@@ -107,6 +108,10 @@ struct PreviewBlock {
     int depth = 0;                        // ListItem: lists open when it ends, >= 1
     std::vector<TableRow> rows;           // Table, in order
     std::vector<TableAlignment> alignments; // Table, one per column
+    // 1-based source lines the block's content came from, every kind but
+    // ListEnd (0 there). Text that is emitted apart from its item (a marker
+    // before a nested block) ends before that block starts.
+    int first_line = 0, last_line = 0;
     bool operator==(const PreviewBlock &) const = default;
 };
 

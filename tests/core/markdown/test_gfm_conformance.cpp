@@ -44,7 +44,7 @@ public:
     void raw_html(std::string_view) override { raw_html_or_image = true; }
     void soft_break() override {}
     void hard_break() override {}
-    void thematic_break() override {}
+    void thematic_break(const markdown::Node &) override {}
 };
 
 bool has_raw_html_or_image(const QByteArray &markdown)

@@ -24,7 +24,7 @@ public:
     void raw_html(std::string_view h) override { out += '{' + bytes(h) + '}'; }
     void soft_break() override { out += "[soft]"; }
     void hard_break() override { out += "[hard]"; }
-    void thematic_break() override { out += "[hr]"; }
+    void thematic_break(const Node &) override { out += "[hr]"; }
 
 private:
     static QByteArray bytes(std::string_view s) { return QByteArray(s.data(), qsizetype(s.size())); }

@@ -134,6 +134,31 @@ QByteArray describe(const Blocks &blocks)
     return out;
 }
 
+// The blocks with their source lines cleared, for rows that check content.
+Blocks without_lines(Blocks blocks)
+{
+    for (PreviewBlock &b : blocks) {
+        b.first_line = b.last_line = 0;
+        for (TableRow &row : b.rows) row.line = 0;
+    }
+    return blocks;
+}
+
+// "kind first-last" per block, a table's row lines after a colon.
+QByteArray describe_lines(const Blocks &blocks)
+{
+    static const char *kinds[] = {"p", "h", "item", "end", "code", "rule", "table", "trailing"};
+    QByteArray out;
+    for (const PreviewBlock &b : blocks) {
+        if (!out.isEmpty()) out += ", ";
+        out += kinds[int(b.kind)];
+        if (b.kind != BlockKind::ListEnd)
+            out += ' ' + QByteArray::number(b.first_line) + '-' + QByteArray::number(b.last_line);
+        for (const TableRow &row : b.rows) out += ':' + QByteArray::number(row.line);
+    }
+    return out;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Expected)
@@ -272,11 +297,44 @@ private slots:
         QFETCH(Expected, expected);
         for (bool dark : {true, false}) {
             const Palette palette = Palette::for_mode(dark);
-            const Blocks actual = render_preview(markdown, palette);
+            const Blocks actual = without_lines(render_preview(markdown, palette));
             const Blocks want = expected(palette);
             QCOMPARE(describe(actual), describe(want));
             QVERIFY(actual == want);
         }
+    }
+
+    // Where each block came from in the source, for scrolling the editor and
+    // the preview together.
+    void source_lines_data()
+    {
+        QTest::addColumn<QByteArray>("markdown");
+        QTest::addColumn<QByteArray>("expected");
+        auto row = [](const char *name, QByteArray md, QByteArray e) { QTest::newRow(name) << md << e; };
+        row("paragraphs", "a\nb\n\n\nc\n", "p 1-2, p 5-5");
+        row("no final line break", "a\n\nb", "p 1-1, p 3-3");
+        row("CRLF", "# T\r\n\r\npara\r\nx\r\n", "h 1-1, p 3-4");
+        row("setext heading", "Title\nmore\n---\n", "h 1-3");
+        row("rule", "a\n\n***\nb\n", "p 1-1, rule 3-3, p 4-4");
+        row("fenced code", "x\n\n```\nc\nd\n```\n", "p 1-1, code 3-6");
+        row("unclosed fence runs to the end", "```\nc\n\nd\n", "code 1-4");
+        row("indented code", "    a\n    b\n\nc\n", "code 1-2, p 4-4");
+        row("tight list", "- a\n- b\n  c\n", "item 1-1, item 2-3, end");
+        row("nested list ends the outer item's text", "- a\n  - b\n  - c\n- d\n",
+            "item 1-1, item 2-2, item 3-3, end, item 4-4, end");
+        row("loose list", "- a\n\n  b\n\n- c\n", "item 1-1, p 1-1, p 3-3, item 5-5, p 5-5, end");
+        row("code first in an item", "- ```\n  x\n  ```\n", "item 1-1, code 1-3, end");
+        row("quote", "> a\n> b\n\nc\n", "p 1-2, p 4-4");
+        row("table rows", "x\n\n| a | b |\n|---|---|\n| 1 | 2 |\n| 3 | 4 |\n",
+            "p 1-1, table 3-6:3:5:6");
+        row("HTML block leaves no block", "<div>\n\n</div>\n\na\n", "p 5-5");
+    }
+
+    void source_lines()
+    {
+        QFETCH(QByteArray, markdown);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(describe_lines(render_preview(markdown, Palette::for_mode(true))), expected);
     }
 
     void modes_give_different_colours()

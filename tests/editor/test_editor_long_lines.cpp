@@ -1,0 +1,265 @@
+// A very long line sits in the editor's document as several pieces, which
+// nothing outside the editor may notice: every edit, cursor move, copy,
+// search and undo on such a line is checked against the same operation on a
+// plain string.
+#include "editor/code_editor.h"
+#include "editor/code_editor_pieces.h"
+#include "editor/editor_input.h"
+#include "editor/search_bar.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QtTest>
+#include <functional>
+
+using namespace lumen;
+
+namespace {
+
+constexpr int PIECE = LinePieces::PIECE;
+
+// Letters that do not repeat within a piece's length, so a character that
+// lands one place off is seen.
+QString long_line(int length)
+{
+    QString s(length, u' ');
+    for (int i = 0; i < length; ++i) s[i] = QChar(u'a' + (i * 7 + i / 26) % 26);
+    return s;
+}
+
+const QString LINE = long_line(4 * PIECE + 2000);
+const QString START = "head\n" + LINE + "\ntail";
+constexpr int LINE_AT = 5; // where LINE starts in START
+
+using Act = std::function<void(EditorInput &)>;
+using Model = std::function<void(QString &)>;
+
+void key(EditorInput &i, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier, int times = 1)
+{
+    for (int n = 0; n < times; ++n) QTest::keyClick(i.editor(), k, mods);
+}
+
+// Everything the document must hold between edits: no block longer than a
+// piece may be, no empty continuation piece, no piece that starts inside a
+// surrogate pair, and one gutter line per logical line.
+void check_pieces(CodeEditor *e, const QString &text)
+{
+    const LinePieces *pieces = e->pieces();
+    for (QTextBlock b = e->document()->begin(); b.isValid(); b = b.next()) {
+        QVERIFY2(b.length() - 1 <= LinePieces::MAX_PIECE, qPrintable(QString::number(b.length())));
+        if (!LinePieces::is_continuation(b)) continue;
+        QVERIFY(b.length() > 1);
+        QVERIFY(!b.text().front().isLowSurrogate());
+    }
+    QCOMPARE(pieces->line_count(), text.count(u'\n') + 1);
+    QCOMPARE(pieces->length(), text.size());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Act)
+Q_DECLARE_METATYPE(Model)
+
+class TestEditorLongLines : public QObject {
+    Q_OBJECT
+
+private slots:
+    void long_lines_are_held_in_pieces()
+    {
+        EditorInput input;
+        input.set_text(START);
+        QCOMPARE(input.text(), START);
+        // head, five pieces of the long line, tail.
+        QCOMPARE(input.editor()->document()->blockCount(), 7);
+        check_pieces(input.editor(), START);
+    }
+
+    void operations_match_a_plain_string_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<Act>("act");
+        QTest::addColumn<Model>("model");
+        QTest::addColumn<TextPosition>("cursor");
+
+        const int b = PIECE; // a piece boundary in LINE
+        QTest::newRow("typing at a piece boundary") << START << Act([b](EditorInput &i) {
+            i.set_cursor({1, b});
+            QTest::keyClicks(i.editor(), "xy");
+        }) << Model([b](QString &s) { s.insert(LINE_AT + b, "xy"); }) << TextPosition{1, b + 2};
+        QTest::newRow("backspace after a boundary deletes the character before it") << START << Act([b](EditorInput &i) {
+            i.set_cursor({1, b});
+            key(i, Qt::Key_Backspace);
+        }) << Model([b](QString &s) { s.remove(LINE_AT + b - 1, 1); }) << TextPosition{1, b - 1};
+        QTest::newRow("delete before a boundary deletes the character after it") << START << Act([b](EditorInput &i) {
+            i.set_cursor({1, b - 1});
+            key(i, Qt::Key_Right); // to the end of the earlier piece
+            key(i, Qt::Key_Delete);
+        }) << Model([b](QString &s) { s.remove(LINE_AT + b, 1); }) << TextPosition{1, b};
+        QTest::newRow("right arrow crosses a boundary in one step") << START << Act([b](EditorInput &i) {
+            i.set_cursor({1, b - 2});
+            key(i, Qt::Key_Right, Qt::NoModifier, 4);
+        }) << Model([](QString &) {}) << TextPosition{1, b + 2};
+        QTest::newRow("left arrow crosses a boundary in one step") << START << Act([b](EditorInput &i) {
+            i.set_cursor({1, b + 2});
+            key(i, Qt::Key_Left, Qt::NoModifier, 4);
+        }) << Model([](QString &) {}) << TextPosition{1, b - 2};
+        QTest::newRow("selection across a boundary typed over") << START << Act([b](EditorInput &i) {
+            i.set_cursor({1, b - 2});
+            key(i, Qt::Key_Right, Qt::ShiftModifier, 4);
+            QTest::keyClicks(i.editor(), "Z");
+        }) << Model([b](QString &s) { s.replace(LINE_AT + b - 2, 4, "Z"); }) << TextPosition{1, b - 1};
+        QTest::newRow("enter at a boundary breaks the line there") << START << Act([b](EditorInput &i) {
+            i.set_cursor({1, b});
+            key(i, Qt::Key_Return);
+            QTest::keyClicks(i.editor(), "q");
+        }) << Model([b](QString &s) { s.insert(LINE_AT + b, "\nq"); }) << TextPosition{2, 1};
+        QTest::newRow("enter at the end of a piece") << START << Act([b](EditorInput &i) {
+            i.set_cursor({1, b - 1});
+            key(i, Qt::Key_Right);
+            key(i, Qt::Key_Return);
+            QTest::keyClicks(i.editor(), "q");
+        }) << Model([b](QString &s) { s.insert(LINE_AT + b, "\nq"); }) << TextPosition{2, 1};
+        QTest::newRow("enter inside a later piece") << START << Act([](EditorInput &i) {
+            i.set_cursor({1, 3 * PIECE + 7});
+            key(i, Qt::Key_Return);
+        }) << Model([](QString &s) { s.insert(LINE_AT + 3 * PIECE + 7, "\n"); }) << TextPosition{2, 0};
+        QTest::newRow("command edit across pieces") << START << Act([](EditorInput &i) {
+            QString s = START;
+            s.replace(LINE_AT + PIECE - 100, 2 * PIECE, "--");
+            i.replace_text(s, {1, PIECE - 98});
+        }) << Model([](QString &s) { s.replace(LINE_AT + PIECE - 100, 2 * PIECE, "--"); })
+                                                   << TextPosition{1, PIECE - 98};
+        const QString two = long_line(PIECE + 500) + "\n" + long_line(PIECE + 500);
+        QTest::newRow("command joining two lines into a long one") << two << Act([two](EditorInput &i) {
+            QString s = two;
+            s.replace(PIECE + 500, 1, " ");
+            i.replace_text(s, {0, PIECE + 500});
+        }) << Model([](QString &s) { s.replace(PIECE + 500, 1, " "); }) << TextPosition{0, PIECE + 500};
+        const QString full = long_line(LinePieces::MAX_PIECE);
+        QTest::newRow("typing a line past a piece's length") << full << Act([](EditorInput &i) {
+            i.set_cursor({0, 10});
+            QTest::keyClicks(i.editor(), "xyz");
+        }) << Model([](QString &s) { s.insert(10, "xyz"); }) << TextPosition{0, 13};
+        const QString one_over = long_line(2 * PIECE + 1); // its last piece is one character
+        QTest::newRow("a piece emptied, then enter and typing") << one_over << Act([](EditorInput &i) {
+            i.set_cursor({0, 2 * PIECE + 1});
+            key(i, Qt::Key_Backspace);
+            key(i, Qt::Key_Return);
+            QTest::keyClicks(i.editor(), "z");
+        }) << Model([](QString &s) { s.replace(2 * PIECE, 1, "\nz"); }) << TextPosition{1, 1};
+        QTest::newRow("a huge line pasted") << START << Act([](EditorInput &i) {
+            QApplication::clipboard()->setText("<" + long_line(6 * PIECE) + "\n>");
+            i.set_cursor({0, 2});
+            key(i, Qt::Key_V, Qt::ControlModifier);
+        }) << Model([](QString &s) { s.insert(2, "<" + long_line(6 * PIECE) + "\n>"); }) << TextPosition{1, 1};
+        QTest::newRow("lines pasted into a later piece") << START << Act([](EditorInput &i) {
+            QApplication::clipboard()->setText("1\n2\n3");
+            i.set_cursor({1, 2 * PIECE + 3});
+            key(i, Qt::Key_V, Qt::ControlModifier);
+        }) << Model([](QString &s) { s.insert(LINE_AT + 2 * PIECE + 3, "1\n2\n3"); }) << TextPosition{3, 1};
+        QTest::newRow("copy and cut across a boundary") << START << Act([b](EditorInput &i) {
+            i.set_cursor({1, b - 5});
+            key(i, Qt::Key_Right, Qt::ShiftModifier, 10);
+            key(i, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QApplication::clipboard()->text(), LINE.mid(b - 5, 10));
+            key(i, Qt::Key_X, Qt::ControlModifier);
+            i.set_cursor({2, 0});
+            key(i, Qt::Key_V, Qt::ControlModifier);
+        }) << Model([b](QString &s) {
+            s.remove(LINE_AT + b - 5, 10);
+            s.insert(s.size() - 4, LINE.mid(b - 5, 10));
+        }) << TextPosition{2, 10};
+        QString needle = START;
+        needle.replace(LINE_AT + b - 3, 6, "NEEDLE");
+        needle.replace(LINE_AT + 3 * b - 1, 6, "needle");
+        QTest::newRow("find and replace across boundaries") << needle << Act([b](EditorInput &i) {
+            SearchBar *bar = i.editor()->search_bar();
+            bar->open(true);
+            QTest::keyClicks(bar->query_field(), "needle");
+            QCOMPARE(bar->status_text(), QStringLiteral("1 of 2"));
+            QCOMPARE(i.cursor(), (TextPosition{1, b + 3}));
+            bar->find_next();
+            QCOMPARE(i.cursor(), (TextPosition{1, 3 * b + 5}));
+            bar->replacement_field()->setText("pin");
+            bar->replace_all();
+            bar->close_bar();
+            i.set_cursor({1, 0});
+        }) << Model([](QString &s) { s.replace("needle", "pin", Qt::CaseInsensitive); }) << TextPosition{1, 0};
+        QString pairs = "a";
+        for (int k = 0; k < 2 * PIECE + 10; ++k) pairs += QStringLiteral("😀");
+        QTest::newRow("surrogate pairs stay whole") << pairs << Act([](EditorInput &i) {
+            i.set_cursor({0, PIECE - 1});
+            key(i, Qt::Key_Right, Qt::NoModifier, 2);
+            QTest::keyClicks(i.editor(), "x");
+        }) << Model([](QString &s) { s.insert(PIECE + 3, "x"); }) << TextPosition{0, PIECE + 4};
+        QTest::newRow("tab over a long line and the next indents two lines") << START << Act([](EditorInput &i) {
+            i.set_cursor({1, 3 * PIECE});
+            key(i, Qt::Key_Down, Qt::ShiftModifier, 30);
+            key(i, Qt::Key_Tab);
+        }) << Model([](QString &s) {
+            s.insert(s.size() - 4, "    ");
+            s.insert(LINE_AT, "    ");
+        }) << TextPosition{2, 8};
+        QTest::newRow("tab inside a later piece goes to the line's next stop") << START << Act([](EditorInput &i) {
+            i.set_cursor({1, PIECE + 2});
+            key(i, Qt::Key_Tab);
+        }) << Model([](QString &s) { s.insert(LINE_AT + PIECE + 2, "  "); }) << TextPosition{1, PIECE + 4};
+        const QString indented = "    " + LINE;
+        QTest::newRow("shift+tab in a later piece outdents the line") << indented << Act([](EditorInput &i) {
+            i.set_cursor({0, 3 * PIECE});
+            key(i, Qt::Key_Backtab, Qt::ShiftModifier);
+        }) << Model([](QString &s) { s.remove(0, 4); }) << TextPosition{0, 3 * PIECE - 4};
+        QTest::newRow("cursor set past the line's end") << START << Act([](EditorInput &i) {
+            i.set_cursor({1, 10 * PIECE});
+        }) << Model([](QString &) {}) << TextPosition{1, LINE.size()};
+    }
+
+    void operations_match_a_plain_string()
+    {
+        QFETCH(QString, start);
+        QFETCH(Act, act);
+        QFETCH(Model, model);
+        QFETCH(TextPosition, cursor);
+
+        EditorInput input;
+        input.set_text(start);
+        check_pieces(input.editor(), start);
+        QString follower = input.text();
+        connect(&input, &TextInput::text_changed, this, [&] { input.apply_change(follower); });
+
+        act(input);
+        QString expected = start;
+        model(expected);
+        QCOMPARE(input.text(), expected);
+        QCOMPARE(follower, expected);
+        QCOMPARE(input.cursor(), cursor);
+        check_pieces(input.editor(), expected);
+
+        // The pieces never show in the history: undoing everything gives
+        // back the text exactly, redoing everything the edited one.
+        while (input.undo()) {}
+        QCOMPARE(input.text(), start);
+        QCOMPARE(follower, start);
+        while (input.redo()) {}
+        QCOMPARE(input.text(), expected);
+        QCOMPARE(follower, expected);
+        check_pieces(input.editor(), expected);
+    }
+
+    // One number per logical line, on its first piece.
+    void the_gutter_counts_logical_lines()
+    {
+        EditorInput input;
+        input.set_text(START);
+        const LinePieces *pieces = input.editor()->pieces();
+        QStringList numbers;
+        for (QTextBlock b = input.editor()->document()->begin(); b.isValid(); b = b.next())
+            numbers << (LinePieces::is_continuation(b) ? "-" : QString::number(pieces->line_number(b) + 1));
+        QCOMPARE(numbers, (QStringList{"1", "2", "-", "-", "-", "-", "3"}));
+    }
+};
+
+QTEST_MAIN(TestEditorLongLines)
+#include "test_editor_long_lines.moc"
