@@ -5,6 +5,7 @@
 #include "view/colors.h"
 #include "view/icons.h"
 #include "view/preview_view.h"
+#include "view/scroll_sync.h"
 #include "view/status_bar.h"
 #include "view/tab_bar.h"
 #include "view/toast.h"
@@ -105,6 +106,8 @@ void MainWindow::build()
     preview_ = new PreviewView;
     preview_area_->setWidget(preview_);
     preview_layout->addWidget(preview_area_, 1);
+    sync_ = new ScrollSync(preview_, this);
+    connect(preview_, &PreviewView::piece_activated, this, &MainWindow::go_to_source);
 
     split_->addWidget(editor_pane_);
     split_->addWidget(preview_pane_);
@@ -200,6 +203,7 @@ void MainWindow::apply()
     const bool switched = editor != shown_editor_;
     if (editor && editor_stack_->currentWidget() != editor) editor_stack_->setCurrentWidget(editor);
     shown_editor_ = editor;
+    sync_->set_editor(qobject_cast<CodeEditor *>(editor));
     if (auto *code = qobject_cast<CodeEditor *>(editor)) code->set_user_edits_enabled(m.editor_takes_user_edits);
 
     const bool preview_only = m.layout == Layout::PreviewOnly;
@@ -259,6 +263,19 @@ void MainWindow::apply_palette(const Palette &p)
         .arg(css(p.background), css(p.body), css(p.surface),
              bordered ? QStringLiteral("border-left: 1px solid %1;").arg(css(p.border)) : QString(),
              css(p.subtle), css(p.border)));
+}
+
+void MainWindow::go_to_source(int piece)
+{
+    const int line = sync_->source_line_of(piece);
+    if (!workspace_ || line < 1) return;
+    // The editor first shows what the preview shows, so the line is most
+    // likely on screen already and neither side jumps.
+    sync_->follow_preview();
+    TabDocument &doc = workspace_->active_document();
+    doc.input->set_cursor(TextPosition{line - 1, 0});
+    if (!shown_preview_only_)
+        if (QWidget *editor = doc.input->widget()) editor->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -20,6 +20,7 @@ class MarkdownEditor;
 class TabBar;
 class StatusBar;
 class PreviewView;
+class ScrollSync;
 class Toast;
 
 class MainWindow : public QMainWindow {
@@ -42,6 +43,7 @@ public:
     QSplitter *split() const { return split_; }
     QScrollArea *preview_area() const { return preview_area_; }
     PreviewView *preview() const { return preview_; }
+    ScrollSync *scroll_sync() const { return sync_; }
     QWidget *editor_pane() const { return editor_pane_; }
     QToolButton *theme_button() const { return theme_button_; }
     QToolButton *copy_button() const { return copy_button_; }
@@ -70,6 +72,8 @@ private:
     // Whether the next apply() changes which editor is on show.
     bool shown_editor_changes() const;
     void apply_palette(const Palette &palette);
+    // A double-click in the preview: the editor goes to the piece's source line.
+    void go_to_source(int piece);
 
     std::unique_ptr<MarkdownEditor> workspace_;
     MainViewModel model_;
@@ -89,6 +93,7 @@ private:
     QToolButton *copy_button_ = nullptr;
     QScrollArea *preview_area_ = nullptr;
     PreviewView *preview_ = nullptr;
+    ScrollSync *sync_ = nullptr;
     StatusBar *status_bar_ = nullptr;
     Toast *toast_ = nullptr;
     QPointer<QWidget> shown_editor_;

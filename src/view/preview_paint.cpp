@@ -443,7 +443,47 @@ double estimate_piece_height(const PreviewContent &content, const Piece &piece, 
     return 0;
 }
 
-void PieceModel::paint(QPainter &painter, QPointF at) const
+PieceHit hit_piece(const PieceModel &model, QPointF local)
+{
+    PieceHit hit;
+    if (model.texts.empty()) return hit;
+    // Table cells: the one whose column holds x; text pieces have one.
+    size_t t = 0;
+    while (t + 1 < model.texts.size() && local.x() >= model.texts[t + 1].box.left() - TableColumns::pad()) ++t;
+    const PieceText &text = model.texts[t];
+    hit.text = int(t);
+    const QTextLayout &layout = *text.layout;
+    const int lines = layout.lineCount();
+    if (lines == 0) return hit;
+    const double y = local.y() - text.origin.y();
+    int i = 0;
+    // Lines sit centred in their line boxes: the gap between two is split.
+    while (i + 1 < lines) {
+        const QTextLine here = layout.lineAt(i), next = layout.lineAt(i + 1);
+        if (y < (here.y() + here.height() + next.y()) / 2) break;
+        ++i;
+    }
+    const QTextLine line = layout.lineAt(i);
+    hit.offset = line.xToCursor(local.x() - text.origin.x());
+    // A line that ends in a line break: the caret goes before the break.
+    const int end = line.textStart() + line.textLength();
+    if (hit.offset >= end && end > line.textStart() && layout.text().at(end - 1) == QChar(QChar::LineSeparator))
+        hit.offset = end - 1;
+    return hit;
+}
+
+QRectF caret_rect(const PieceModel &model, int text, int offset)
+{
+    if (text < 0 || size_t(text) >= model.texts.size()) return model.box;
+    const PieceText &t = model.texts[size_t(text)];
+    const QTextLine line = t.layout->lineForTextPosition(offset);
+    if (!line.isValid()) return QRectF(t.origin, QSizeF(1, t.box.height()));
+    const double x = line.cursorToX(offset);
+    return QRectF(t.origin + QPointF(x, line.y()), QSizeF(1, line.height()));
+}
+
+void PieceModel::paint(QPainter &painter, QPointF at,
+                       const std::vector<std::vector<QTextLayout::FormatRange>> &marks) const
 {
     painter.save();
     painter.translate(at);
@@ -466,9 +506,13 @@ void PieceModel::paint(QPainter &painter, QPointF at) const
             painter.fillRect(f.rect.intersected(f.clip), f.colour);
         }
     }
-    for (const PieceText &t : texts) {
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const PieceText &t = texts[i];
         painter.setPen(t.colour);
-        t.layout->draw(&painter, t.origin);
+        if (i < marks.size() && !marks[i].empty())
+            t.layout->draw(&painter, t.origin, QList<QTextLayout::FormatRange>(marks[i].begin(), marks[i].end()));
+        else
+            t.layout->draw(&painter, t.origin);
     }
     if (frame) {
         painter.setClipRect(box);

@@ -68,8 +68,20 @@ struct PieceModel {
     std::vector<PieceText> texts;
     std::optional<PieceFrame> frame;
 
-    void paint(QPainter &painter, QPointF at) const;
+    // `marks[i]`, when there, is drawn over texts[i] (the selection).
+    void paint(QPainter &painter, QPointF at,
+               const std::vector<std::vector<QTextLayout::FormatRange>> &marks = {}) const;
 };
+
+// The text and UTF-16 offset in it under `local` (relative to the piece's
+// top-left corner); a point beside a line goes to its nearer end. No text: -1.
+struct PieceHit {
+    int text = -1;
+    int offset = 0;
+};
+PieceHit hit_piece(const PieceModel &model, QPointF local);
+// The caret line of an offset of texts[text], relative to the piece.
+QRectF caret_rect(const PieceModel &model, int text, int offset);
 
 // Lays out piece `piece` of `content` at `width` (the column's inner width).
 PieceModel build_piece(const PreviewContent &content, const Piece &piece, const PreviewLook &look,

@@ -1,6 +1,7 @@
 #include "view/preview_view.h"
 
 #include "view/colors.h"
+#include "view/preview_accessible.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
@@ -25,8 +26,18 @@ constexpr int KEEP_AROUND = 150;
 PreviewView::PreviewView(QWidget *parent) : QWidget(parent), renderer_(std::make_unique<PreviewRenderer>())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+    setCursor(Qt::IBeamCursor);
     tops_.assign(1, 0.0);
     connect(renderer_.get(), &PreviewRenderer::finished, this, &PreviewView::adopt);
+    install_preview_accessibility();
+    connect(this, &PreviewView::rendered, this, [this] { preview_text_changed(this); });
+    connect(this, &PreviewView::selection_changed, this, [this] { preview_selection_changed(this); });
+    activate_timer_.setSingleShot(true);
+    connect(&activate_timer_, &QTimer::timeout, this, [this] {
+        if (content_ && activate_piece_ >= 0 && activate_piece_ < piece_count()) emit piece_activated(activate_piece_);
+        activate_piece_ = -1;
+    });
 }
 
 PreviewView::~PreviewView() = default;
@@ -72,6 +83,7 @@ void PreviewView::flush()
 void PreviewView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    watch_scroll_bar();
     if (render_deferred_) {
         render_deferred_ = false;
         renderer_->request(source_, palette_);
@@ -158,8 +170,12 @@ void PreviewView::adopt(std::shared_ptr<PreviewContent> content)
     }
 
     const double old_suffix_top = reuse ? tops_[old_n - suffix] : 0;
-    renderer_->dispose(std::move(content_));
+    std::shared_ptr<PreviewContent> old_content = std::move(content_);
     content_ = std::move(content);
+    plain_index_.reset();
+    ++content_serial_;
+    keep_selection(prefix, old_n - suffix, old_n, new_n, reuse, old_content.get());
+    renderer_->dispose(std::move(old_content));
     refined_from_ = INFINITY;
     {
         // Resizing and scrolling call back into prepare_visible(); it must
@@ -222,6 +238,7 @@ void PreviewView::apply_height()
     // prose) cannot be scrolled to its end.
     const int total = int(std::min(std::ceil(2 * PREVIEW_PADDING_VERTICAL + tops_.back()), double(QWIDGETSIZE_MAX)));
     if (minimumHeight() == total) return;
+    const QScopedValueRollback own(own_scrolls_, own_scrolls_ + 1);
     setMinimumHeight(total);
     // The scroll range must follow now, before the view is put back on its
     // anchor; the scroll area recomputes it on a layout request.
@@ -264,8 +281,96 @@ void PreviewView::restore(const Anchor &a)
 {
     QAbstractScrollArea *area = scroll_area();
     if (!area || a.index < 0) return;
-    const double y = PREVIEW_PADDING_VERTICAL + tops_[size_t(std::min(a.index, int(entries_.size())))] + a.offset;
+    set_scroll(PREVIEW_PADDING_VERTICAL + tops_[size_t(std::min(a.index, int(entries_.size())))] + a.offset);
+}
+
+void PreviewView::set_scroll(double y)
+{
+    QAbstractScrollArea *area = scroll_area();
+    if (!area) return;
+    watch_scroll_bar();
+    const QScopedValueRollback own(own_scrolls_, own_scrolls_ + 1);
     area->verticalScrollBar()->setValue(int(std::lround(y)));
+}
+
+void PreviewView::watch_scroll_bar()
+{
+    QAbstractScrollArea *area = scroll_area();
+    QScrollBar *bar = area ? area->verticalScrollBar() : nullptr;
+    if (!bar || bar == watched_bar_) return;
+    if (watched_bar_) disconnect(watched_bar_, nullptr, this, nullptr);
+    watched_bar_ = bar;
+    connect(bar, &QScrollBar::valueChanged, this, [this] {
+        if (own_scrolls_ == 0 && !preparing_) emit scrolled_by_user();
+    });
+}
+
+std::pair<int, double> PreviewView::top_piece() const
+{
+    const int n = int(entries_.size());
+    // The scroll position is whole pixels: a place set at a piece's top may
+    // sit up to half a pixel above it.
+    const double y = visible_top() - PREVIEW_PADDING_VERTICAL + 0.5;
+    const int index = piece_at(y);
+    if (n == 0 || index >= n) return {n - 1, 1.0};
+    const double h = entries_[size_t(index)].height;
+    return {index, h > 0 ? std::clamp((y - 0.5 - tops_[size_t(index)]) / h, 0.0, 1.0) : 0.0};
+}
+
+void PreviewView::scroll_to_piece(int index, double fraction)
+{
+    if (!content_ || entries_.empty()) return;
+    index = std::clamp(index, 0, int(entries_.size()) - 1);
+    Entry &e = entries_[size_t(index)];
+    if (!e.exact) {
+        // Its real height decides where the fraction lies; the pieces around
+        // it are laid out once the view is there.
+        const double h = piece_model(index).height;
+        e.exact = true;
+        if (h != e.height) {
+            e.height = h;
+            recompute_tops(size_t(index));
+            const QScopedValueRollback hold(preparing_, true);
+            apply_height();
+        }
+    }
+    Anchor a;
+    a.index = index;
+    a.offset = std::clamp(fraction, 0.0, 1.0) * e.height;
+    {
+        const QScopedValueRollback hold(preparing_, true);
+        restore(a);
+    }
+    prepare_and_repaint();
+}
+
+void PreviewView::scroll_to_edge(bool end)
+{
+    QAbstractScrollArea *area = scroll_area();
+    if (!area) return;
+    set_scroll(end ? area->verticalScrollBar()->maximum() : 0);
+    prepare_and_repaint();
+    // Laying out the last screenful may have changed the range.
+    if (end) set_scroll(area->verticalScrollBar()->maximum());
+}
+
+bool PreviewView::at_edge(bool end) const
+{
+    QAbstractScrollArea *area = scroll_area();
+    if (!area) return true;
+    const QScrollBar *bar = area->verticalScrollBar();
+    return end ? bar->value() >= bar->maximum() : bar->value() <= bar->minimum();
+}
+
+void PreviewView::reveal_piece(int index)
+{
+    if (!content_ || index < 0 || index >= int(entries_.size())) return;
+    const double top = piece_top(index), bottom = top + piece_height(index);
+    const double view = visible_top(), height = visible_height();
+    if (top >= view && bottom <= view + height) return;
+    // A piece taller than the view shows its top.
+    if (top < view || bottom - top > height) scroll_to_piece(index, 0);
+    else set_scroll(bottom - height), prepare_and_repaint();
 }
 
 void PreviewView::resizeEvent(QResizeEvent *event)
@@ -364,9 +469,18 @@ void PreviewView::paintEvent(QPaintEvent *event)
     if (!content_) return;
     const int n = int(entries_.size());
     bool missing = false;
+    const bool selected = has_selection();
+    const PreviewPosition from = selection_start(), to = selection_end();
     for (int i = piece_at(r.top() - PREVIEW_PADDING_VERTICAL); i < n && piece_top(i) <= r.bottom(); ++i) {
         missing = missing || !entries_[size_t(i)].exact;
-        piece_model(i).paint(painter, QPointF(PREVIEW_PADDING_HORIZONTAL, piece_top(i)));
+        const PieceModel &model = piece_model(i);
+        std::vector<std::vector<QTextLayout::FormatRange>> marks;
+        if (selected && i >= from.piece && i <= to.piece) {
+            marks.resize(model.texts.size());
+            for (size_t t = 0; t < model.texts.size(); ++t)
+                marks[t] = selection_formats(i, int(t), int(model.texts[t].layout->text().size()));
+        }
+        model.paint(painter, QPointF(PREVIEW_PADDING_HORIZONTAL, piece_top(i)), marks);
     }
     // A piece shown before it was measured: fix the geometry after this paint.
     if (missing) QMetaObject::invokeMethod(this, &PreviewView::prepare_and_repaint, Qt::QueuedConnection);

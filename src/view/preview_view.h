@@ -10,14 +10,19 @@
 // the view keeps its place on screen, so the scroll position survives edits.
 #include "view/preview_paint.h"
 #include "view/preview_renderer.h"
+#include "view/preview_text.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class QAbstractScrollArea;
+class QScrollBar;
 
 namespace lumen {
 
@@ -52,15 +57,67 @@ public:
     const PieceModel &piece_model(int index);
     double content_width() const;
 
+    // The selection: from its anchor (where the drag began) to its end (where
+    // the pointer is); empty when the two meet. It follows the text through
+    // re-renders as long as the selected pieces are unchanged.
+    bool has_selection() const { return content_ && selection_anchor_ != selection_end_; }
+    PreviewPosition selection_start() const { return std::min(selection_anchor_, selection_end_); }
+    PreviewPosition selection_end() const { return std::max(selection_anchor_, selection_end_); }
+    PreviewPosition selection_focus() const { return selection_end_; } // the caret
+    void select(PreviewPosition anchor, PreviewPosition end);
+    QString selected_text() const;
+    // The place under a point of this widget (pieces near it are laid out).
+    PreviewPosition position_at(QPointF point);
+    // Where a place is drawn, in this widget's coordinates: its caret line.
+    QRectF position_rect(PreviewPosition position);
+    // The whole plain text and its index, built when first asked for after
+    // a render (assistive technology reads it).
+    const PlainTextIndex &plain_text_index();
+    // Counts the renders swapped in, so readers of the text know it changed.
+    quint64 content_serial() const { return content_serial_; }
+
+    // Scrolls so that `fraction` (0..1) of piece `index` is at the top of
+    // the view; the piece is laid out first, so the place is exact.
+    void scroll_to_piece(int index, double fraction);
+    // The piece at the top of the view and how far into it (0..1) the view is.
+    std::pair<int, double> top_piece() const;
+    // The very top or bottom of the scroll range, and whether the view is there.
+    void scroll_to_edge(bool end);
+    bool at_edge(bool end) const;
+    // Scrolls as little as needed so that piece `index` is on screen.
+    void reveal_piece(int index);
+    double view_top() const { return visible_top(); }
+    double view_height() const { return visible_height(); }
+
+public slots:
+    // The standard editing commands, as the Edit menu calls them on the
+    // focused widget, and as Ctrl+C and Ctrl+A reach them.
+    void copy();
+    void selectAll();
+
 signals:
     // A render's result is on screen (swapped in and laid out).
     void rendered();
+    void selection_changed();
+    // The user asked to go to the source of piece `index`: a double-click
+    // that was neither followed by a third click nor dragged.
+    void piece_activated(int index);
+    // The user moved the view: the scroll bar, the wheel or keys, not a
+    // re-layout or a call of this widget's own.
+    void scrolled_by_user();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     struct Entry {
@@ -90,6 +147,15 @@ private:
     double visible_top() const;
     double visible_height() const;
     QAbstractScrollArea *scroll_area() const;
+    void watch_scroll_bar();
+    void set_scroll(double y);
+    // Selection helpers (preview_selection.cpp).
+    void keep_selection(size_t prefix, size_t old_suffix_start, size_t old_n, size_t new_n, bool reuse,
+                        const PreviewContent *old_content);
+    void extend_selection(PreviewPosition to);
+    std::pair<PreviewPosition, PreviewPosition> unit_at(PreviewPosition p) const;
+    void update_pieces(int first, int last);
+    std::vector<QTextLayout::FormatRange> selection_formats(int index, int text, int length) const;
 
     std::unique_ptr<PreviewRenderer> renderer_;
     void request_render();
@@ -111,6 +177,23 @@ private:
     bool preparing_ = false;
     bool prepare_again_ = false;
     double refined_from_ = 0; // top of the first piece whose height a layout changed
+
+    QPointer<QScrollBar> watched_bar_;
+    int own_scrolls_ = 0; // inside a scroll this widget makes itself
+
+    PreviewPosition selection_anchor_, selection_end_;
+    // How a drag extends: by characters, by words (after a double-click) or
+    // by blocks (after a triple-click); the unit the drag started on.
+    enum class Unit { Character, Word, Block } unit_ = Unit::Character;
+    std::pair<PreviewPosition, PreviewPosition> origin_unit_;
+    bool dragging_ = false;
+    QPoint press_point_;
+    QElapsedTimer double_click_clock_; // since the last double-click
+    QPoint double_click_point_;
+    QTimer activate_timer_; // a double-click's jump waits for a third click
+    int activate_piece_ = -1;
+    std::unique_ptr<PlainTextIndex> plain_index_;
+    quint64 content_serial_ = 0;
 };
 
 } // namespace lumen

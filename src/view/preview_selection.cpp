@@ -1,0 +1,263 @@
+// PreviewView: selecting with the mouse and the keyboard, and copying.
+//
+// A press places the selection's anchor, a drag its end; Shift+click moves
+// the end. A double-click goes to the source of the block under the pointer:
+// the jump waits one double-click interval, so that a third click (select
+// the block) or a drag (select word by word from the word clicked) can take
+// the double-click over instead.
+#include "view/preview_view.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QTextBoundaryFinder>
+#include <QWheelEvent>
+
+namespace lumen {
+
+void PreviewView::select(PreviewPosition anchor, PreviewPosition end)
+{
+    if (anchor == selection_anchor_ && end == selection_end_) return;
+    selection_anchor_ = anchor;
+    selection_end_ = end;
+    update();
+    emit selection_changed();
+}
+
+QString PreviewView::selected_text() const
+{
+    if (!has_selection()) return {};
+    return plain_text(*content_, selection_start(), selection_end());
+}
+
+PreviewPosition PreviewView::position_at(QPointF point)
+{
+    const int n = piece_count();
+    if (!content_ || n == 0) return {};
+    const double y = point.y() - PREVIEW_PADDING_VERTICAL;
+    if (y < 0) return content_start();
+    const int index = piece_at(y);
+    if (index >= n) return content_end(*content_);
+    const PieceHit hit = hit_piece(piece_model(index), point - QPointF(PREVIEW_PADDING_HORIZONTAL, piece_top(index)));
+    if (hit.text < 0) return {index, 0, 0};
+    return {index, hit.text, hit.offset};
+}
+
+QRectF PreviewView::position_rect(PreviewPosition position)
+{
+    if (!content_ || position.piece < 0 || position.piece >= piece_count()) return {};
+    const QRectF r = caret_rect(piece_model(position.piece), position.part, position.offset);
+    return r.translated(PREVIEW_PADDING_HORIZONTAL, piece_top(position.piece));
+}
+
+const PlainTextIndex &PreviewView::plain_text_index()
+{
+    if (!plain_index_)
+        plain_index_ = content_ ? std::make_unique<PlainTextIndex>(*content_) : std::make_unique<PlainTextIndex>();
+    return *plain_index_;
+}
+
+void PreviewView::copy()
+{
+    if (has_selection()) QGuiApplication::clipboard()->setText(selected_text());
+}
+
+void PreviewView::selectAll()
+{
+    if (content_) select(content_start(), content_end(*content_));
+}
+
+void PreviewView::keep_selection(size_t prefix, size_t old_suffix_start, size_t old_n, size_t new_n, bool reuse,
+                                 const PreviewContent *old_content)
+{
+    if (selection_anchor_ == selection_end_) {
+        selection_anchor_ = selection_end_ = {};
+        return;
+    }
+    const PreviewPosition from = selection_start(), to = selection_end();
+    bool keep = false;
+    if (reuse) {
+        // Pieces before the edit keep their places, those after it move by
+        // the change in count; a selection that reaches into the edit goes.
+        if (size_t(to.piece) < prefix) {
+            keep = true;
+        } else if (size_t(from.piece) >= old_suffix_start) {
+            const int shift = int(new_n) - int(old_n);
+            selection_anchor_.piece += shift;
+            selection_end_.piece += shift;
+            keep = true;
+        }
+    } else if (old_content && old_content->pieces.size() == new_n) {
+        // A new look or width: the same text in the same places stays selected.
+        keep = plain_text(*old_content, from, to) == plain_text(*content_, from, to);
+    }
+    if (!keep) {
+        selection_anchor_ = selection_end_ = {};
+        unit_ = Unit::Character;
+        dragging_ = false;
+        emit selection_changed();
+    }
+}
+
+std::pair<PreviewPosition, PreviewPosition> PreviewView::unit_at(PreviewPosition p) const
+{
+    if (!content_ || content_->pieces.empty()) return {p, p};
+    if (unit_ == Unit::Block) {
+        const auto [first, last] = block_of_piece(*content_, p.piece);
+        const Piece &piece = content_->pieces[size_t(last)];
+        const int parts = part_count(*content_, piece);
+        PreviewPosition end{last, 0, 0};
+        if (parts > 0) end = {last, parts - 1, int(part_text(*content_, piece, parts - 1).size())};
+        return {PreviewPosition{first, 0, 0}, end};
+    }
+    if (unit_ == Unit::Word) {
+        const Piece &piece = content_->pieces[size_t(p.piece)];
+        if (p.part >= part_count(*content_, piece)) return {p, p};
+        const QString text = part_text(*content_, piece, p.part);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);
+        finder.setPosition(p.offset);
+        const bool at_start = finder.isAtBoundary() && (finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem);
+        qsizetype start = at_start ? p.offset : finder.toPreviousBoundary();
+        finder.setPosition(p.offset);
+        qsizetype end = finder.toNextBoundary();
+        if (start < 0) start = 0;
+        if (end < 0) end = text.size();
+        return {PreviewPosition{p.piece, p.part, int(start)}, PreviewPosition{p.piece, p.part, int(end)}};
+    }
+    return {p, p};
+}
+
+void PreviewView::extend_selection(PreviewPosition to)
+{
+    if (unit_ == Unit::Character) {
+        select(selection_anchor_, to);
+        return;
+    }
+    const auto [start, end] = unit_at(to);
+    if (start < origin_unit_.first) select(origin_unit_.second, start);
+    else select(origin_unit_.first, std::max(end, origin_unit_.second));
+}
+
+std::vector<QTextLayout::FormatRange> PreviewView::selection_formats(int index, int text, int length) const
+{
+    const PreviewPosition from = selection_start(), to = selection_end();
+    if (index < from.piece || index > to.piece) return {};
+    int begin = 0, end = length;
+    if (index == from.piece) {
+        if (text < from.part) return {};
+        if (text == from.part) begin = from.offset;
+    }
+    if (index == to.piece) {
+        if (text > to.part) return {};
+        if (text == to.part) end = to.offset;
+    }
+    begin = std::clamp(begin, 0, length);
+    end = std::clamp(end, 0, length);
+    if (end <= begin) return {};
+    QTextLayout::FormatRange range;
+    range.start = begin;
+    range.length = end - begin;
+    range.format.setBackground(palette().color(QPalette::Highlight));
+    range.format.setForeground(palette().color(QPalette::HighlightedText));
+    return {range};
+}
+
+bool PreviewView::event(QEvent *event)
+{
+    // The copy and select-all keys belong to the focused preview, whatever
+    // shortcut the window may have for them.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void PreviewView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) copy();
+    else if (event->matches(QKeySequence::SelectAll)) selectAll();
+    else return QWidget::keyPressEvent(event); // scrolling keys go on to the scroll area
+    event->accept();
+}
+
+void PreviewView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !content_) return QWidget::mousePressEvent(event);
+    const QPoint point = event->position().toPoint();
+    const bool third = double_click_clock_.isValid()
+                       && double_click_clock_.elapsed() < QApplication::doubleClickInterval()
+                       && (point - double_click_point_).manhattanLength() <= QApplication::startDragDistance();
+    double_click_clock_.invalidate();
+    activate_timer_.stop();
+    activate_piece_ = -1;
+    dragging_ = true;
+    press_point_ = point;
+    const PreviewPosition at = position_at(event->position());
+    if (third) {
+        unit_ = Unit::Block;
+        origin_unit_ = unit_at(at);
+        select(origin_unit_.first, origin_unit_.second);
+    } else {
+        unit_ = Unit::Character;
+        if (event->modifiers() & Qt::ShiftModifier) select(selection_anchor_, at);
+        else select(at, at);
+    }
+}
+
+void PreviewView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !content_) return QWidget::mouseDoubleClickEvent(event);
+    const QPoint point = event->position().toPoint();
+    double_click_clock_.start();
+    double_click_point_ = point;
+    dragging_ = true;
+    press_point_ = point;
+    const PreviewPosition at = position_at(event->position());
+    unit_ = Unit::Word;
+    origin_unit_ = unit_at(at);
+    activate_piece_ = at.piece;
+}
+
+void PreviewView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!dragging_ || !(event->buttons() & Qt::LeftButton) || !content_) return QWidget::mouseMoveEvent(event);
+    const QPoint point = event->position().toPoint();
+    if (activate_piece_ >= 0) {
+        // A double-click that stays put is a jump; one that moves selects words.
+        if ((point - press_point_).manhattanLength() < QApplication::startDragDistance()) return;
+        activate_piece_ = -1;
+        double_click_clock_.invalidate();
+    }
+    // Dragging past the view's edge scrolls it.
+    if (auto *area = qobject_cast<QScrollArea *>(scroll_area())) area->ensureVisible(point.x(), point.y(), 0, 0);
+    extend_selection(position_at(event->position()));
+}
+
+void PreviewView::wheelEvent(QWheelEvent *event)
+{
+    // Only a wheel event from the platform travels on to the parents by
+    // itself; one another program hands to the window (assistive tools,
+    // input automation) would stop here. The scroll area scrolls for both.
+    QAbstractScrollArea *area = scroll_area();
+    if (!area) return QWidget::wheelEvent(event);
+    QWheelEvent forwarded(mapToParent(event->position()), event->globalPosition(),
+                          event->pixelDelta(), event->angleDelta(), event->buttons(), event->modifiers(),
+                          event->phase(), event->inverted(), event->source(), event->pointingDevice());
+    QCoreApplication::sendEvent(area->viewport(), &forwarded);
+    event->setAccepted(forwarded.isAccepted());
+}
+
+void PreviewView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+    dragging_ = false;
+    if (activate_piece_ >= 0) activate_timer_.start(QApplication::doubleClickInterval());
+}
+
+} // namespace lumen

@@ -1,0 +1,55 @@
+#pragma once
+// Keeps the editor's view and the preview's on the same place of the
+// document. The side the user moves leads and the other follows; a move
+// made to follow is never taken for a lead, so nothing echoes back. Neither
+// side's text cursor moves.
+//
+// A place is a source line with a fraction: the editor's top visible line
+// and how far the view is into its wrapped lines; in the preview, the piece
+// that holds that line, at the same fraction of the piece's lines. At the
+// very start and end of either side the other sits at its end too.
+//
+// Every step costs a few binary searches and laying out the pieces that come
+// into view, whatever the document's size.
+#include <QObject>
+#include <QPointer>
+
+namespace lumen {
+
+class CodeEditor;
+class PreviewView;
+
+class ScrollSync : public QObject {
+    Q_OBJECT
+public:
+    explicit ScrollSync(PreviewView *preview, QObject *parent = nullptr);
+
+    // The editor on show (null: none). A new one leads: the preview goes to
+    // its place once it shows that editor's document.
+    void set_editor(CodeEditor *editor);
+    // Places the preview where the editor is now (after a layout change).
+    void follow_editor();
+    // Places the editor where the preview is now.
+    void follow_preview();
+
+    // The source line (from 1) piece `index` starts on; 0 when unknown.
+    int source_line_of(int index) const;
+
+private:
+    void editor_moved();
+    void preview_moved();
+    void preview_rendered();
+    void editor_edited();
+    void place_preview();
+    void place_editor();
+    void reveal_cursor_line();
+
+    PreviewView *preview_;
+    QPointer<CodeEditor> editor_;
+    QMetaObject::Connection scroll_connection_, edit_connection_;
+    enum class Leader { Editor, Preview } leader_ = Leader::Editor;
+    bool following_ = false; // inside a move made to follow
+    bool edited_ = false;    // the text changed since the last render was placed
+};
+
+} // namespace lumen

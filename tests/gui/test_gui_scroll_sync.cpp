@@ -1,0 +1,357 @@
+// The editor and the preview in the whole window, offscreen, moving together:
+// wheel steps over either side (sent to the window's platform handle) bring
+// the other to the same source line, typing keeps the edit in the preview's
+// view, a double-click in the preview puts the editor on the block's line,
+// and each tab and the preview-only layout keep their place.
+#include "editor/code_editor.h"
+#include "editor/code_editor_pieces.h"
+#include "support/app_window.h"
+#include "view/main_window.h"
+#include "view/preview_lines.h"
+#include "view/preview_view.h"
+#include "workspace/markdown_editor.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QWheelEvent>
+#include <QtTest>
+
+using namespace lumen;
+using lumen::test::AppWindow;
+
+namespace {
+
+// Every block kind, again and again: a long document with long code blocks
+// and tables whose lines must track one by one.
+QString every_kind(int sections)
+{
+    QString out;
+    for (int s = 0; s < sections; ++s) {
+        out += QStringLiteral("## Section %1\n\nA paragraph with *emphasis* and a [link](x) in section %1,\n"
+                              "written over two source lines.\n\n- first item\n- second item\n  - nested\n\n"
+                              "1. one\n2. two\n\n```\n")
+                   .arg(s);
+        for (int l = 0; l < 14; ++l) out += QStringLiteral("code line %1 of %2\n").arg(l).arg(s);
+        out += QStringLiteral("```\n\n| name | value |\n|------|-------|\n");
+        for (int r = 0; r < 9; ++r) out += QStringLiteral("| row %1 | %2 |\n").arg(r).arg(s);
+        out += QStringLiteral("\n> quoted words in section %1\n\n---\n\n").arg(s);
+    }
+    return out + QStringLiteral("The end.\n");
+}
+
+void settle(AppWindow &a)
+{
+    for (int i = 0; i < 3; ++i) {
+        a.window()->flush_updates();
+        a.window()->preview()->flush();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Mouse wheel notches over the middle of `widget`, delivered to the window;
+// positive scrolls down.
+void wheel(QWidget *widget, int notches)
+{
+    QWidget *top = widget->window();
+    const QPoint local = widget->mapTo(top, widget->rect().center());
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWheelEvent event(local, top->mapToGlobal(local), QPoint(), QPoint(0, notches > 0 ? -120 : 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(top->windowHandle(), &event);
+        QCoreApplication::processEvents();
+    }
+}
+
+// The source line (from 1) at the top of the editor's view, read from
+// where the text is drawn.
+int editor_top_line(CodeEditor *editor)
+{
+    return int(editor->pieces()->line_column(editor->cursorForPosition(QPoint(4, 1)).position()).line) + 1;
+}
+
+int cursor_line(CodeEditor *editor) { return int(editor->pieces()->line_column(editor->textCursor().position()).line) + 1; }
+
+// Whether piece `index` shows `line`: its lines hold it, or the line lies in
+// the gap of blank lines just above the piece.
+bool shows_line(const PreviewContent &c, int index, int line)
+{
+    int i = index;
+    while (i + 1 < int(c.pieces.size()) && c.pieces[size_t(i)].first_line == 0) ++i; // a list's spacer
+    const Piece &p = c.pieces[size_t(i)];
+    if (p.first_line <= line && line <= p.last_line) return true;
+    if (line > p.first_line) return false;
+    int before = i - 1;
+    while (before >= 0 && c.pieces[size_t(before)].first_line == 0) --before;
+    return before < 0 || c.pieces[size_t(before)].last_line < line;
+}
+
+QString describe(const PreviewContent &c, int index)
+{
+    const Piece &p = c.pieces[size_t(index)];
+    return QStringLiteral("piece %1 (lines %2-%3)").arg(index).arg(p.first_line).arg(p.last_line);
+}
+
+int find_piece(const PreviewContent &c, const QByteArray &text)
+{
+    for (int i = 0; i < int(c.pieces.size()); ++i) {
+        const Piece &p = c.pieces[size_t(i)];
+        if (p.kind != PieceKind::TableRow && c.bytes(p.begin, p.end).find(text.toStdString()) != std::string::npos)
+            return i;
+    }
+    return -1;
+}
+
+bool piece_in_view(PreviewView *v, int index)
+{
+    return v->piece_top(index) >= v->view_top() - 0.5
+           && v->piece_top(index) + v->piece_height(index) <= v->view_top() + v->view_height() + 0.5;
+}
+
+} // namespace
+
+class TestGuiScrollSync : public QObject {
+    Q_OBJECT
+private slots:
+    void editor_scrolling_moves_the_preview_data()
+    {
+        QTest::addColumn<int>("notches");
+        QTest::newRow("top") << 0;
+        QTest::newRow("one notch") << 1;
+        QTest::newRow("into the first code block") << 4;
+        QTest::newRow("into the first table") << 9;
+        QTest::newRow("a few sections down") << 70;
+        QTest::newRow("far down") << 400;
+        QTest::newRow("past the end") << 100000;
+    }
+    void editor_scrolling_moves_the_preview()
+    {
+        QFETCH(int, notches);
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        a.doc().input->set_text(every_kind(60));
+        settle(a);
+        CodeEditor *editor = a.editor();
+        PreviewView *preview = a.window()->preview();
+        const int cursor = cursor_line(editor);
+        wheel(editor->viewport(), std::min(notches, 3000));
+        if (notches == 100000) {
+            editor->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        }
+        settle(a);
+        QCOMPARE(cursor_line(editor), cursor);
+        const QScrollBar *bar = editor->verticalScrollBar();
+        if (bar->value() == bar->minimum()) {
+            QCOMPARE(preview->view_top(), 0.0);
+            return;
+        }
+        if (bar->value() == bar->maximum()) {
+            QVERIFY(preview->at_edge(true));
+            return;
+        }
+        const int line = editor_top_line(editor);
+        const auto [piece, fraction] = preview->top_piece();
+        const PreviewContent &c = *preview->content();
+        QVERIFY2(shows_line(c, piece, line), qPrintable(QStringLiteral("line %1 at the editor's top, %2 at the "
+                                                                       "preview's")
+                                                            .arg(line)
+                                                            .arg(describe(c, piece))));
+        // Inside a block of many lines, the view is as far into the block
+        // as the line is into its lines (the editor may be part-way into a
+        // wrapped line: up to one line more).
+        const Piece &p = c.pieces[size_t(piece)];
+        if (p.last_line > p.first_line && line >= p.first_line) {
+            const double expected = double(line - p.first_line) / (p.last_line + 1 - p.first_line);
+            QVERIFY2(fraction >= expected - 0.01 && fraction < expected + 1.0 / (p.last_line + 1 - p.first_line),
+                     qPrintable(QStringLiteral("%1 into %2, expected %3").arg(fraction).arg(describe(c, piece)).arg(expected)));
+        }
+    }
+
+    // The preview leads: the editor follows without moving its cursor, and
+    // its following does not move the preview again.
+    void preview_scrolling_moves_the_editor_data()
+    {
+        QTest::addColumn<int>("notches");
+        QTest::newRow("one notch") << 1;
+        QTest::newRow("a few") << 6;
+        QTest::newRow("far") << 150;
+        QTest::newRow("there and back to the top") << -1;
+    }
+    void preview_scrolling_moves_the_editor()
+    {
+        QFETCH(int, notches);
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        a.doc().input->set_text(every_kind(60));
+        settle(a);
+        CodeEditor *editor = a.editor();
+        PreviewView *preview = a.window()->preview();
+        QWidget *area = a.window()->preview_area()->viewport();
+        const int cursor = cursor_line(editor);
+        if (notches < 0) {
+            wheel(area, 40);
+            wheel(area, -400);
+        } else {
+            wheel(area, notches);
+        }
+        settle(a);
+        const double preview_top = preview->view_top();
+        settle(a);
+        QCOMPARE(preview->view_top(), preview_top); // no echo from the editor
+        QCOMPARE(cursor_line(editor), cursor);
+        if (preview->at_edge(false)) {
+            QCOMPARE(editor->verticalScrollBar()->value(), 0);
+            return;
+        }
+        const auto [piece, fraction] = preview->top_piece();
+        const PreviewContent &c = *preview->content();
+        const int line = editor_top_line(editor);
+        QVERIFY2(shows_line(c, piece, line) || int(line_of_place(c, {piece, fraction})) == line,
+                 qPrintable(QStringLiteral("line %1 at the editor's top, %2 at the preview's")
+                                .arg(line)
+                                .arg(describe(c, piece))));
+    }
+
+    // Typing keeps the edited block in the preview's view, also when the
+    // preview was scrolled away from it before.
+    void typing_keeps_the_edit_in_view_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("at the end") << "end";
+        QTest::newRow("at the start, the preview scrolled away") << "start";
+    }
+    void typing_keeps_the_edit_in_view()
+    {
+        QFETCH(QString, where);
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        a.doc().input->set_text(every_kind(60));
+        settle(a);
+        a.editor()->setFocus();
+        PreviewView *preview = a.window()->preview();
+        if (where == "end") {
+            a.key(Qt::Key_End, Qt::ControlModifier);
+            a.keys("\n\nfresh words typed here");
+        } else {
+            a.key(Qt::Key_Home, Qt::ControlModifier);
+            wheel(a.window()->preview_area()->viewport(), 200);
+            settle(a);
+            QVERIFY(preview->view_top() > 1000);
+            a.keys("fresh words typed here ");
+        }
+        settle(a);
+        const int index = find_piece(*preview->content(), "fresh words typed here");
+        QVERIFY(index >= 0);
+        QVERIFY2(piece_in_view(preview, index), qPrintable(describe(*preview->content(), index)));
+    }
+
+    // A double-click on a block puts the editor's cursor at the start of the
+    // block's first source line and gives the editor the keys.
+    void double_click_goes_to_the_source_line_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("heading") << "heading";
+        QTest::newRow("code run") << "code";
+        QTest::newRow("table row") << "row";
+        QTest::newRow("list item") << "item";
+    }
+    void double_click_goes_to_the_source_line()
+    {
+        QFETCH(QString, kind);
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        a.doc().input->set_text(every_kind(60));
+        settle(a);
+        PreviewView *preview = a.window()->preview();
+        wheel(a.window()->preview_area()->viewport(), 30);
+        settle(a);
+        auto wanted = [&](const Piece &p) {
+            if (kind == "heading") return p.kind == PieceKind::Text && p.block == BlockKind::Heading;
+            if (kind == "code") return p.kind == PieceKind::Code;
+            if (kind == "row") return p.kind == PieceKind::TableRow && !p.header;
+            return p.kind == PieceKind::Text && p.block == BlockKind::ListItem;
+        };
+        int index = -1;
+        for (int tries = 0; index < 0 && tries < 20; ++tries) {
+            for (int i = 0; i < preview->piece_count() && index < 0; ++i)
+                if (wanted(preview->content()->pieces[size_t(i)]) && piece_in_view(preview, i)
+                    && preview->content()->pieces[size_t(i)].first_line != cursor_line(a.editor()))
+                    index = i;
+            if (index < 0) wheel(a.window()->preview_area()->viewport(), 2), settle(a);
+        }
+        QVERIFY(index >= 0);
+        const int line = preview->content()->pieces[size_t(index)].first_line;
+        const QRectF box = preview->piece_model(index).box.translated(PREVIEW_PADDING_HORIZONTAL,
+                                                                       preview->piece_top(index));
+        QWidget *top = a.window();
+        QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {},
+                           preview->mapTo(top, QPoint(int(box.left()) + 20, int(box.center().y()))));
+        QTRY_COMPARE(cursor_line(a.editor()), line);
+        QCOMPARE(a.editor()->textCursor().positionInBlock(), 0);
+        QTRY_COMPARE(a.focus(), a.editor());
+        // The block stays where it was clicked, give or take the snap to a line.
+        settle(a);
+        QVERIFY2(piece_in_view(preview, index) || std::abs(preview->piece_top(index) - preview->view_top()) < 40,
+                 qPrintable(describe(*preview->content(), index)));
+    }
+
+    // Each tab keeps its own place; the preview comes back to it on a switch.
+    void tabs_keep_their_places()
+    {
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        a.doc().input->set_text(every_kind(60));
+        settle(a);
+        wheel(a.editor()->viewport(), 120);
+        settle(a);
+        const int first_line = editor_top_line(a.editor());
+        a.key(Qt::Key_N, Qt::ControlModifier);
+        a.doc().input->set_text(every_kind(30));
+        settle(a);
+        wheel(a.editor()->viewport(), 20);
+        settle(a);
+        const int second_line = editor_top_line(a.editor());
+        QVERIFY(second_line != first_line);
+
+        PreviewView *preview = a.window()->preview();
+        a.key(Qt::Key_1, Qt::ControlModifier);
+        settle(a);
+        QCOMPARE(editor_top_line(a.editor()), first_line);
+        QVERIFY(shows_line(*preview->content(), preview->top_piece().first, first_line));
+        a.key(Qt::Key_2, Qt::ControlModifier);
+        settle(a);
+        QCOMPARE(editor_top_line(a.editor()), second_line);
+        QVERIFY(shows_line(*preview->content(), preview->top_piece().first, second_line));
+    }
+
+    // With the editor hidden the preview shows where the editor was, and the
+    // editor comes back where the preview was left.
+    void preview_only_keeps_the_place()
+    {
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        a.doc().input->set_text(every_kind(60));
+        settle(a);
+        a.editor()->setFocus();
+        wheel(a.editor()->viewport(), 120);
+        settle(a);
+        const int line = editor_top_line(a.editor());
+        PreviewView *preview = a.window()->preview();
+        a.key(Qt::Key_Slash, Qt::ControlModifier);
+        settle(a);
+        QVERIFY(!a.editor()->isVisible());
+        QVERIFY(shows_line(*preview->content(), preview->top_piece().first, line));
+
+        wheel(a.window()->preview_area()->viewport(), 60);
+        settle(a);
+        const auto [piece, fraction] = preview->top_piece();
+        const int preview_line = int(line_of_place(*preview->content(), {piece, fraction}));
+        a.key(Qt::Key_Slash, Qt::ControlModifier);
+        settle(a);
+        QVERIFY(a.editor()->isVisible());
+        QVERIFY(std::abs(editor_top_line(a.editor()) - preview_line) <= 1);
+    }
+};
+
+QTEST_MAIN(TestGuiScrollSync)
+#include "test_gui_scroll_sync.moc"
