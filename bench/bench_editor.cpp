@@ -2,7 +2,7 @@
 // without Markdown highlighting, the cost of a keystroke that opens a code
 // fence above the whole document and of the restyle after it, loading a
 // 10 MB document into the editor, and opening one in the whole window up to
-// its first preview frame.
+// its usable tab and its first preview frame, with the longest stalls on the way.
 #include "bench.h"
 #include "bench_window.h"
 
@@ -14,9 +14,11 @@
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -161,9 +163,52 @@ LUMEN_BENCH_GROUP(editor_open)
     bench::report(QStringLiteral("highlight_rest_ms_10mb"), median(rest), "ms", RUNS);
 }
 
-// What a user waits for when opening a 10 MB file in the window: reading
-// and decoding it, the workspace's new tab, the editor's first frame and the
-// preview's first frame of it.
+namespace {
+
+// The longest stretch the UI thread spent away from its event loop: a 1 ms
+// timer ticks whenever the loop gets to it, and the largest gap between two
+// ticks (or between the start and the first tick, or the last tick and the
+// reading) is the longest stall a user would have felt.
+class StallMeter {
+public:
+    StallMeter()
+    {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+    }
+    void start()
+    {
+        last_ = bench::now_ms();
+        max_gap_ = 0;
+        timer_.start();
+    }
+    double max_gap_ms()
+    {
+        tick();
+        return max_gap_;
+    }
+
+private:
+    void tick()
+    {
+        const double now = bench::now_ms();
+        max_gap_ = std::max(max_gap_, now - last_);
+        last_ = now;
+    }
+    QTimer timer_;
+    double last_ = 0;
+    double max_gap_ = 0;
+};
+
+} // namespace
+
+// What a user waits for when opening a 10 MB file in the window, from the
+// open command: until the tab is usable (its whole text in the editor), and
+// until the preview's first frame of it. Beside each, the longest stall of
+// the UI thread on the way, measured as the largest gap between the ticks of
+// a 1 ms timer (StallMeter); each stall figure is the median over the runs of
+// each run's largest gap, and the worst run's.
 LUMEN_BENCH_GROUP(window_open)
 {
     QTemporaryDir dir;
@@ -177,27 +222,53 @@ LUMEN_BENCH_GROUP(window_open)
     }
     bench::BenchWindow w{QString()};
     constexpr int RUNS = 5;
-    std::vector<double> samples;
+    constexpr double LIMIT_MS = 60000;
+    std::vector<double> whole, usable, stall_usable, stall_whole;
     int timeouts = 0;
     for (int run = 0; run < RUNS; ++run) {
         MarkdownEditor &workspace = *w.app.workspace();
+        StallMeter meter;
         const double start = bench::now_ms();
+        meter.start();
         workspace.set_pending_open_path(path);
         workspace.open_file();
-        w.win->flush_updates();
-        workspace.active_document().input->widget()->repaint();
-        if (bench::wait_for_render(w.win->preview(), 60000)) {
-            w.win->preview_area()->viewport()->repaint();
-            samples.push_back(bench::now_ms() - start);
-        } else {
+        const TabId id = workspace.active_tab();
+        while (workspace.find_tab(id) && workspace.find_tab(id)->is_loading() && bench::now_ms() - start < LIMIT_MS)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const TabDocument *doc = workspace.find_tab(id);
+        if (!doc || doc->is_loading()) {
             ++timeouts;
+        } else {
+            w.win->flush_updates();
+            doc->input->widget()->repaint();
+            usable.push_back(bench::now_ms() - start);
+            stall_usable.push_back(meter.max_gap_ms());
+            if (bench::wait_for_render(w.win->preview(), int(LIMIT_MS))) {
+                w.win->preview_area()->viewport()->repaint();
+                whole.push_back(bench::now_ms() - start);
+                stall_whole.push_back(meter.max_gap_ms());
+            } else {
+                ++timeouts;
+            }
         }
         // Back to one small tab before the next run.
-        workspace.close_tab(workspace.active_tab());
+        workspace.close_tab(id);
         w.settle();
     }
-    bench::report(QStringLiteral("open_ms_10mb"), bench::percentiles(samples).p50, "ms", int(samples.size()));
-    bench::report(QStringLiteral("open_max_ms_10mb"), bench::percentiles(samples).max, "ms", int(samples.size()));
+    const auto report = [](const char *name, const std::vector<double> &v) {
+        if (v.empty()) return;
+        bench::report(QString::fromLatin1(name), bench::percentiles(v).p50, "ms", int(v.size()));
+    };
+    const auto report_worst = [](const char *name, const std::vector<double> &v) {
+        if (v.empty()) return;
+        bench::report(QString::fromLatin1(name), bench::percentiles(v).max, "ms", int(v.size()));
+    };
+    report("open_ms_10mb", whole);
+    report_worst("open_max_ms_10mb", whole);
+    report("open_usable_ms_10mb", usable);
+    report("open_stall_max_ms_10mb", stall_usable);
+    report_worst("open_stall_max_worst_ms_10mb", stall_usable);
+    report("open_stall_to_preview_max_ms_10mb", stall_whole);
     bench::report(QStringLiteral("open_timeouts_10mb"), timeouts, "runs", RUNS);
     if (timeouts > 0) bench::fail_group(QStringLiteral("%1 of %2 opens never reached the preview").arg(timeouts).arg(RUNS));
 }

@@ -14,6 +14,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -145,4 +146,38 @@ LUMEN_BENCH_GROUP(export_pdf)
     for (int i = 1; i <= 5; ++i)
         samples.push_back(timed_pdf_export(renderer, small, dir.filePath(QStringLiteral("small-%1.pdf").arg(i))));
     lumen::bench::report("pdf_export_ms_10kb", lumen::bench::percentiles(samples).p50, "ms", int(samples.size()));
+}
+
+// A cancelled export of a large document must not hold the engine: the next
+// small export, started right after the cancel, takes about as long as one
+// on an idle engine. Each sample cancels a 1 MB render 2 s in (well inside
+// its layout), then times a 10 KB export from the cancel to its file; beside
+// it the same export on the idle engine, in turns. Medians of 3.
+LUMEN_BENCH_GROUP(export_pdf_cancel)
+{
+    QTemporaryDir dir;
+    const QByteArray large = lumen::markdown_to_html_doc(lumen::bench::realistic_markdown(1 << 20));
+    const QByteArray small = lumen::bench::realistic_markdown(10 * 1024);
+    lumen::WebEnginePdfRenderer renderer;
+    timed_pdf_export(renderer, small, dir.filePath("warm.pdf")); // starts the engine
+    std::vector<double> after_cancel, idle;
+    for (int i = 0; i < 3; ++i) {
+        idle.push_back(timed_pdf_export(renderer, small, dir.filePath(QStringLiteral("idle-%1.pdf").arg(i))));
+        bool answered = false;
+        const auto ticket = renderer.render(large, {}, [&](lumen::PdfRenderer::Result) { answered = true; });
+        QEventLoop loop;
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (answered) {
+            lumen::bench::fail_group(QStringLiteral("the 1 MB render finished before it could be cancelled"));
+            return;
+        }
+        renderer.cancel(ticket);
+        after_cancel.push_back(timed_pdf_export(renderer, small, dir.filePath(QStringLiteral("after-%1.pdf").arg(i))));
+    }
+    const double after = lumen::bench::percentiles(after_cancel).p50;
+    const double base = lumen::bench::percentiles(idle).p50;
+    lumen::bench::report("pdf_export_after_cancel_ms_10kb", after, "ms", int(after_cancel.size()));
+    lumen::bench::report("pdf_export_idle_ms_10kb", base, "ms", int(idle.size()));
+    lumen::bench::report("pdf_export_after_cancel_ratio_10kb", after / base, "x", 0);
 }

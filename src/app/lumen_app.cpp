@@ -33,6 +33,11 @@ bool main_window_has_keys(const QWidget *window)
     return window && QApplication::activeWindow() == window && !QApplication::activePopupWidget();
 }
 
+bool is_plain_escape(const Keystroke &k)
+{
+    return k.key == u"escape" && !k.cmd && !k.ctrl && !k.alt && !k.shift;
+}
+
 // Actions also arrive from menus and tests; they stay away only while
 // another window of ours is in front.
 bool main_window_takes_actions(const QWidget *window)
@@ -104,9 +109,16 @@ void LumenApp::setup()
     // 10. The interceptors, each holding a weak reference to the workspace.
     interceptors_ = new KeyInterceptors(this);
     QPointer<MarkdownEditor> weak = window_->workspace();
-    // Modal keys come first. They belong to the main window only: a dialog's
-    // text field or an open menu gets its keys whatever mode the tab is in.
     QPointer<MainWindow> window = window_;
+    // Esc cancels the work whose progress toast shows, before it can mean
+    // anything else (leaving Insert mode, closing the search bar).
+    interceptors_->add({[weak, window](const Keystroke &k) {
+                            return weak && main_window_has_keys(window) && is_plain_escape(k)
+                                   && weak->progress_message();
+                        },
+                        [weak](const Keystroke &) { if (weak) weak->cancel_shown_work(); }});
+    // Modal keys come next. They belong to the main window only: a dialog's
+    // text field or an open menu gets its keys whatever mode the tab is in.
     interceptors_->add({[weak, window](const Keystroke &k) {
                             // The editor's own search fields take typing in every mode.
                             if (qobject_cast<QLineEdit *>(QApplication::focusWidget())) return false;

@@ -194,6 +194,17 @@ void CodeEditor::set_text_wrapped(const QString &text)
     if (!anywhere) set_wraps_anywhere(false);
 }
 
+void CodeEditor::append_text(QStringView piece)
+{
+    // A line longer than one piece grows across pieces: the check of the
+    // changed lines after the insert catches it, the piece's own lines are
+    // checked before they are ever laid out.
+    if (!wraps_anywhere_ && longest_line(piece) > LONG_LINE) set_wraps_anywhere(true);
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(piece.toString());
+}
+
 void CodeEditor::check_changed_lines(int from, int added)
 {
     // Typing lengthens a line by little at a time, and a line just past the

@@ -53,6 +53,9 @@ public:
     // Replaces the whole text, choosing the wrapping before a long line is
     // ever laid out at word boundaries, with long lines in pieces.
     void set_text_wrapped(const QString &text);
+    // Adds `piece` at the end of the text, as the next part of a document
+    // that goes in by steps; the wrapping follows the pieces' lines.
+    void append_text(QStringView piece);
 
     // Indentation added by Tab and removed by Shift+Tab.
     static constexpr int INDENT = 4;

@@ -114,6 +114,29 @@ void EditorInput::set_text(const QString &text)
     editor_->moveCursor(QTextCursor::Start);
 }
 
+void EditorInput::begin_load()
+{
+    // Changes are not reported while the pieces go in (see replacing_).
+    replacing_ = true;
+    editor_->document()->setUndoRedoEnabled(false);
+    editor_->set_text_wrapped(QString());
+}
+
+void EditorInput::append_loaded(QStringView piece)
+{
+    editor_->append_text(piece);
+}
+
+void EditorInput::end_load()
+{
+    replacing_ = false;
+    change_.reset();
+    length_ = editor_->document()->characterCount() - 1;
+    // Turning it back on starts with an empty history.
+    editor_->document()->setUndoRedoEnabled(true);
+    editor_->moveCursor(QTextCursor::Start);
+}
+
 void EditorInput::replace_text(const QString &text, TextPosition cursor_after)
 {
     replace_changed_range(text);

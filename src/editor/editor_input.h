@@ -17,6 +17,9 @@ public:
     QString text() const override;
     bool apply_change(QString &text) const override;
     void set_text(const QString &text) override;
+    void begin_load() override;
+    void append_loaded(QStringView piece) override;
+    void end_load() override;
     void replace_text(const QString &text, TextPosition cursor_after) override;
     TextPosition cursor() const override;
     void set_cursor(TextPosition position) override;

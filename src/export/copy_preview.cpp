@@ -28,7 +28,7 @@ std::unique_ptr<QMimeData> preview_mime_data(const QString &content)
 void copy_preview(MarkdownEditor &workspace, Clipboard &clipboard)
 {
     workspace.cancel_pending_task();
-    std::shared_ptr<const OutputRun> run = workspace.begin_output_run();
+    std::shared_ptr<OutputRun> run = workspace.begin_output_run(QStringLiteral("Copying Preview\u2026"));
     QPointer<MarkdownEditor> weak(&workspace);
     // The text as it is now; the parse, seconds long for some hostile
     // documents, runs in the background.
@@ -37,7 +37,8 @@ void copy_preview(MarkdownEditor &workspace, Clipboard &clipboard)
                        &clipboard]() -> Background::Continuation {
                           QByteArray html = markdown_to_html_body(content.toUtf8());
                           return [content, html = std::move(html), run, weak, &clipboard] {
-                              if (run->superseded || !weak) return;
+                              if (run->stopped || !weak) return;
+                              weak->finish_output_run(*run);
                               clipboard.set_mime_data(mime_data(content, html));
                               weak->show_toast(QStringLiteral("Copied to clipboard!"),
                                                MarkdownEditor::TOAST_HOLD_MS);

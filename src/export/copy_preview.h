@@ -18,7 +18,8 @@ std::unique_ptr<QMimeData> preview_mime_data(const QString &content);
 // document, as it is now, on the clipboard once its HTML is built in the
 // background, and then shows "Copied to clipboard!". It is a new operation,
 // so an export or save panel still open is dropped, and an export or copy
-// still under way is superseded: it writes and copies nothing.
+// still under way is superseded: it writes and copies nothing. Cancelled
+// from its progress toast, it copies nothing.
 void copy_preview(MarkdownEditor &workspace, Clipboard &clipboard);
 
 } // namespace lumen

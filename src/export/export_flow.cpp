@@ -32,10 +32,11 @@ void start_export(MarkdownEditor &workspace, const ExportKind &kind, ExportWrite
 void run_export_task(MarkdownEditor &workspace, const ExportJob &job, const ExportKind &kind,
                      const ExportWriter &writer)
 {
-    std::shared_ptr<const OutputRun> run = workspace.begin_output_run();
+    std::shared_ptr<OutputRun> run = workspace.begin_output_run(kind.progress_text);
     QPointer<MarkdownEditor> weak(&workspace);
-    ExportDone done = [weak, success = kind.success_text](std::optional<QString> error) {
+    ExportDone done = [weak, run, success = kind.success_text](std::optional<QString> error) {
         if (!weak) return; // the file is written all the same
+        weak->finish_output_run(*run);
         weak->show_toast(error ? QStringLiteral("Export failed: ") + *error : success,
                          MarkdownEditor::TOAST_LONG_HOLD_MS);
     };
@@ -44,7 +45,7 @@ void run_export_task(MarkdownEditor &workspace, const ExportJob &job, const Expo
                       [job, writer, run, done = std::move(done)]() -> Background::Continuation {
                           QByteArray document = markdown_to_html_doc(job.markdown);
                           return [job, writer, run, done, document = std::move(document)] {
-                              if (!run->superseded) writer(job, document, run, done);
+                              if (!run->stopped) writer(job, document, run, done);
                           };
                       });
 }

@@ -24,13 +24,14 @@ using ExportDone = std::function<void(std::optional<QString> error)>;
 // HTML document, and calls `done` once, at once or later on the UI thread.
 // It must not give up half-way: the user has chosen the path. A writer that
 // waits (a render) writes nothing, and reports nothing, once `run` has been
-// superseded by a newer export or copy.
+// superseded by a newer export or copy, or cancelled.
 using ExportWriter = std::function<void(const ExportJob &job, const QByteArray &document,
-                                        std::shared_ptr<const OutputRun> run, ExportDone done)>;
+                                        std::shared_ptr<OutputRun> run, ExportDone done)>;
 
 struct ExportKind {
-    QString extension;    // ".html", ".pdf"
-    QString success_text; // "HTML exported!", ...
+    QString extension;     // ".html", ".pdf"
+    QString success_text;  // "HTML exported!", ...
+    QString progress_text; // "Exporting HTML…", ...
 };
 
 // Copies the active document, then opens the save panel as the workspace's
@@ -43,7 +44,8 @@ void start_export(MarkdownEditor &workspace, const ExportKind &kind, ExportWrite
 // writes the file, then shows the toast (held 2500 ms) if the workspace is
 // still there; the file is written even if the workspace has gone. A newer
 // export or copy started before the file is written supersedes this one:
-// nothing is written and no toast is shown.
+// nothing is written and no toast is shown. So it is when the user cancels it
+// from its progress toast.
 void run_export_task(MarkdownEditor &workspace, const ExportJob &job, const ExportKind &kind,
                      const ExportWriter &writer);
 

@@ -13,8 +13,8 @@ std::optional<QString> write_html_export(const QByteArray &markdown, const QStri
 
 void export_html(MarkdownEditor &workspace)
 {
-    start_export(workspace, {QStringLiteral(".html"), QStringLiteral("HTML exported!")},
-                 [](const ExportJob &job, const QByteArray &document, std::shared_ptr<const OutputRun>,
+    start_export(workspace, {QStringLiteral(".html"), QStringLiteral("HTML exported!"), QStringLiteral("Exporting HTML\u2026")},
+                 [](const ExportJob &job, const QByteArray &document, std::shared_ptr<OutputRun>,
                     ExportDone done) { done(write_file_atomically(job.destination, document)); });
 }
 

@@ -17,16 +17,17 @@ void write_pdf_export(PdfRenderer &renderer, const ExportJob &job, ExportDone do
 }
 
 void write_pdf_document(PdfRenderer &renderer, const ExportJob &job, const QByteArray &document,
-                        std::shared_ptr<const OutputRun> run, ExportDone done)
+                        std::shared_ptr<OutputRun> run, ExportDone done)
 {
     // A NUL cannot reach the file system: the path would name another file.
     if (job.destination.isEmpty() || job.destination.contains(QChar(0))) {
         done(failed(QStringLiteral("Invalid destination path")));
         return;
     }
-    renderer.render(document, job.source_dir,
-                    [path = job.destination, run = std::move(run), done = std::move(done)](PdfRenderer::Result result) {
-                        if (run && run->superseded) return;
+    if (run && run->stopped) return;
+    const PdfRenderer::Ticket ticket = renderer.render(
+        document, job.source_dir, [path = job.destination, run, done = std::move(done)](PdfRenderer::Result result) {
+                        if (run && run->stopped) return;
                         if (result.pdf.isEmpty()) {
                             done(failed(result.error));
                             return;
@@ -37,13 +38,17 @@ void write_pdf_document(PdfRenderer &renderer, const ExportJob &job, const QByte
                         }
                         done(std::nullopt);
                     });
+    // A superseded or cancelled render stops where it is: a long document's
+    // layout would otherwise hold the engine for minutes, and the next export
+    // waits behind it.
+    if (run) run->on_stop.push_back([&renderer, ticket] { renderer.cancel(ticket); });
 }
 
 void export_pdf(MarkdownEditor &workspace, PdfRenderer &renderer)
 {
-    start_export(workspace, {QStringLiteral(".pdf"), QStringLiteral("PDF exported!")},
+    start_export(workspace, {QStringLiteral(".pdf"), QStringLiteral("PDF exported!"), QStringLiteral("Exporting PDF\u2026")},
                  [&renderer](const ExportJob &job, const QByteArray &document,
-                             std::shared_ptr<const OutputRun> run, ExportDone done) {
+                             std::shared_ptr<OutputRun> run, ExportDone done) {
                      write_pdf_document(renderer, job, document, std::move(run), std::move(done));
                  });
 }

@@ -25,11 +25,15 @@ public:
         QString error;
     };
     using Done = std::function<void(Result)>;
+    using Ticket = quint64;
 
     // Renders `document` (a whole HTML document) with relative references
     // resolved against `source_dir` (none when empty). `done` runs later, once,
     // on the UI thread; the UI stays responsive meanwhile.
-    virtual void render(const QByteArray &document, const QString &source_dir, Done done) = 0;
+    virtual Ticket render(const QByteArray &document, const QString &source_dir, Done done) = 0;
+    // Drops the render: it stops where it is and `done` never runs. A ticket
+    // that has finished or is unknown is ignored.
+    virtual void cancel(Ticket ticket) = 0;
 };
 
 } // namespace lumen

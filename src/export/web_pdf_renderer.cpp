@@ -18,6 +18,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <algorithm>
+#include <csignal>
 #include <utility>
 
 namespace lumen {
@@ -75,8 +76,8 @@ WebEnginePdfRenderer::WebEnginePdfRenderer(QObject *parent, Measure measure)
         // The engine may be stuck in this page; the next job gets a new one.
         // It goes only after the job has failed: a callback that its deletion
         // sets off must find no job to finish.
-        std::unique_ptr<QWebEnginePage> stuck(std::exchange(page_, nullptr));
         fail(QStringLiteral("The renderer did not finish in time"));
+        discard_page();
     });
 }
 
@@ -90,15 +91,40 @@ WebEnginePdfRenderer::~WebEnginePdfRenderer()
     delete profile_;
 }
 
-void WebEnginePdfRenderer::render(const QByteArray &document, const QString &source_dir, Done done)
+PdfRenderer::Ticket WebEnginePdfRenderer::render(const QByteArray &document, const QString &source_dir, Done done)
 {
     Job job;
     job.serial = next_serial_++;
     job.document = document;
     job.source_dir = source_dir;
     job.done = std::move(done);
+    const Ticket ticket = job.serial;
     queue_.push_back(std::move(job));
     start_next();
+    return ticket;
+}
+
+void WebEnginePdfRenderer::cancel(Ticket ticket)
+{
+    std::erase_if(queue_, [ticket](const Job &job) { return job.serial == ticket; });
+    if (!current_ || current_->serial != ticket) return;
+    watchdog_.stop();
+    if (!current_->file.isEmpty()) QFile::remove(current_->file);
+    // The job goes first: the page's callbacks, run as it goes, must find
+    // nothing to finish.
+    current_.reset();
+    discard_page();
+    QMetaObject::invokeMethod(this, &WebEnginePdfRenderer::start_next, Qt::QueuedConnection);
+}
+
+void WebEnginePdfRenderer::discard_page()
+{
+    if (!page_) return;
+    std::unique_ptr<QWebEnginePage> page(std::exchange(page_, nullptr));
+    // The profile is ours alone, so the process renders this page and no
+    // other; the next job's page starts a fresh one.
+    const qint64 pid = page->renderProcessPid();
+    if (pid > 0) ::kill(pid_t(pid), SIGKILL);
 }
 
 bool WebEnginePdfRenderer::ensure_page()

@@ -49,7 +49,11 @@ public:
     explicit WebEnginePdfRenderer(QObject *parent = nullptr, Measure measure = Measure::ByScriptThenPrint);
     ~WebEnginePdfRenderer() override;
 
-    void render(const QByteArray &document, const QString &source_dir, Done done) override;
+    Ticket render(const QByteArray &document, const QString &source_dir, Done done) override;
+    // A waiting job leaves the queue. The job being rendered takes its page
+    // and the page's renderer process with it: a print layout runs as one
+    // long step of that process, which nothing else would interrupt.
+    void cancel(Ticket ticket) override;
 
     // Whether the engine has been started (it starts with the first render).
     bool started() const { return page_ != nullptr; }
@@ -84,6 +88,7 @@ private:
     void print(double page_height, void (WebEnginePdfRenderer::*next)(quint64, const QByteArray &));
     void finish(Result result);
     void fail(const QString &reason) { finish({{}, reason}); }
+    void discard_page();
 
     std::unique_ptr<QTemporaryDir> work_dir_;
     std::unique_ptr<LocalOnlyInterceptor> interceptor_;

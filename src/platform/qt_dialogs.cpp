@@ -1,5 +1,7 @@
 #include "platform/qt_dialogs.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -71,8 +73,9 @@ void open_file_dialog(QFileDialog *dialog, QObject *context, Dialogs::PathCallba
 
 void QtDialogs::choose_open_path(QObject *context, PathCallback done)
 {
-    open_file_dialog(make_file_dialog(window_, QFileDialog::AcceptOpen, QFileDialog::ExistingFile), context,
-                     std::move(done));
+    QFileDialog *dialog = make_file_dialog(window_, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+    track(dialog);
+    open_file_dialog(dialog, context, std::move(done));
 }
 
 void QtDialogs::choose_save_path(QObject *context, const QString &start_dir,
@@ -81,6 +84,7 @@ void QtDialogs::choose_save_path(QObject *context, const QString &start_dir,
     QFileDialog *dialog = make_file_dialog(window_, QFileDialog::AcceptSave, QFileDialog::AnyFile);
     dialog->setDirectory(start_dir);
     dialog->selectFile(suggested_name);
+    track(dialog);
     open_file_dialog(dialog, context, std::move(done));
 }
 
@@ -119,7 +123,14 @@ void QtDialogs::ask(QObject *context, const Prompt &prompt, AnswerCallback done)
         done(std::nullopt);
     });
     close_with_task(box, context, once);
+    track(box);
     box->open();
+}
+
+bool QtDialogs::showing() const
+{
+    shown_.removeIf([](const QPointer<QDialog> &d) { return d.isNull(); });
+    return std::any_of(shown_.begin(), shown_.end(), [](const QPointer<QDialog> &d) { return d->isVisible(); });
 }
 
 } // namespace lumen

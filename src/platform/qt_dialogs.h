@@ -2,6 +2,8 @@
 // Window-modal, asynchronous file panels and prompts.
 #include "workspace/services.h"
 
+#include <QDialog>
+#include <QList>
 #include <QPointer>
 
 #include <QWidget>
@@ -16,9 +18,14 @@ public:
     void choose_save_path(QObject *context, const QString &start_dir, const QString &suggested_name,
                           PathCallback done) override;
     void ask(QObject *context, const Prompt &prompt, AnswerCallback done) override;
+    bool showing() const override;
 
 private:
+    void track(QDialog *dialog) { shown_.append(dialog); }
+
     QPointer<QWidget> window_;
+    // Each goes away (deleted on close) by itself.
+    mutable QList<QPointer<QDialog>> shown_;
 };
 
 } // namespace lumen

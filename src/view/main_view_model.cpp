@@ -7,6 +7,7 @@ namespace lumen {
 
 bool MainViewModel::takes_user_edits(const TabDocument &doc)
 {
+    if (doc.is_loading()) return false;
     return !doc.vim_state.enabled || doc.vim_state.mode == VimMode::Insert;
 }
 
@@ -35,7 +36,10 @@ MainViewModel MainViewModel::derive(const MarkdownEditor &w)
             active.vim_state.mode == VimMode::Insert ? QStringLiteral("INSERT") : QStringLiteral("NORMAL"),
             QStringLiteral("Ln %1, Col %2").arg(pos.line + 1).arg(pos.column + 1)};
     }
-    if (w.toast_message()) m.toast = ToastView{*w.toast_message(), w.toast_leaving()};
+    // Work the user waits for comes first; a message that arrives meanwhile
+    // shows once the work is done, if its time is not over by then.
+    if (const auto progress = w.progress_message()) m.toast = ToastView{*progress, false, true};
+    else if (w.toast_message()) m.toast = ToastView{*w.toast_message(), w.toast_leaving()};
     return m;
 }
 

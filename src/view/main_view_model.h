@@ -31,6 +31,9 @@ struct StatusLine {
 struct ToastView {
     QString message;
     bool leaving;
+    // Work under way: a progress indicator in place of the check mark, and a
+    // Cancel button.
+    bool progress = false;
     bool operator==(const ToastView &) const = default;
 };
 

@@ -24,6 +24,9 @@ namespace lumen {
 
 namespace {
 
+// Revisions of real texts start at 1.
+constexpr quint64 LOADING_REVISION = 0;
+
 QToolButton *make_tool_button(const QString &id, QWidget *parent)
 {
     auto *b = new QToolButton(parent);
@@ -123,6 +126,9 @@ void MainWindow::build()
     toast_ = new Toast(root_);
     setCentralWidget(root_);
 
+    connect(toast_, &Toast::cancel_clicked, this, [this] {
+        if (workspace_) workspace_->cancel_shown_work();
+    });
     connect(tab_bar_, &TabBar::tab_clicked, this, [this](TabId id) {
         if (workspace_) workspace_->activate_tab(id);
     });
@@ -242,8 +248,15 @@ void MainWindow::apply()
 
     // The render asks for the text when it starts, so a render that waits
     // behind a running one takes the newest text.
-    preview_->show_document([this] { return workspace_ ? workspace_->active_document().content : QString(); },
-                            workspace_->active_document().revision, m.palette);
+    // A file still going in is previewed once it is all there: its render
+    // would compete with the loading for the processor, and its result
+    // would wait for the last piece anyway.
+    const TabDocument &active = workspace_->active_document();
+    if (active.is_loading())
+        preview_->show_document([] { return QString(); }, LOADING_REVISION, m.palette);
+    else
+        preview_->show_document([this] { return workspace_ ? workspace_->active_document().content : QString(); },
+                                active.revision, m.palette);
     toast_->set_toast(m.toast, m.palette);
     model_ = std::move(m);
 }
@@ -307,12 +320,7 @@ bool MainWindow::open_dropped(const QList<QUrl> &urls)
     OpenRequest request = open_request_for(first.toString(QUrl::FullyEncoded));
     // QUrl's own conversion keeps the bytes of a local name exactly.
     if (!request.refused && first.isLocalFile() && first.host().isEmpty()) request.path = first.toLocalFile();
-    if (request.refused) {
-        workspace_->report_refused_open(request.path);
-        return true;
-    }
-    workspace_->set_pending_open_path(request.path);
-    workspace_->open_file();
+    workspace_->request_open(request);
     return true;
 }
 

@@ -4,6 +4,10 @@
 // from the view model; the widget keeps only the animation's progress, keyed
 // by phase as the element it stands for: a new text in the same phase does not
 // replay the animation, a change of phase does.
+//
+// While work is under way the toast shows a spinning ring in place of the
+// check mark and a Cancel button after the text; only then does it take
+// clicks, and only the button's.
 #include "core/palette.h"
 #include "view/main_view_model.h"
 
@@ -40,6 +44,10 @@ public:
     // Shows, updates or hides the toast (nothing: hidden).
     void set_toast(const std::optional<ToastView> &toast, const Palette &palette);
 
+    bool shows_progress() const { return progress_; }
+    // The Cancel button, in the toast's coordinates; empty without progress.
+    QRect cancel_button_rect() const;
+
     // "toast-enter" or "toast-exit" while shown, empty while hidden.
     const QString &animation_key() const { return key_; }
     const QString &message() const { return message_; }
@@ -49,12 +57,21 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    void cancel_clicked();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     void place();
+    void paint_spinner(QPainter &p, const QRectF &box);
+    QSize button_size() const;
 
     QString message_;
     QString key_;
@@ -62,6 +79,10 @@ private:
     Palette palette_;
     QPixmap check_;
     QVariantAnimation animation_;
+    bool progress_ = false;
+    QVariantAnimation spin_; // the ring's angle while work is under way
+    bool hovered_ = false;
+    bool pressed_ = false;
 };
 
 } // namespace lumen

@@ -33,6 +33,8 @@ void MarkdownEditor::do_close_tab(TabId id)
     const int n = position_of(id);
     if (n < 0) return;
     const bool was_active = active_tab_ == id;
+    // A file still going in stops: its callbacks go with the tab.
+    end_loading(*tabs_[size_t(n)].doc);
     tabs_.erase(tabs_.begin() + n);
     if (tabs_.empty()) {
         active_tab_ = create_tab();

@@ -4,6 +4,9 @@
 
 #include "core/paths.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
+
 namespace lumen {
 
 bool MarkdownEditor::load_path(const QString &path)
@@ -34,15 +37,121 @@ std::optional<QString> MarkdownEditor::load_into_active(const QString &path)
 void MarkdownEditor::open_path(const QString &path)
 {
     for (const Tab &tab : tabs_) {
-        if (tab.doc->path && paths_equal(*tab.doc->path, path)) {
+        const TabDocument &doc = *tab.doc;
+        const bool same = (doc.path && paths_equal(*doc.path, path))
+                          || (doc.loading && !doc.path && paths_equal(doc.loading->path, path));
+        if (same) {
             active_tab_ = tab.id;
             notify();
             return;
         }
     }
-    active_tab_ = create_tab();
-    // On failure the new empty tab stays; the user learns why it is empty.
-    if (const auto reason = load_into_active(path)) report_failed_open(path, *reason);
+    const TabId from = active_tab_;
+    const TabId id = create_tab();
+    active_tab_ = id;
+    TabDocument &doc = *find_tab(id);
+    doc.loading = std::make_unique<TabLoading>();
+    doc.loading->path = path;
+    doc.loading->opened_from = from;
+    doc.loading->context = std::make_unique<QObject>();
+    const QString name = file_name_of(path);
+    doc.loading->work = begin_work(QStringLiteral("Opening %1\u2026").arg(name.isEmpty() ? path : name),
+                                   [this, id] { cancel_loading(id); });
+    notify();
+
+    // Reading and decoding 10 MB take a good part of a second.
+    QPointer<MarkdownEditor> weak(this);
+    QPointer<QObject> load(doc.loading->context.get());
+    run_in_background(services_.background, [weak, load, id, path]() -> Background::Continuation {
+        auto result = std::make_shared<std::variant<LoadedDocument, ReadError>>(read_document_file(path));
+        return [weak, load, id, result] {
+            if (weak && load) weak->on_file_read(id, std::move(*result));
+        };
+    });
+}
+
+void MarkdownEditor::on_file_read(TabId id, std::variant<LoadedDocument, ReadError> result)
+{
+    TabDocument *doc = find_tab(id);
+    if (!doc || !doc->loading) return;
+    if (auto *error = std::get_if<ReadError>(&result)) {
+        // The new empty tab stays; the user learns why it is empty.
+        const QString path = doc->loading->path;
+        end_loading(*doc);
+        notify();
+        report_failed_open(path, error->reason);
+        return;
+    }
+    auto &loaded = std::get<LoadedDocument>(result);
+    doc->content = loaded.decoded.text;
+    doc->touch();
+    doc->path = doc->loading->path;
+    doc->format = loaded.decoded.format;
+    doc->saved_bytes = std::move(loaded.bytes);
+    doc->disk = std::move(loaded.disk);
+    doc->saved_content = doc->content;
+    doc->input->begin_load();
+    notify();
+    load_step(id, std::make_shared<const QString>(doc->content), 0);
+}
+
+namespace {
+
+// Where the piece that starts at `from` ends: after a line break when there
+// is one in its second half, so lines mostly go in whole, and never between
+// the two halves of a surrogate pair.
+qsizetype piece_end(const QString &text, qsizetype from, qsizetype size)
+{
+    qsizetype end = std::min(text.size(), from + size);
+    if (end == text.size()) return end;
+    const qsizetype newline = text.lastIndexOf(u'\n', end - 1);
+    if (newline >= from + size / 2) return newline + 1;
+    if (text.at(end - 1).isHighSurrogate()) --end;
+    return end;
+}
+
+} // namespace
+
+void MarkdownEditor::load_step(TabId id, std::shared_ptr<const QString> text, qsizetype done)
+{
+    TabDocument *doc = find_tab(id);
+    if (!doc || !doc->loading) return;
+    // Pieces until the slice of time is used, then the event loop runs: the
+    // window stays responsive while a large file goes in.
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const qsizetype end = piece_end(*text, done, LOAD_PIECE);
+        doc->input->append_loaded(QStringView(*text).sliced(done, end - done));
+        done = end;
+    } while (done < text->size() && clock.elapsed() < LOAD_SLICE_MS);
+    if (done < text->size()) {
+        services_.timers->start(doc->loading->context.get(), 0, [this, id, text, done] { load_step(id, text, done); });
+        return;
+    }
+    doc->input->end_load();
+    end_loading(*doc);
+    notify();
+}
+
+void MarkdownEditor::end_loading(TabDocument &doc)
+{
+    if (!doc.loading) return;
+    end_work(doc.loading->work);
+    // deleteLater: the load's own callback may be running.
+    doc.loading->context.release()->deleteLater();
+    doc.loading.reset();
+}
+
+void MarkdownEditor::cancel_loading(TabId id)
+{
+    TabDocument *doc = find_tab(id);
+    if (!doc || !doc->loading) return;
+    const TabId from = doc->loading->opened_from;
+    end_loading(*doc);
+    // As if it had never been opened: no tab, and the one before active again.
+    do_close_tab(id);
+    if (find_tab(from)) activate_tab(from);
 }
 
 void MarkdownEditor::report_failed_open(const QString &path, const QString &reason)

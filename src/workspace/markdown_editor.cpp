@@ -184,13 +184,6 @@ void MarkdownEditor::cancel_pending_task()
     if (pending_task_) pending_task_.release()->deleteLater();
 }
 
-std::shared_ptr<OutputRun> MarkdownEditor::begin_output_run()
-{
-    if (output_run_) output_run_->superseded = true;
-    output_run_ = std::make_shared<OutputRun>();
-    return output_run_;
-}
-
 void MarkdownEditor::schedule_poll()
 {
     services_.timers->start(poller_.get(), OPEN_QUEUE_POLL_MS, [this] {
@@ -199,8 +192,25 @@ void MarkdownEditor::schedule_poll()
     });
 }
 
+void MarkdownEditor::request_open(const OpenRequest &request)
+{
+    if (services_.dialogs && services_.dialogs->showing()) {
+        queue_.append(request);
+        return;
+    }
+    if (request.refused) {
+        report_refused_open(request.path);
+        return;
+    }
+    pending_open_path_ = request.path;
+    open_file();
+}
+
 void MarkdownEditor::poll_open_queue()
 {
+    // A panel or prompt on screen has the user's attention, and opening a
+    // document now would drop its task: the documents wait until it is gone.
+    if (services_.dialogs && services_.dialogs->showing()) return;
     auto request = queue_.take_last();
     if (!request) {
         if (!startup_queue_drained_) {

@@ -4,6 +4,7 @@
 // All of it lives on the UI thread; the view re-renders on changed().
 #include "core/keystroke.h"
 #include "core/open_url.h"
+#include "workspace/document_file.h"
 #include "workspace/services.h"
 #include "workspace/tab_document.h"
 
@@ -18,9 +19,14 @@ namespace lumen {
 struct SaveSnapshot;
 
 // An export or copy whose document is being built or rendered. A newer one
-// supersedes it: it then writes and copies nothing.
+// supersedes it, and the user may cancel it: it then writes and copies
+// nothing, and whatever still works for it is told to stop.
 struct OutputRun {
-    bool superseded = false;
+    bool stopped = false;
+    WorkId work = 0;
+    // Run once when the run stops (a renderer dropping its job).
+    std::vector<std::function<void()>> on_stop;
+    void stop();
 };
 
 struct Tab {
@@ -68,6 +74,11 @@ public:
     static bool is_tab_shortcut(const Keystroke &key);
 
     // --- files ---------------------------------------------------------------
+    // Opening a file hands its text to the new tab's input in pieces of about
+    // this many characters, as many as fit in LOAD_SLICE_MS, then lets the
+    // event loop run before the next.
+    static constexpr qsizetype LOAD_PIECE = 32 * 1024;
+    static constexpr int LOAD_SLICE_MS = 12;
     static constexpr const char *UNTITLED_FILE_NAME = "untitled.md";
     bool load_path(const QString &path);
     void open_file();
@@ -81,6 +92,10 @@ public:
     // The open-failure toast, for a path that could not be read and for a
     // file URL of another machine.
     void report_failed_open(const QString &path, const QString &reason);
+    // A document dropped onto the window: opened now, or, while one of our
+    // panels or prompts is on screen, queued until it has gone, as documents
+    // handed over by another launch are.
+    void request_open(const OpenRequest &request);
     void report_refused_open(const QString &url);
 
     // --- closing and quitting ------------------------------------------------
@@ -101,6 +116,22 @@ public:
     // it. A new toast replaces the old one and its timer. The timer has its own
     // slot, so a later panel or prompt never leaves a toast stuck on screen.
     void show_toast(const QString &message, int hold_ms);
+
+    // --- long work -----------------------------------------------------------
+    // Work that outlasts PROGRESS_DELAY_MS shows a progress toast with its
+    // message and a Cancel button until it ends; quicker work shows nothing.
+    static constexpr int PROGRESS_DELAY_MS = 400;
+    // `cancel` runs when the user cancels the work while its toast shows; it
+    // must undo whatever the work did so far. The work ends with it.
+    WorkId begin_work(const QString &message, std::function<void()> cancel);
+    // Done or abandoned; its toast, if any, goes. Unknown ids are ignored.
+    void end_work(WorkId id);
+    // The Cancel button and Esc: cancels the work whose toast shows. False
+    // when none shows.
+    bool cancel_shown_work();
+    // The shown work's message; nothing while no progress toast shows.
+    std::optional<QString> progress_message() const;
+    bool is_working(WorkId id) const;
 
     // --- modes ---------------------------------------------------------------
     void toggle_preview_mode();
@@ -126,9 +157,12 @@ public:
     void cancel_pending_task();
 
     // --- exports and copies ------------------------------------------------
-    // Starts an export's or copy's work, superseding the one still under way.
-    // The run outlives the workspace: a chosen file is still written.
-    std::shared_ptr<OutputRun> begin_output_run();
+    // Starts an export's or copy's work, superseding the one still under way,
+    // with `progress_message` for its progress toast. The run outlives the
+    // workspace: a chosen file is still written.
+    std::shared_ptr<OutputRun> begin_output_run(const QString &progress_message);
+    // The run's work is done (written, copied or failed): its toast goes.
+    void finish_output_run(const OutputRun &run);
 
     const Services &services() const { return services_; }
 
@@ -150,6 +184,11 @@ private:
     void schedule_poll();
     void open_path(const QString &path);
     std::optional<QString> load_into_active(const QString &path);
+    // The steps of opening a file into a new tab; see TabLoading.
+    void on_file_read(TabId id, std::variant<LoadedDocument, ReadError> result);
+    void load_step(TabId id, std::shared_ptr<const QString> text, qsizetype done);
+    void end_loading(TabDocument &doc);
+    void cancel_loading(TabId id);
     void attach_input(TabId id, TabDocument &doc);
     void save_through_panel(const QString &start_dir, const QString &suggested_name);
     // Writes and reports a failure; on success, the file as written.
@@ -179,6 +218,16 @@ private:
     std::unique_ptr<QObject> pending_task_;
     std::shared_ptr<OutputRun> output_run_;
     std::unique_ptr<QObject> toast_timer_;
+    struct Work {
+        WorkId id;
+        QString message;
+        std::function<void()> cancel;
+        bool shown = false;
+        std::unique_ptr<QObject> timer; // its delay; gone with the work
+    };
+    std::vector<Work> works_;
+    WorkId next_work_id_ = 1;
+    const Work *shown_work() const;
     std::unique_ptr<QObject> poller_;
     // Set once the quit sequence has its answers, so that the window may close
     // with tabs the user chose not to save.

@@ -79,6 +79,8 @@ void MarkdownEditor::write_checked(QObject *task, const QString &path, const Sav
 void MarkdownEditor::save_file()
 {
     TabDocument &doc = active_document();
+    // Its file is what it holds: nothing to save until it is all in.
+    if (doc.is_loading()) return;
     if (!doc.path) {
         save_through_panel(default_save_dir(), QString::fromLatin1(UNTITLED_FILE_NAME));
         return;
@@ -101,6 +103,7 @@ void MarkdownEditor::save_file()
 void MarkdownEditor::save_file_as()
 {
     const TabDocument &doc = active_document();
+    if (doc.is_loading()) return;
     const QString current = doc.path.value_or(QString());
     const QString dir = parent_dir_of(current);
     const QString name = file_name_of(current);

@@ -32,6 +32,8 @@ public:
                                   const QString &suggested_name, PathCallback done) = 0;
     // A warning-level prompt; nothing when it goes away without an answer.
     virtual void ask(QObject *context, const Prompt &prompt, AnswerCallback done) = 0;
+    // Whether one of these panels or prompts is on screen now.
+    virtual bool showing() const = 0;
 };
 
 class Timers {

@@ -14,6 +14,8 @@ quint64 TabDocument::new_revision()
 
 QString TabDocument::display_name() const
 {
+    // A file being opened is named from the start.
+    if (!path && loading) return lumen::display_name(loading->path);
     return lumen::display_name(path.value_or(QString()));
 }
 

@@ -12,6 +12,17 @@
 namespace lumen {
 
 using TabId = quint64;
+using WorkId = quint64;
+
+// A file going into a new tab: read and decoded in the background, then
+// handed to the input piece by piece so the window never stalls for long.
+struct TabLoading {
+    QString path;
+    WorkId work = 0;
+    TabId opened_from = 0; // the tab that was active; a cancelled open goes back to it
+    // Every callback of the load is bound to it: deleting it stops the load.
+    std::unique_ptr<QObject> context;
+};
 
 // One open document. `content` follows the text input; `saved_content` is the
 // text as last loaded or written. Both hold the editor's form of the text (LF
@@ -33,9 +44,14 @@ struct TabDocument {
     // no file yet. A save compares it with the disk before replacing the file.
     std::optional<DiskState> disk;
     std::unique_ptr<TextInput> input;
+    // Set while the tab's file goes in. The tab then takes no edits, holds
+    // the whole text in `content` and `saved_content` (so it is clean, and
+    // nothing saves or recovers it) and is usable once this is gone.
+    std::unique_ptr<TabLoading> loading;
 
     // A saved or loaded text shares its data with `content` until the next
     // edit, so the usual answer costs no comparison of the whole text.
+    bool is_loading() const { return loading != nullptr; }
     bool is_dirty() const { return !content.isSharedWith(saved_content) && content != saved_content; }
     void touch() { revision = new_revision(); }
     static quint64 new_revision();

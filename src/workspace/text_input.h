@@ -25,6 +25,15 @@ public:
     virtual bool apply_change(QString &text) const { return replace_if_different(text, this->text()); }
     // Shows a new document: replaces everything and starts a fresh undo history.
     virtual void set_text(const QString &text) = 0;
+    // Shows a new document in steps, for a text too large to go in at once
+    // without the window stalling. begin_load() empties the input; each
+    // append_loaded() adds the next piece at the end, keeping no undo
+    // history; end_load() starts a fresh history with the cursor at the
+    // start. None of them reports text_changed(): the listener holds the
+    // whole text already.
+    virtual void begin_load() = 0;
+    virtual void append_loaded(QStringView piece) = 0;
+    virtual void end_load() = 0;
     // An edit made by a command: one undo step, applied as the smallest
     // change, then the cursor goes to `cursor_after` (a position in `text`).
     virtual void replace_text(const QString &text, TextPosition cursor_after) = 0;

@@ -35,6 +35,7 @@ bool is_redo_chord(const Keystroke &key) { return key.cmd && key.key == u"r"; }
 void MarkdownEditor::handle_vim_keystroke(const QString &key, bool shift, bool control)
 {
     TabDocument &doc = active_document();
+    if (doc.is_loading()) return; // its text is still going in
     const std::optional<ParsedCommand> parsed = doc.vim_state.handle_keystroke(key, shift, control);
     if (!parsed) return;
     TextInputVimHost host(*doc.input, doc.content);
@@ -49,7 +50,7 @@ void MarkdownEditor::handle_vim_keystroke(const QString &key, bool shift, bool c
 bool MarkdownEditor::claims_modal_key(const Keystroke &key) const
 {
     const VimState &vim = active_document().vim_state;
-    if (!vim.enabled) return false;
+    if (!vim.enabled || active_document().is_loading()) return false;
     if (vim.mode == VimMode::Insert) return !key.cmd && key.key == u"escape";
     return !key.cmd || is_redo_chord(key);
 }

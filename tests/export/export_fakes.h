@@ -5,6 +5,7 @@
 #include "export/pdf_renderer.h"
 
 #include <deque>
+#include <vector>
 
 namespace lumen::test {
 
@@ -14,10 +15,17 @@ public:
         QByteArray document;
         QString source_dir;
         Done done;
+        Ticket ticket = 0;
     };
-    void render(const QByteArray &document, const QString &source_dir, Done done) override
+    Ticket render(const QByteArray &document, const QString &source_dir, Done done) override
     {
-        requests.push_back({document, source_dir, std::move(done)});
+        requests.push_back({document, source_dir, std::move(done), ++last_ticket});
+        return last_ticket;
+    }
+    void cancel(Ticket ticket) override
+    {
+        const auto n = std::erase_if(requests, [ticket](const Request &r) { return r.ticket == ticket; });
+        if (n) cancelled.push_back(ticket);
     }
     // Answers the oldest request.
     void finish(const Result &result)
@@ -27,6 +35,8 @@ public:
         r.done(result);
     }
     std::deque<Request> requests;
+    std::vector<Ticket> cancelled; // renders dropped before they finished
+    Ticket last_ticket = 0;
 };
 
 class FakeClipboard : public Clipboard {

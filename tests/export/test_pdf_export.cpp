@@ -1,11 +1,13 @@
 // The PDF export with the real renderer (Qt WebEngine, off screen): one page
 // of the right size, the bundled fonts, local-only loading, and the errors.
+#include "core/markdown/html_document.h"
 #include "export/pdf_export.h"
 #include "export/web_pdf_renderer.h"
 #include "pdf_tools.h"
 #include "wait_until.h"
 #include "workspace/fs_fixtures.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -65,6 +67,47 @@ private slots:
         QVERIFY(!renderer.started());
         QVERIFY(!export_pdf_file(renderer, "# Hi\n", out("lazy.pdf")).error);
         QVERIFY(renderer.started());
+    }
+
+    // A cancelled render never answers; the renderer carries on with the
+    // next one, on a fresh page when the cancelled one was running.
+    void cancelled_renders_data()
+    {
+        QTest::addColumn<int>("wait_ms"); // before cancelling, -1: while it waits its turn
+        QTest::newRow("running, at once") << 0;
+        QTest::newRow("running, laid out by now") << 1500;
+        QTest::newRow("waiting its turn") << -1;
+    }
+    void cancelled_renders()
+    {
+        QFETCH(int, wait_ms);
+        WebEnginePdfRenderer renderer;
+        int cancelled_answers = 0;
+        std::optional<PdfRenderer::Result> first, last;
+        const QByteArray big = markdown_to_html_doc(paragraphs(3000));
+        const QByteArray small = markdown_to_html_doc("# After\n");
+        PdfRenderer::Ticket victim;
+        if (wait_ms < 0) {
+            renderer.render(small, {}, [&](PdfRenderer::Result r) { first = r; });
+            victim = renderer.render(big, {}, [&](PdfRenderer::Result) { ++cancelled_answers; });
+        } else {
+            victim = renderer.render(big, {}, [&](PdfRenderer::Result) { ++cancelled_answers; });
+            QElapsedTimer clock;
+            clock.start();
+            wait_until([&] { return clock.elapsed() >= wait_ms; });
+        }
+        renderer.cancel(victim);
+        renderer.render(small, {}, [&](PdfRenderer::Result r) { last = r; });
+        wait_until([&] { return last.has_value(); });
+        QVERIFY(last);
+        QCOMPARE(last->error, QString());
+        QVERIFY(last->pdf.startsWith("%PDF"));
+        if (wait_ms < 0) QVERIFY(first && first->error.isEmpty());
+        QElapsedTimer clock;
+        clock.start();
+        wait_until([&] { return clock.elapsed() >= 200; });
+        QCOMPARE(cancelled_answers, 0);
+        renderer.cancel(victim); // finished or unknown tickets are ignored
     }
 
     void empty_document_is_one_a4_page()

@@ -145,8 +145,10 @@ private slots:
         } else if (action == "open from queue") {
             a.hand_over({file});
             QTRY_COMPARE(a.workspace().tabs().size(), size_t(2));
+            QVERIFY(a.wait_loaded()); // a tab takes typing once its file is in
         } else if (action == "drop") {
             QVERIFY(a.window()->open_dropped({QUrl::fromLocalFile(file)}));
+            QVERIFY(a.wait_loaded());
         } else if (action == "save panel escape") {
             a.queue_key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
             QFileDialog *panel = nullptr;

@@ -299,6 +299,7 @@ private slots:
         a.keys(path);
         a.key(Qt::Key_Return);
         QTRY_COMPARE(a.tab_labels(), (QStringList{"Untitled", "chosen.md"}));
+        QVERIFY(a.wait_loaded());
         QCOMPARE(a.doc().content, QString("# chosen\n"));
     }
 

@@ -1,5 +1,7 @@
 #include "support/app_window.h"
 
+#include <QElapsedTimer>
+
 #include "editor/code_editor.h"
 #include "view/main_window.h"
 #include "view/tab_bar.h"
@@ -149,11 +151,25 @@ void AppWindow::open_into_new_tab(const QString &path)
     if (!fake_dialogs_) {
         workspace().set_pending_open_path(path);
         workspace().open_file();
-        return;
+    } else {
+        key(Qt::Key_O, Qt::ControlModifier);
+        if (fake_dialogs_->has_request() && fake_dialogs_->front().kind == test::FakeDialogs::Request::Open)
+            fake_dialogs_->answer_path(path);
     }
-    key(Qt::Key_O, Qt::ControlModifier);
-    if (fake_dialogs_->has_request() && fake_dialogs_->front().kind == test::FakeDialogs::Request::Open)
-        fake_dialogs_->answer_path(path);
+    wait_loaded();
+}
+
+bool AppWindow::wait_loaded() const
+{
+    // The file is read in the background and goes in over a few turns of
+    // the event loop, as the user sees it.
+    QElapsedTimer clock;
+    clock.start();
+    while (doc().is_loading() && clock.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (fake_timers_) fake_timers_->advance(0);
+    }
+    return !doc().is_loading();
 }
 
 } // namespace lumen::test

@@ -73,7 +73,10 @@ public:
     // Opens `path` into a new tab through File > Open's key: the panel is
     // answered with the path when the dialogs are fakes, else the path is
     // handed over the way a chosen one is.
+    // It returns once the file is all in (or could not be read).
     void open_into_new_tab(const QString &path);
+    // Until the active tab's file is all in; false if it never was.
+    bool wait_loaded() const;
 
     test::FakeDialogs *dialogs() { return fake_dialogs_.get(); }
     test::FakeTimers *timers() { return fake_timers_.get(); }

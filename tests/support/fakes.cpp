@@ -14,6 +14,31 @@ void FakeInput::set_text(const QString &text)
     emit text_changed();
 }
 
+void FakeInput::begin_load()
+{
+    text_.clear();
+    undo_.clear();
+    redo_.clear();
+    cursor_ = {};
+    pieces.clear();
+    loading = true;
+}
+
+void FakeInput::append_loaded(QStringView piece)
+{
+    Q_ASSERT(loading);
+    text_ += piece;
+    pieces.push_back(piece.size());
+}
+
+void FakeInput::end_load()
+{
+    loading = false;
+    undo_.clear();
+    redo_.clear();
+    cursor_ = {};
+}
+
 void FakeInput::replace_text(const QString &text, TextPosition cursor_after)
 {
     undo_.push_back({text_, cursor_});
@@ -67,6 +92,11 @@ void FakeDialogs::choose_save_path(QObject *context, const QString &start_dir,
 void FakeDialogs::ask(QObject *context, const Prompt &prompt, AnswerCallback done)
 {
     requests.push_back({Request::Ask, context, {}, {}, prompt, {}, std::move(done)});
+}
+
+bool FakeDialogs::showing() const
+{
+    return std::any_of(requests.begin(), requests.end(), [](const Request &r) { return !r.context.isNull(); });
 }
 
 void FakeDialogs::answer_path(std::optional<QString> path)

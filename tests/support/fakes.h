@@ -15,6 +15,9 @@ class FakeInput : public TextInput {
 public:
     QString text() const override { return text_; }
     void set_text(const QString &text) override;
+    void begin_load() override;
+    void append_loaded(QStringView piece) override;
+    void end_load() override;
     void replace_text(const QString &text, TextPosition cursor_after) override;
     TextPosition cursor() const override { return cursor_; }
     void set_cursor(TextPosition p) override;
@@ -26,6 +29,8 @@ public:
     void type(const QString &text);
 
     bool focused = false;
+    bool loading = false;
+    std::vector<qsizetype> pieces; // the sizes of the last load's pieces
 
 private:
     // A history step keeps the cursor too, so undo puts it back on a real
@@ -62,6 +67,8 @@ public:
     void choose_save_path(QObject *context, const QString &start_dir, const QString &suggested_name,
                           PathCallback done) override;
     void ask(QObject *context, const Prompt &prompt, AnswerCallback done) override;
+    // A request stays on screen until answered or until its task goes.
+    bool showing() const override;
 
     bool has_request() const { return !requests.empty(); }
     Request &front() { return requests.front(); }

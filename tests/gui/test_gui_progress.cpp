@@ -1,0 +1,96 @@
+// The progress toast in the window: its Cancel button and Esc cancel the work
+// while it shows; Esc keeps its other meanings otherwise.
+#include "core/vim/vim_state.h"
+#include "support/app_window.h"
+#include "view/main_window.h"
+#include "view/toast.h"
+#include "workspace/markdown_editor.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace lumen;
+using namespace lumen::test;
+
+namespace {
+QString write_file(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write fixture");
+    return path;
+}
+} // namespace
+
+class TestGuiProgress : public QObject {
+    Q_OBJECT
+private slots:
+    void cancelling_an_open_from_the_window_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("vim_insert"); // Esc would leave Insert mode otherwise
+        QTest::newRow("Esc") << "esc" << false;
+        QTest::newRow("Esc in modal Insert mode") << "esc" << true;
+        QTest::newRow("Cancel button") << "button" << false;
+    }
+    void cancelling_an_open_from_the_window()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, vim_insert);
+        QTemporaryDir dir;
+        // Larger than one slice of pieces: under virtual time the rest waits
+        // for the test, so the open is still under way whenever it looks.
+        const QString path = write_file(dir, "slow.md", QByteArray("# Slow\n\nSome text.\n").repeated(200000));
+        AppWindow a(AppWindow::AnswerDialogs | AppWindow::VirtualTime);
+        QVERIFY(a.wait_active());
+        if (vim_insert) {
+            a.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+            a.keys("i");
+            QCOMPARE(a.doc().vim_state.mode, VimMode::Insert);
+        }
+        const TabId before = a.workspace().active_tab();
+
+        // The open as File > Open starts it.
+        a.workspace().set_pending_open_path(path);
+        a.workspace().open_file();
+        a.timers()->advance(MarkdownEditor::PROGRESS_DELAY_MS);
+        Toast *toast = a.window()->toast();
+        QTRY_VERIFY(toast->isVisible());
+        QVERIFY(toast->shows_progress());
+        QCOMPARE(toast->message(), QString("Opening slow.md\u2026"));
+        QCOMPARE(a.tab_labels().size(), 2);
+        // Where a user's hand gets to it: in place once it has slid in.
+        QTRY_COMPARE(toast->frame().top, qreal(Toast::TOP));
+
+        if (how == u"esc") a.key(Qt::Key_Escape);
+        else a.click(toast, toast->cancel_button_rect().center());
+        QCOMPARE(a.tab_labels().size(), 1);
+        QCOMPARE(a.workspace().active_tab(), before);
+        QVERIFY(!toast->isVisible());
+        if (vim_insert) QCOMPARE(a.doc().vim_state.mode, VimMode::Insert);
+        // The read, done by now or soon, opens nothing.
+        QTest::qWait(50);
+        a.timers()->advance(1000);
+        QCOMPARE(a.tab_labels().size(), 1);
+    }
+
+    // Without a progress toast Esc is what it always was, and a completion
+    // toast takes no clicks.
+    void esc_without_progress_keeps_its_meaning()
+    {
+        AppWindow a(AppWindow::AnswerDialogs | AppWindow::VirtualTime);
+        QVERIFY(a.wait_active());
+        a.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        a.keys("i");
+        a.workspace().show_toast("Saved!", MarkdownEditor::TOAST_HOLD_MS);
+        QTRY_VERIFY(a.window()->toast()->isVisible());
+        QVERIFY(!a.window()->toast()->shows_progress());
+        QVERIFY(a.window()->toast()->testAttribute(Qt::WA_TransparentForMouseEvents));
+        a.key(Qt::Key_Escape);
+        QCOMPARE(a.doc().vim_state.mode, VimMode::Normal);
+        QCOMPARE(a.toast(), QString("Saved!"));
+    }
+};
+
+QTEST_MAIN(TestGuiProgress)
+#include "test_gui_progress.moc"

@@ -1,0 +1,250 @@
+// Opening a file into a new tab in steps: the text that arrives, the tab while
+// its text goes in, and what closing, quitting or cancelling does meanwhile;
+// documents dropped or handed over while a panel or prompt is on screen.
+#include "support/fakes.h"
+#include "support/workspace_helpers.h"
+#include "workspace/markdown_editor.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+using namespace lumen;
+using namespace lumen::test;
+
+namespace {
+
+QString write_file(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write fixture");
+    return path;
+}
+
+// A document several pieces long whose piece boundaries fall in awkward
+// places: inside a line longer than a piece, next to surrogate pairs and
+// multi-byte characters, on blank lines.
+QByteArray awkward_document()
+{
+    QString text;
+    const qsizetype piece = MarkdownEditor::LOAD_PIECE;
+    text += QString(piece + 17, u'x') + u'\n';              // one line longer than a piece
+    while (text.size() < 2 * piece) text += QStringLiteral("\U0001F600\u00E9 caf\u00E9\n"); // pairs everywhere
+    text += QString(piece - 1, u'y');                       // a pair across the next boundary
+    text += QStringLiteral("\U0001F600\n\n\n# end\n");
+    while (text.size() < 4 * piece) text += QStringLiteral("- item \u4E2D\u6587\n");
+    text += QStringLiteral("no final line break");
+    return text.toUtf8();
+}
+
+// An input that takes a while per piece, as a real editor does, so that a
+// load always needs several turns of the event loop.
+class SlowInput : public FakeInput {
+public:
+    void append_loaded(QStringView piece) override
+    {
+        QThread::msleep(MarkdownEditor::LOAD_SLICE_MS + 1);
+        FakeInput::append_loaded(piece);
+    }
+};
+class SlowInputFactory : public TextInputFactory {
+public:
+    std::unique_ptr<TextInput> create_input() override { return std::make_unique<SlowInput>(); }
+};
+
+} // namespace
+
+class TestWorkspaceLoading : public QObject {
+    Q_OBJECT
+private slots:
+    void a_chunked_open_delivers_exactly_the_files_text()
+    {
+        QTemporaryDir dir;
+        const QByteArray bytes = awkward_document();
+        const QString path = write_file(dir, "big.md", bytes);
+        FakeServices fx;
+        MarkdownEditor w(fx.services());
+        open_into_new_tab(w, path);
+
+        TabDocument &doc = w.active_document();
+        auto *input = fake_input(doc.input.get());
+        int turns = 0;
+        while (doc.is_loading() && turns < 10000) {
+            fx.timers.advance(0);
+            ++turns;
+        }
+        QVERIFY(!doc.is_loading());
+        const QString expected = QString::fromUtf8(bytes);
+        QCOMPARE(input->text().size(), expected.size());
+        QVERIFY(input->text() == expected);
+        QVERIFY(doc.content == expected);
+        QVERIFY(!doc.is_dirty());
+        QCOMPARE(doc.display_name(), QString("big.md"));
+        QVERIFY(input->pieces.size() > 3);
+        // No piece ends between the two halves of a character.
+        qsizetype at = 0;
+        for (qsizetype size : input->pieces) {
+            at += size;
+            QVERIFY(size > 0);
+            QVERIFY2(!expected.at(at - 1).isHighSurrogate(), qPrintable(QString::number(at)));
+        }
+        QCOMPARE(at, expected.size());
+    }
+
+    // While its text goes in, the tab is named, clean, and refuses to be
+    // saved or edited by modal commands; afterwards it is an ordinary tab.
+    void the_tab_while_loading()
+    {
+        QTemporaryDir dir;
+        const QByteArray bytes = awkward_document();
+        const QString path = write_file(dir, "big.md", bytes);
+        FakeServices fx;
+        SlowInputFactory slow;
+        Services services = fx.services();
+        services.inputs = &slow;
+        MarkdownEditor w(services);
+        open_into_new_tab(w, path);
+        TabDocument &doc = w.active_document();
+        QVERIFY(doc.is_loading());
+        QCOMPARE(doc.display_name(), QString("big.md"));
+        QVERIFY(!doc.is_dirty());
+
+        w.save_file();
+        w.save_file_as();
+        QVERIFY(!fx.dialogs.has_request());
+        w.toggle_vim_mode();
+        w.handle_vim_keystroke("x", false, false);
+        QVERIFY(doc.is_loading());
+        QVERIFY(!doc.is_dirty());
+
+        while (doc.is_loading()) fx.timers.advance(0);
+        QVERIFY(doc.input->text() == QString::fromUtf8(bytes));
+        w.handle_vim_keystroke("x", false, false);
+        QVERIFY(doc.is_dirty());
+        QCOMPARE(doc.content, QString::fromUtf8(bytes).mid(1));
+    }
+
+    void closing_or_cancelling_while_loading_data()
+    {
+        QTest::addColumn<bool>("text_arriving"); // false: still reading the file
+        QTest::addColumn<QString>("how");
+        for (bool arriving : {false, true}) {
+            const char *when = arriving ? "while the text goes in" : "while reading";
+            QTest::addRow("close the tab %s", when) << arriving << "close";
+            QTest::addRow("cancel %s", when) << arriving << "cancel";
+            QTest::addRow("quit %s", when) << arriving << "quit";
+            QTest::addRow("workspace gone %s", when) << arriving << "gone";
+        }
+    }
+    void closing_or_cancelling_while_loading()
+    {
+        QFETCH(bool, text_arriving);
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        const QString path = write_file(dir, "big.md", awkward_document());
+        FakeServices fx;
+        fx.background.hold = true;
+        SlowInputFactory slow;
+        Services services = fx.services();
+        services.inputs = &slow;
+        auto w = std::make_unique<MarkdownEditor>(services);
+        type(*w, "kept"); // the welcome tab, edited: it must stay as it is
+        const QString welcome = w->active_document().content;
+        open_into_new_tab(*w, path);
+        const TabId loading = w->active_tab();
+        fx.timers.advance(MarkdownEditor::PROGRESS_DELAY_MS);
+        QVERIFY(w->progress_message());
+        if (text_arriving) {
+            // The first slice of pieces goes in at once, the rest waits for
+            // the event loop.
+            fx.background.finish_next();
+            QVERIFY(w->active_document().is_loading());
+            QVERIFY(!fake_input(w->active_document().input.get())->text().isEmpty());
+        }
+
+        if (how == u"close") w->close_tab(loading);
+        if (how == u"cancel") QVERIFY(w->cancel_shown_work());
+        if (how == u"quit") {
+            w->quit_with_dirty_check();
+            QVERIFY(fx.dialogs.has_request()); // for the welcome tab's edits
+            fx.dialogs.answer(1);              // Don't Save
+            QCOMPARE(fx.host.quit_count, 1);
+        }
+        if (how == u"gone") w.reset();
+        // Whatever was under way comes back late and finds nothing to do.
+        while (fx.background.waiting()) fx.background.finish_next();
+        fx.timers.advance(10000);
+        if (!w || how == u"quit") return;
+
+        QCOMPARE(w->tabs().size(), size_t(1));
+        QVERIFY(!w->find_tab(loading));
+        QCOMPARE(w->active_document().content, welcome);
+        QVERIFY(!w->progress_message());
+        QCOMPARE(toast(*w), QString());
+    }
+
+    // Opening the same file again while it loads goes to its tab.
+    void opening_a_loading_file_again_activates_its_tab()
+    {
+        QTemporaryDir dir;
+        const QString path = write_file(dir, "a.md", "# A\n");
+        FakeServices fx;
+        fx.background.hold = true;
+        MarkdownEditor w(fx.services());
+        open_into_new_tab(w, path);
+        const TabId loading = w.active_tab();
+        w.activate_tab(0);
+        open_into_new_tab(w, dir.filePath("./a.md"));
+        QCOMPARE(w.active_tab(), loading);
+        QCOMPARE(w.tabs().size(), size_t(2));
+        QCOMPARE(fx.background.waiting(), 1);
+    }
+
+    // A file dropped or handed over while a panel or prompt is on screen
+    // waits until it has gone: opening it at once would drop the panel's
+    // task behind the user's back.
+    void documents_wait_for_panels_and_prompts_data()
+    {
+        QTest::addColumn<QString>("arrival");
+        QTest::addColumn<QString>("panel");
+        for (const char *arrival : {"drop", "hand-over"})
+            for (const char *panel : {"save panel", "open panel", "close prompt"})
+                QTest::addRow("%s during %s", arrival, panel) << arrival << panel;
+    }
+    void documents_wait_for_panels_and_prompts()
+    {
+        QFETCH(QString, arrival);
+        QFETCH(QString, panel);
+        QTemporaryDir dir;
+        const QString path = write_file(dir, "dropped.md", "# Dropped\n");
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        fx.timers.advance(MarkdownEditor::OPEN_QUEUE_POLL_MS); // start-up documents done
+        if (panel == u"save panel") w.save_file_as();
+        if (panel == u"open panel") w.open_file();
+        if (panel == u"close prompt") {
+            type(w, "edit");
+            w.close_tab(w.active_tab());
+        }
+        QVERIFY(fx.dialogs.showing());
+
+        if (arrival == u"drop") w.request_open(open_request_for(path));
+        else handle_open_urls({path}, queue);
+        fx.timers.advance(5 * MarkdownEditor::OPEN_QUEUE_POLL_MS);
+        QCOMPARE(w.tabs().size(), size_t(1));
+        QVERIFY(fx.dialogs.showing()); // its task is still there to answer
+
+        if (panel == u"close prompt") fx.dialogs.answer(2); // Cancel
+        else fx.dialogs.answer_path(std::nullopt);
+        QVERIFY(!fx.dialogs.showing());
+        fx.timers.advance(MarkdownEditor::OPEN_QUEUE_POLL_MS);
+        QCOMPARE(w.tabs().size(), size_t(2));
+        QCOMPARE(w.active_document().content, QString("# Dropped\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWorkspaceLoading)
+#include "test_workspace_loading.moc"
