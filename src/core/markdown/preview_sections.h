@@ -20,9 +20,12 @@
 // "]:", so a text without it has none), and carriage returns (the parser
 // ends lines at a lone one as well; sections count line feeds only).
 //
-// A section's blocks are cached under the exact text that was parsed for
-// them, with lines counted from the section's own start, so a section that
-// only moved (an edit above it added lines) is reused as it is.
+// An edit re-cuts the text only from the section before the first changed
+// byte to the first section start in the unchanged end; the sections after
+// it keep their blocks, whose lines count from the section's own start, so
+// a section that only moved (an edit above it added lines) is reused as it
+// is. Finding the changed bytes compares the text with the last one, which
+// is kept.
 #include "core/markdown/preview.h"
 
 #include <QByteArray>
@@ -64,13 +67,15 @@ private:
         std::shared_ptr<const void> kept;
         markdown::Document::LastBlock last;
     };
-    // `text` may point into the caller's buffer: it is copied only to be kept.
+    // `fresh` holds results by the text parsed, for this update only: keys
+    // point into the texts, which outlive it.
     const Entry &parse(const QByteArray &text, bool checked, const Palette &palette,
                        QHash<QByteArray, Entry> &fresh);
 
     Keep keep_;
     std::vector<Section> sections_;
-    QHash<QByteArray, Entry> cache_; // key: the text parsed, boundary line included
+    QByteArray text_; // the text of sections_
+    bool whole_ = false;
     Palette palette_;
     bool has_palette_ = false;
     int parses_ = 0;
