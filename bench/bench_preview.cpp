@@ -11,6 +11,7 @@
 #include "editor/markdown_highlighter.h"
 #include "view/main_window.h"
 #include "view/preview_renderer.h"
+#include "view/preview_renderer_sections.h"
 #include "view/preview_view.h"
 #include "workspace/markdown_editor.h"
 
@@ -188,12 +189,28 @@ LUMEN_BENCH_GROUP(preview_parse)
             render.push_back(time_ms([&] { blocks = render_preview(text, palette); }));
             thread.push_back(time_ms([&] { output = PreviewRenderer::render(string, palette); }));
         }
+        // The sectioned render of a text one keystroke away from the last:
+        // the render thread's share of a keystroke (UTF-8 conversion, finding
+        // the sections, parsing the changed one, joining the contents).
+        std::vector<double> edit;
+        {
+            SectionedRender sectioned;
+            QString typed = string;
+            sectioned.render(typed, palette);
+            const qsizetype middle = typed.indexOf(QStringLiteral("Some *emphasised*"), typed.size() / 2);
+            for (int i = 0; i < runs_for(size.bytes); ++i) {
+                typed.insert(middle, QChar(u'a' + i % 26));
+                PreviewContent content;
+                edit.push_back(time_ms([&] { content = sectioned.render(typed, palette); }));
+            }
+        }
         const double p = bench::percentiles(parse).p50, r = bench::percentiles(render).p50;
         const int n = runs_for(size.bytes);
         bench::report(QStringLiteral("parse_ms_%1").arg(size.name), p, "ms", n);
         bench::report(QStringLiteral("render_preview_ms_%1").arg(size.name), r, "ms", n);
         bench::report(QStringLiteral("render_preview_ratio_%1").arg(size.name), r / p, "x", 0);
         bench::report(QStringLiteral("preview_thread_ms_%1").arg(size.name), bench::percentiles(thread).p50, "ms", n);
+        bench::report(QStringLiteral("preview_thread_edit_ms_%1").arg(size.name), bench::percentiles(edit).p50, "ms", n);
     }
 }
 

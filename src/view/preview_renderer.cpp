@@ -1,5 +1,7 @@
 #include "view/preview_renderer.h"
 
+#include "view/preview_renderer_sections.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -29,7 +31,15 @@ void lower_render_thread_priority()
 
 } // namespace
 
-PreviewRenderer::PreviewRenderer(QObject *parent) : PreviewRenderer(&PreviewRenderer::render, parent) {}
+PreviewRenderer::PreviewRenderer(QObject *parent) : PreviewRenderer(sectioned(), parent) {}
+
+PreviewRenderer::RenderFn PreviewRenderer::sectioned()
+{
+    auto state = std::make_shared<SectionedRender>();
+    return [state](QString text, const Palette &palette) {
+        return Output{state->render(std::move(text), palette), nullptr};
+    };
+}
 
 PreviewRenderer::PreviewRenderer(RenderFn render, QObject *parent, Timers *timers, Clock clock)
     : QObject(parent), render_(std::move(render)), timers_(timers ? timers : &qt_timers_), clock_(std::move(clock))

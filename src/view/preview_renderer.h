@@ -43,7 +43,8 @@ public:
     // quiet period after it.
     using Clock = std::function<qint64()>;
 
-    // The default renders with render_preview and compile_preview.
+    // The default renders section by section (SectionedRender), keeping the
+    // sections of the last text between renders.
     explicit PreviewRenderer(QObject *parent = nullptr);
     // `timers` and `clock` run the quiet period (null: Qt's timers and the
     // steady clock); tests pass virtual time.
@@ -67,9 +68,12 @@ public:
     // long enough to free that the UI thread should not.
     void dispose(std::shared_ptr<PreviewContent> content);
 
-    // Lets go of `text` as soon as it has its own copy: the editor changes
-    // the text in place while nothing else holds it.
+    // A whole render with render_preview and compile_preview, keeping
+    // nothing. Lets go of `text` as soon as it has its own copy: the editor
+    // changes the text in place while nothing else holds it.
     static Output render(QString text, const Palette &palette);
+    // A render function that keeps sections between calls.
+    static RenderFn sectioned();
 
 signals:
     // The content of the latest requested text. Delivered on the UI thread.

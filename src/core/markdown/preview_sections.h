@@ -1,0 +1,84 @@
+#pragma once
+// The preview of a document kept section by section, so that an edit
+// re-parses only the sections whose text it changed. The blocks always equal
+// render_preview() of the whole text, source lines included.
+//
+// Where a section may start: a line at column 0 that is an ATX heading, or
+// a thematic break after a blank line. Whether it really starts afresh
+// there is not guessed: the section before it is parsed together with that
+// one line, and the boundary holds only when the line came out as a
+// top-level heading or break of its own. Every block before it has then
+// closed (a fence or HTML block still open would have swallowed the line),
+// block structure never looks further ahead than the next line (setext
+// underlines, table delimiter rows: neither can follow a heading or break
+// line), and after a one-line leaf block at the top level a parse is in
+// the same state as at the start of a document. When the check fails the
+// section grows to the next possible start and is checked again.
+//
+// Two things reach across sections and make the text render whole: link
+// reference definitions, which apply document-wide (every one contains
+// "]:", so a text without it has none), and carriage returns (the parser
+// ends lines at a lone one as well; sections count line feeds only).
+//
+// An edit re-cuts the text only from the section before the first changed
+// byte to the first section start in the unchanged end; the sections after
+// it keep their blocks, whose lines count from the section's own start, so
+// a section that only moved (an edit above it added lines) is reused as it
+// is. Finding the changed bytes compares the text with the last one, which
+// is kept.
+#include "core/markdown/preview.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace lumen {
+
+class PreviewSections {
+public:
+    // What a section keeps of its blocks, whose lines count from the
+    // section's first line as 1: by default the blocks themselves, as a
+    // std::vector<PreviewBlock>. Called on the thread that runs update().
+    using Keep = std::function<std::shared_ptr<const void>(std::vector<PreviewBlock> &&blocks)>;
+
+    explicit PreviewSections(Keep keep = {});
+
+    struct Section {
+        int first_line = 1;   // in the document, 1-based
+        qsizetype begin = 0;  // byte offsets into the text
+        qsizetype end = 0;
+        std::shared_ptr<const void> kept; // never null after update()
+    };
+
+    // Renders `utf8`, parsing only sections not seen in the previous text.
+    void update(const QByteArray &utf8, const Palette &palette);
+
+    const std::vector<Section> &sections() const { return sections_; }
+    // Every section's blocks, with document lines; with the default Keep only.
+    std::vector<PreviewBlock> blocks() const;
+    // How many parses the last update() ran (a grown section counts each try).
+    int parses() const { return parses_; }
+
+private:
+    struct Entry {
+        bool starts_fresh = false; // the line after the section began a top-level block
+        std::shared_ptr<const void> kept;
+        markdown::Document::LastBlock last;
+    };
+    // `fresh` holds results by the text parsed, for this update only: keys
+    // point into the texts, which outlive it.
+    const Entry &parse(const QByteArray &text, bool checked, const Palette &palette,
+                       QHash<QByteArray, Entry> &fresh);
+
+    Keep keep_;
+    std::vector<Section> sections_;
+    QByteArray text_; // the text of sections_
+    bool whole_ = false;
+    Palette palette_;
+    bool has_palette_ = false;
+    int parses_ = 0;
+};
+
+} // namespace lumen
