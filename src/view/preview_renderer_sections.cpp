@@ -1,12 +1,16 @@
 #include "view/preview_renderer_sections.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace lumen {
 
-PreviewContent join_preview(const std::vector<ContentPart> &parts, const Palette &palette)
+PreviewContent join_preview(const std::vector<ContentPart> &parts, const Palette &palette, PreviewContent storage)
 {
-    PreviewContent out;
+    PreviewContent out = std::move(storage);
+    out.text.resize(0); // keeps its buffer, unlike clear()
+    out.spans.clear(), out.styles.clear(), out.cells.clear(), out.tables.clear(), out.alignments.clear();
+    out.pieces.clear();
     out.palette = palette;
     size_t text = 0, spans = 0, cells = 0, tables = 0, alignments = 0, pieces = 0;
     for (const ContentPart &part : parts) {
@@ -73,7 +77,7 @@ PreviewContent SectionedRender::render(QString text, const Palette &palette)
     parts.reserve(sections_.sections().size());
     for (const PreviewSections::Section &s : sections_.sections())
         parts.push_back({static_cast<const PreviewContent *>(s.kept.get()), s.first_line - 1});
-    return join_preview(parts, palette);
+    return join_preview(parts, palette, std::exchange(spare_, PreviewContent{}));
 }
 
 } // namespace lumen
