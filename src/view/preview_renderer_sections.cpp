@@ -63,7 +63,13 @@ PreviewContent join_preview(const std::vector<ContentPart> &parts, const Palette
 SectionedRender::SectionedRender()
     : sections_([](std::vector<PreviewBlock> &&blocks) -> std::shared_ptr<const void> {
           // The palette only colours spans; join_preview sets the content's own.
-          return std::make_shared<const PreviewContent>(compile_preview(blocks, Palette{}));
+          auto content = std::make_shared<PreviewContent>(compile_preview(blocks, Palette{}));
+          // Kept until the section changes: without the room left for growth.
+          content->spans.shrink_to_fit();
+          content->pieces.shrink_to_fit();
+          content->styles.shrink_to_fit();
+          content->cells.shrink_to_fit();
+          return std::shared_ptr<const PreviewContent>(std::move(content));
       })
 {
 }
