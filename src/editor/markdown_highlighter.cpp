@@ -6,6 +6,8 @@
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -65,6 +67,11 @@ MarkdownHighlighter::MarkdownHighlighter(QPlainTextEdit *editor)
     timer_.setInterval(0);
     connect(&timer_, &QTimer::timeout, this, [this] { work(SLICE_MS, std::numeric_limits<int>::max()); });
     connect(document_, &QTextDocument::contentsChange, this, &MarkdownHighlighter::on_contents_change);
+    // Scrolling and resizing bring unstyled lines into view.
+    connect(editor_->verticalScrollBar(), &QScrollBar::valueChanged, this, &MarkdownHighlighter::restyle_visible);
+    connect(editor_, &QPlainTextEdit::updateRequest, this, [this](const QRect &rect, int) {
+        if (rect.height() >= editor_->viewport()->height()) restyle_visible();
+    });
     if (!document_->isEmpty()) on_contents_change(0, 0, document_->characterCount());
 }
 
@@ -130,6 +137,8 @@ void MarkdownHighlighter::on_contents_change(int from, int removed, int added)
     }
     QTextBlock last = document_->findBlock(from + added);
     if (!last.isValid()) last = document_->lastBlock();
+    find_view();
+    const QScopedValueRollback editing(editing_, true);
     const int start = first.position();
     const int end = last.position() + last.length();
     if (dirty_from_ >= 0 && dirty_from_ < start) {
@@ -158,6 +167,7 @@ void MarkdownHighlighter::work(double budget_ms, int max_blocks)
     clock.start();
     const qint64 budget_ns = qint64(budget_ms * 1e6);
     int count = 0;
+    if (!editing_) find_view();
     auto enough = [&] {
         ++count;
         return count >= max_blocks || (count % CLOCK_STRIDE == 0 && clock.nsecsElapsed() > budget_ns);
@@ -234,11 +244,13 @@ bool MarkdownHighlighter::highlight(QTextBlock block)
     };
     const md::LineResult result = md::classify_line(block.text(), prev, ahead);
 
-    QTextLayout *layout = block.layout();
-    const QList<QTextLayout::FormatRange> ranges = layout_formats(block, result.runs, *this);
-    if (ranges != layout->formats()) {
-        layout->setFormats(ranges);
-        document_->markContentsDirty(block.position(), block.length());
+    if (editing_ || near_view(block)) {
+        QTextLayout *layout = block.layout();
+        const QList<QTextLayout::FormatRange> ranges = layout_formats(block, result.runs, *this);
+        if (ranges != layout->formats()) {
+            layout->setFormats(ranges);
+            document_->markContentsDirty(block.position(), block.length());
+        }
     }
     const int state = result.state.encode();
     const int old = block.userState();
@@ -251,17 +263,47 @@ int MarkdownHighlighter::screen_lines() const
     return editor_->viewport()->height() / std::max(1, editor_->fontMetrics().lineSpacing()) + 2;
 }
 
+void MarkdownHighlighter::find_view()
+{
+    const int first = editor_->cursorForPosition(QPoint(0, 0)).block().blockNumber();
+    const int lines = screen_lines();
+    view_first_ = std::max(0, first - lines);
+    view_last_ = first + 2 * lines;
+}
+
+bool MarkdownHighlighter::near_view(const QTextBlock &block) const
+{
+    const int n = block.blockNumber();
+    return n >= view_first_ && n <= view_last_;
+}
+
 void MarkdownHighlighter::restyle_visible()
 {
     // The first block on screen and as many after it as could fit: enough
     // that a theme switch never shows a frame of old colours.
+    find_view();
     QTextBlock block = editor_->cursorForPosition(QPoint(0, 0)).block();
     const int lines = screen_lines();
-    for (int i = 0; i < lines && block.isValid(); ++i, block = block.next()) highlight(block);
+    for (int i = 0; i < lines && block.isValid(); ++i, block = block.next()) {
+        if (highlight(block)) {
+            // A state that differs from the stored one (the block changed
+            // while unstyled): what follows is derived again.
+            const QTextBlock next = block.next();
+            if (next.isValid()) {
+                dirty_from_ = dirty_from_ < 0 ? next.position() : std::min(dirty_from_, next.position());
+                dirty_to_ = std::max(dirty_to_, next.position() + next.length());
+                schedule();
+            }
+        }
+    }
 }
 
 void MarkdownHighlighter::clear()
 {
+    // Clearing repaints and changes the document; nothing may style it again.
+    disconnect(editor_, nullptr, this, nullptr);
+    disconnect(editor_->verticalScrollBar(), nullptr, this, nullptr);
+    disconnect(document_, nullptr, this, nullptr);
     timer_.stop();
     dirty_from_ = dirty_to_ = restyle_from_ = -1;
     for (QTextBlock b = document_->begin(); b.isValid(); b = b.next()) {

@@ -8,6 +8,13 @@
 // formats go into the blocks' layouts (QTextLayout::setFormats), so they are
 // neither edits nor undo steps and never emit contentsChange.
 //
+// Formats go only to the blocks of an edit and to those within a screen of
+// the view; the background pass keeps the states of all blocks but leaves
+// the others without formats (a block's layout, which formats need, costs
+// about 400 bytes: a 10 MB document's lines took 170 MB that way). Lines that
+// scroll into view are styled as they arrive; a far block may keep formats
+// an edit above it made stale, and is restyled before it shows.
+//
 // Unlike QSyntaxHighlighter it works within a budget. Loading a large
 // document highlights the first screen at once and the rest in short slices
 // from the event loop; typing "```" above thousands of lines restyles them
@@ -68,6 +75,9 @@ private:
     // it leaves for the next block changed.
     bool highlight(QTextBlock block);
     void restyle_visible();
+    // Blocks from here to view_last_ get formats; others only a state.
+    void find_view();
+    bool near_view(const QTextBlock &block) const;
 
     QPlainTextEdit *editor_;
     QTextDocument *document_;
@@ -79,6 +89,8 @@ private:
     int dirty_from_ = -1;
     int dirty_to_ = -1;
     int restyle_from_ = -1;
+    int view_first_ = 0, view_last_ = 0; // block numbers
+    bool editing_ = false;               // styling an edit's own lines: always with formats
     QTimer timer_;
 };
 

@@ -31,19 +31,17 @@ void lower_render_thread_priority()
 
 } // namespace
 
-PreviewRenderer::PreviewRenderer(QObject *parent) : PreviewRenderer(sectioned(), parent) {}
-
-PreviewRenderer::RenderFn PreviewRenderer::sectioned()
-{
-    auto state = std::make_shared<SectionedRender>();
-    return [state](QString text, const Palette &palette) {
-        return Output{state->render(std::move(text), palette), nullptr};
-    };
-}
+PreviewRenderer::PreviewRenderer(QObject *parent) : PreviewRenderer(RenderFn{}, parent) {}
 
 PreviewRenderer::PreviewRenderer(RenderFn render, QObject *parent, Timers *timers, Clock clock)
     : QObject(parent), render_(std::move(render)), timers_(timers ? timers : &qt_timers_), clock_(std::move(clock))
 {
+    if (!render_) {
+        sectioned_ = std::make_shared<SectionedRender>();
+        render_ = [state = sectioned_](QString text, const Palette &palette) {
+            return Output{state->render(std::move(text), palette), nullptr};
+        };
+    }
     if (!clock_) {
         clock_ = [] {
             static const QElapsedTimer steady = [] { QElapsedTimer t; t.start(); return t; }();
@@ -149,7 +147,12 @@ void PreviewRenderer::start_waiting()
 void PreviewRenderer::dispose(std::shared_ptr<PreviewContent> content)
 {
     if (!content) return;
-    pool_.start([content = std::move(content)]() mutable { content.reset(); });
+    // A large document's content is tens of megabytes; building the next
+    // one in fresh memory costs a page fault per page, more than copying.
+    pool_.start([content = std::move(content), sectioned = sectioned_]() mutable {
+        if (sectioned && content.use_count() == 1) sectioned->recycle(std::move(*content));
+        content.reset();
+    });
 }
 
 void PreviewRenderer::flush()

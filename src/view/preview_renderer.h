@@ -24,6 +24,8 @@
 
 namespace lumen {
 
+class SectionedRender;
+
 class PreviewRenderer : public QObject {
     Q_OBJECT
 public:
@@ -44,7 +46,8 @@ public:
     using Clock = std::function<qint64()>;
 
     // The default renders section by section (SectionedRender), keeping the
-    // sections of the last text between renders.
+    // sections of the last text between renders, and builds each result in
+    // the buffers of a disposed one.
     explicit PreviewRenderer(QObject *parent = nullptr);
     // `timers` and `clock` run the quiet period (null: Qt's timers and the
     // steady clock); tests pass virtual time.
@@ -72,8 +75,6 @@ public:
     // nothing. Lets go of `text` as soon as it has its own copy: the editor
     // changes the text in place while nothing else holds it.
     static Output render(QString text, const Palette &palette);
-    // A render function that keeps sections between calls.
-    static RenderFn sectioned();
 
 signals:
     // The content of the latest requested text. Delivered on the UI thread.
@@ -93,6 +94,7 @@ private:
     void done(quint64 generation, std::shared_ptr<PreviewContent> content);
 
     RenderFn render_;
+    std::shared_ptr<SectionedRender> sectioned_; // the default render's state; render thread only
     QThreadPool pool_;
     // One release per finished render; flush() waits on it. Extra releases
     // left by results the event loop took only cost flush() a spare turn.

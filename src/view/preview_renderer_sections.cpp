@@ -1,12 +1,16 @@
 #include "view/preview_renderer_sections.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace lumen {
 
-PreviewContent join_preview(const std::vector<ContentPart> &parts, const Palette &palette)
+PreviewContent join_preview(const std::vector<ContentPart> &parts, const Palette &palette, PreviewContent storage)
 {
-    PreviewContent out;
+    PreviewContent out = std::move(storage);
+    out.text.resize(0); // keeps its buffer, unlike clear()
+    out.spans.clear(), out.styles.clear(), out.cells.clear(), out.tables.clear(), out.alignments.clear();
+    out.pieces.clear();
     out.palette = palette;
     size_t text = 0, spans = 0, cells = 0, tables = 0, alignments = 0, pieces = 0;
     for (const ContentPart &part : parts) {
@@ -59,7 +63,13 @@ PreviewContent join_preview(const std::vector<ContentPart> &parts, const Palette
 SectionedRender::SectionedRender()
     : sections_([](std::vector<PreviewBlock> &&blocks) -> std::shared_ptr<const void> {
           // The palette only colours spans; join_preview sets the content's own.
-          return std::make_shared<const PreviewContent>(compile_preview(blocks, Palette{}));
+          auto content = std::make_shared<PreviewContent>(compile_preview(blocks, Palette{}));
+          // Kept until the section changes: without the room left for growth.
+          content->spans.shrink_to_fit();
+          content->pieces.shrink_to_fit();
+          content->styles.shrink_to_fit();
+          content->cells.shrink_to_fit();
+          return std::shared_ptr<const PreviewContent>(std::move(content));
       })
 {
 }
@@ -73,7 +83,7 @@ PreviewContent SectionedRender::render(QString text, const Palette &palette)
     parts.reserve(sections_.sections().size());
     for (const PreviewSections::Section &s : sections_.sections())
         parts.push_back({static_cast<const PreviewContent *>(s.kept.get()), s.first_line - 1});
-    return join_preview(parts, palette);
+    return join_preview(parts, palette, std::exchange(spare_, PreviewContent{}));
 }
 
 } // namespace lumen

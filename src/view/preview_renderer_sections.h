@@ -19,7 +19,9 @@ struct ContentPart {
 
 // The parts one after the other: equal to compile_preview() of all their
 // blocks at once (styles numbered in order of first use, as there).
-PreviewContent join_preview(const std::vector<ContentPart> &parts, const Palette &palette);
+// `storage`: a content whose buffers the result may reuse (its data is dropped).
+PreviewContent join_preview(const std::vector<ContentPart> &parts, const Palette &palette,
+                            PreviewContent storage = {});
 
 // Keeps the sections of the last text rendered. Not thread-safe: one render
 // at a time, as PreviewRenderer runs them.
@@ -28,10 +30,13 @@ public:
     SectionedRender();
     // Lets go of `text` as soon as it has its own copy, as PreviewRenderer::render.
     PreviewContent render(QString text, const Palette &palette);
+    // A content nothing else holds any more: the next render builds in its buffers.
+    void recycle(PreviewContent &&content) { spare_ = std::move(content); }
     const PreviewSections &sections() const { return sections_; }
 
 private:
     PreviewSections sections_;
+    PreviewContent spare_;
 };
 
 } // namespace lumen

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace lumen;
@@ -138,7 +139,8 @@ private slots:
     }
 
     // A large document: the first lines are styled at once, the rest in the
-    // background, and none of it counts as an edit of the tab.
+    // background, and none of it counts as an edit of the tab. Lines far from
+    // the view get no formats (each would cost a layout) until they scroll in.
     void a_large_document_is_highlighted_in_the_background()
     {
         EditorInput input;
@@ -153,6 +155,11 @@ private slots:
         QCOMPARE(format_at(editor, 0).fontWeight(), int(QFont::Bold));
         QTRY_VERIFY_WITH_TIMEOUT(!editor.highlighter()->busy(), 60000);
         const int last = editor.document()->blockCount() - 1;
+        QVERIFY(block(editor, last / 2).layout()->formats().isEmpty());
+        editor.resize(600, 400);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.verticalScrollBar()->setValue(editor.verticalScrollBar()->maximum());
         QCOMPARE(format_at(editor, last, 2).fontWeight(), int(QFont::Bold));
         QVERIFY(format_at(editor, last - 2, 6).fontItalic());
         QCOMPARE(edits.count(), edits_after_set);

@@ -63,7 +63,9 @@ private slots:
         QRandomGenerator rng(seed);
         const Palette palette = Palette::for_mode(true);
         SectionedRender render;
+        PreviewContent shown; // handed back as the widget's renderer does, to build the next one in
         for (int step = 0; step < 40; ++step) {
+            if (step % 2) render.recycle(std::move(shown));
             if (step > 0) {
                 const qsizetype at = qsizetype(rng.bounded(quint32(text.size() + 1)));
                 if (rng.bounded(3) == 0) text.remove(at, qsizetype(rng.bounded(30)));
@@ -76,6 +78,7 @@ private slots:
             QVERIFY(got.text == want.text);
             QVERIFY(got.styles == want.styles);
             QVERIFY(got.palette == palette);
+            shown = got;
         }
         QVERIFY(render.sections().sections().size() > 2);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace lumen {
@@ -175,7 +176,9 @@ void PreviewSections::update(const QByteArray &utf8, const Palette &palette)
     palette_ = palette;
     has_palette_ = true;
     parses_ = 0;
-    const bool whole = utf8.contains("]:") || utf8.contains('\r');
+    // string_view's search runs on memchr; QByteArray::contains took 20-30 ms on 10 MB.
+    const std::string_view all(utf8.constData(), std::size_t(utf8.size()));
+    const bool whole = all.find("]:") != all.npos || all.find('\r') != all.npos;
     const QByteArray old_text = std::exchange(text_, utf8);
     std::vector<Section> old = std::move(sections_);
     sections_.clear();
