@@ -3,6 +3,7 @@
 #include "editor/code_editor.h"
 #include "editor/code_editor_pieces.h"
 #include "view/preview_lines.h"
+#include "view/preview_text.h"
 #include "view/preview_view.h"
 
 #include <QScopedValueRollback>
@@ -65,6 +66,16 @@ void scroll_editor_to(CodeEditor &editor, double line)
     }
     const int wrapped = std::min(block.lineCount() - 1, int(into * std::max(1, block.lineCount())));
     editor.verticalScrollBar()->setValue(block.firstLineNumber() + std::max(0, wrapped));
+}
+
+// The runs of a long text share their block's lines: a place among them is
+// spread over their combined height. The first and last run of piece `index`'s
+// block when it is such a text, else the piece alone.
+std::pair<int, int> text_runs(const PreviewContent &c, int index)
+{
+    const Piece &p = c.pieces[size_t(index)];
+    if (p.kind != PieceKind::Text || (p.first && p.last)) return {index, index};
+    return block_of_piece(c, index);
 }
 
 int editor_cursor_line(const CodeEditor &editor)
@@ -154,7 +165,15 @@ void ScrollSync::place_preview()
     } else if (bar->value() >= bar->maximum()) {
         preview_->scroll_to_edge(true);
     } else {
-        const PiecePlace place = place_of_line(*content, editor_top_line(*editor_));
+        PiecePlace place = place_of_line(*content, editor_top_line(*editor_));
+        const auto [first, last] = text_runs(*content, place.piece);
+        if (last > first) {
+            const double top = preview_->piece_top(first);
+            const double y = top + place.fraction * (preview_->piece_top(last) + preview_->piece_height(last) - top);
+            int run = first;
+            while (run < last && preview_->piece_top(run) + preview_->piece_height(run) <= y) ++run;
+            place = {run, (y - preview_->piece_top(run)) / std::max(1.0, preview_->piece_height(run))};
+        }
         preview_->scroll_to_piece(place.piece, place.fraction);
     }
 }
@@ -170,7 +189,14 @@ void ScrollSync::place_editor()
     } else if (preview_->at_edge(true)) {
         bar->setValue(bar->maximum());
     } else {
-        const auto [piece, fraction] = preview_->top_piece();
+        auto [piece, fraction] = preview_->top_piece();
+        const auto [first, last] = text_runs(*content, piece);
+        if (last > first) {
+            const double top = preview_->piece_top(first);
+            const double y = preview_->piece_top(piece) + fraction * preview_->piece_height(piece);
+            fraction = (y - top) / std::max(1.0, preview_->piece_top(last) + preview_->piece_height(last) - top);
+            piece = first;
+        }
         scroll_editor_to(*editor_, line_of_place(*content, {piece, fraction}));
     }
 }

@@ -167,6 +167,37 @@ private slots:
         }
     }
 
+    // A paragraph of hundreds of source lines is cut into runs that all
+    // carry its lines; the preview is as far into the runs together as the
+    // editor is into the paragraph's lines.
+    void long_paragraph_tracks_through_its_runs()
+    {
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        QString text = QStringLiteral("# Top\n\n");
+        for (int i = 0; i < 400; ++i) text += QStringLiteral("words of source line %1 in one long paragraph\n").arg(i);
+        a.doc().input->set_text(text + QStringLiteral("\nafter\n"));
+        settle(a);
+        CodeEditor *editor = a.editor();
+        PreviewView *preview = a.window()->preview();
+        const PreviewContent &c = *preview->content();
+        QVERIFY(c.pieces.size() > 4);
+        wheel(editor->viewport(), 70);
+        settle(a);
+        const int line = editor_top_line(editor);
+        QVERIFY(line > 150 && line < 300);
+        const auto [piece, fraction] = preview->top_piece();
+        const Piece &p = c.pieces[size_t(piece)];
+        QCOMPARE(p.first_line, 3);
+        QVERIFY2(!p.first, qPrintable(describe(c, piece)));
+        int last = piece;
+        while (!c.pieces[size_t(last)].last) ++last;
+        const double y = preview->piece_top(piece) + fraction * preview->piece_height(piece);
+        const double into = (y - preview->piece_top(1)) / (preview->piece_top(last) + preview->piece_height(last) - preview->piece_top(1));
+        const double expected = double(line - 3) / 400;
+        QVERIFY2(std::abs(into - expected) < 0.05, qPrintable(QStringLiteral("%1 into the runs, %2 expected").arg(into).arg(expected)));
+    }
+
     // The preview leads: the editor follows without moving its cursor, and
     // its following does not move the preview again.
     void preview_scrolling_moves_the_editor_data()
