@@ -190,6 +190,12 @@ void CodeEditor::append_text(QStringView piece)
     end.insertText(piece.toString());
 }
 
+void CodeEditor::set_line_count_hint(int lines)
+{
+    line_count_hint_ = lines;
+    update_margins();
+}
+
 void CodeEditor::check_changed_lines(int from, int added)
 {
     // Typing lengthens a line by little at a time, and a line just past the
@@ -284,7 +290,7 @@ void CodeEditor::resizeEvent(QResizeEvent *event)
 
 void CodeEditor::update_margins()
 {
-    const int gutter_width = gutter_->width_for(blockCount());
+    const int gutter_width = gutter_->width_for(std::max(blockCount(), line_count_hint_));
     const int bar_height = search_bar_->isVisible() ? search_bar_->sizeHint().height() : 0;
     // Runs on every change of the line count; the margins rarely move.
     const QMargins margins(gutter_width, 0, 0, bar_height);
