@@ -25,6 +25,7 @@ public:
     void choose_open_path(QObject *, PathCallback done) override { done(std::nullopt); }
     void choose_save_path(QObject *, const QString &, const QString &, PathCallback done) override { done(path_); }
     void ask(QObject *, const Prompt &, AnswerCallback done) override { done(std::nullopt); }
+    bool showing() const override { return false; } // each answers at once
 
 private:
     QString path_;

@@ -202,7 +202,19 @@ void CodeEditor::append_text(QStringView piece)
     if (!wraps_anywhere_ && longest_line(piece) > LONG_LINE) set_wraps_anywhere(true);
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
+    const int from = end.position();
+    // Cut inside the same edit block, so a long line is laid out only in
+    // pieces, never whole.
+    end.beginEditBlock();
     end.insertText(piece.toString());
+    pieces_->normalize(from, end.position());
+    end.endEditBlock();
+}
+
+void CodeEditor::set_line_count_hint(int lines)
+{
+    line_count_hint_ = lines;
+    update_margins();
 }
 
 void CodeEditor::check_changed_lines(int from, int added)
@@ -341,7 +353,7 @@ void CodeEditor::resizeEvent(QResizeEvent *event)
 
 void CodeEditor::update_margins()
 {
-    const int gutter_width = gutter_->width_for(pieces_->line_count());
+    const int gutter_width = gutter_->width_for(std::max(pieces_->line_count(), line_count_hint_));
     const int bar_height = search_bar_->isVisible() ? search_bar_->sizeHint().height() : 0;
     // Runs on every change of the line count; the margins rarely move.
     const QMargins margins(gutter_width, 0, 0, bar_height);

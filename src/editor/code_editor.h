@@ -56,6 +56,9 @@ public:
     // Adds `piece` at the end of the text, as the next part of a document
     // that goes in by steps; the wrapping follows the pieces' lines.
     void append_text(QStringView piece);
+    // The gutter makes room for at least this many lines (0: as many as
+    // there are), while a document goes in by steps.
+    void set_line_count_hint(int lines);
 
     // Indentation added by Tab and removed by Shift+Tab.
     static constexpr int INDENT = 4;
@@ -106,6 +109,7 @@ private:
     int last_cursor_block_ = -1;
     bool user_edits_enabled_ = true;
     bool wraps_anywhere_ = false;
+    int line_count_hint_ = 0;
 };
 
 } // namespace lumen

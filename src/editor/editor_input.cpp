@@ -4,6 +4,7 @@
 #include "editor/code_editor_pieces.h"
 
 #include <QTextBlock>
+#include <climits>
 
 namespace lumen {
 
@@ -114,12 +115,13 @@ void EditorInput::set_text(const QString &text)
     editor_->moveCursor(QTextCursor::Start);
 }
 
-void EditorInput::begin_load()
+void EditorInput::begin_load(qsizetype line_count)
 {
     // Changes are not reported while the pieces go in (see replacing_).
     replacing_ = true;
     editor_->document()->setUndoRedoEnabled(false);
     editor_->set_text_wrapped(QString());
+    editor_->set_line_count_hint(int(std::min<qsizetype>(line_count, INT_MAX)));
 }
 
 void EditorInput::append_loaded(QStringView piece)
@@ -130,6 +132,7 @@ void EditorInput::append_loaded(QStringView piece)
 void EditorInput::end_load()
 {
     replacing_ = false;
+    editor_->set_line_count_hint(0);
     change_.reset();
     length_ = editor_->document()->characterCount() - 1;
     // Turning it back on starts with an empty history.

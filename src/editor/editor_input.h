@@ -17,7 +17,7 @@ public:
     QString text() const override;
     bool apply_change(QString &text) const override;
     void set_text(const QString &text) override;
-    void begin_load() override;
+    void begin_load(qsizetype line_count) override;
     void append_loaded(QStringView piece) override;
     void end_load() override;
     void replace_text(const QString &text, TextPosition cursor_after) override;

@@ -90,7 +90,7 @@ void MarkdownEditor::on_file_read(TabId id, std::variant<LoadedDocument, ReadErr
     doc->saved_bytes = std::move(loaded.bytes);
     doc->disk = std::move(loaded.disk);
     doc->saved_content = doc->content;
-    doc->input->begin_load();
+    doc->input->begin_load(doc->content.count(u'\n') + 1);
     notify();
     load_step(id, std::make_shared<const QString>(doc->content), 0);
 }

@@ -26,12 +26,14 @@ public:
     // Shows a new document: replaces everything and starts a fresh undo history.
     virtual void set_text(const QString &text) = 0;
     // Shows a new document in steps, for a text too large to go in at once
-    // without the window stalling. begin_load() empties the input; each
+    // without the window stalling. begin_load() empties the input and learns
+    // how many lines the whole text has (so the line numbers' room is set
+    // once, not widened halfway, which lays out everything again); each
     // append_loaded() adds the next piece at the end, keeping no undo
     // history; end_load() starts a fresh history with the cursor at the
     // start. None of them reports text_changed(): the listener holds the
     // whole text already.
-    virtual void begin_load() = 0;
+    virtual void begin_load(qsizetype line_count) = 0;
     virtual void append_loaded(QStringView piece) = 0;
     virtual void end_load() = 0;
     // An edit made by a command: one undo step, applied as the smallest

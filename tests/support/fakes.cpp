@@ -14,8 +14,9 @@ void FakeInput::set_text(const QString &text)
     emit text_changed();
 }
 
-void FakeInput::begin_load()
+void FakeInput::begin_load(qsizetype line_count)
 {
+    expected_lines = line_count;
     text_.clear();
     undo_.clear();
     redo_.clear();

@@ -15,7 +15,7 @@ class FakeInput : public TextInput {
 public:
     QString text() const override { return text_; }
     void set_text(const QString &text) override;
-    void begin_load() override;
+    void begin_load(qsizetype line_count) override;
     void append_loaded(QStringView piece) override;
     void end_load() override;
     void replace_text(const QString &text, TextPosition cursor_after) override;
@@ -30,6 +30,7 @@ public:
 
     bool focused = false;
     bool loading = false;
+    qsizetype expected_lines = 0; // as the last load announced
     std::vector<qsizetype> pieces; // the sizes of the last load's pieces
 
 private:

@@ -83,6 +83,7 @@ private slots:
         QVERIFY(!doc.is_dirty());
         QCOMPARE(doc.display_name(), QString("big.md"));
         QVERIFY(input->pieces.size() > 3);
+        QCOMPARE(input->expected_lines, expected.count(u'\n') + 1);
         // No piece ends between the two halves of a character.
         qsizetype at = 0;
         for (qsizetype size : input->pieces) {
