@@ -39,8 +39,7 @@ std::pair<QTextBlock, QTextBlock> covered_blocks(const QTextCursor &c, const Lin
     const QTextBlock first = pieces.line_start(doc->findBlock(c.selectionStart()));
     QTextBlock last = pieces.line_start(doc->findBlock(c.selectionEnd()));
     if (last != first && c.selectionEnd() == last.position()) last = pieces.line_start(last.previous());
-    while (LinePieces::is_continuation(last.next())) last = last.next();
-    return {first, last};
+    return {first, pieces.line_end(last)};
 }
 
 } // namespace
@@ -73,7 +72,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palet
     });
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
         update_extra_selections();
-        const int line = pieces_->line_number(pieces_->line_start(textCursor().block()));
+        const int line = pieces_->line_number(textCursor().block());
         if (line != last_cursor_block_) gutter_->update();
         last_cursor_block_ = line;
     });
@@ -235,7 +234,7 @@ void CodeEditor::check_changed_lines(int from, int added)
 
 QTextBlock CodeEditor::first_visible_block() const { return firstVisibleBlock(); }
 
-int CodeEditor::first_visible_line() const { return pieces_->line_number(pieces_->line_start(firstVisibleBlock())); }
+int CodeEditor::first_visible_line() const { return pieces_->line_number(firstVisibleBlock()); }
 
 QTextBlock CodeEditor::line_block(int line) const
 {

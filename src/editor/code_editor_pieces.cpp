@@ -105,11 +105,32 @@ QString LinePieces::text(int from, int to) const
     return text;
 }
 
-QTextBlock LinePieces::line_start(QTextBlock block) const
+QTextBlock LinePieces::first_block_of(int line) const
 {
-    if (separators_.empty()) return block;
-    while (is_continuation(block)) block = block.previous();
-    return block;
+    // A block's logical line, its number less the continuation pieces up
+    // to it, never decreases with its number: the line's first block is the
+    // lowest number that reaches `line`.
+    line = std::clamp(line, 0, line_count() - 1);
+    int lo = line, hi = std::min(line + int(separators_.size()), document_->blockCount() - 1);
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (line_number(document_->findBlockByNumber(mid)) >= line) hi = mid;
+        else lo = mid + 1;
+    }
+    return document_->findBlockByNumber(lo);
+}
+
+QTextBlock LinePieces::line_start(const QTextBlock &block) const
+{
+    if (!is_continuation(block)) return block;
+    return first_block_of(line_number(block));
+}
+
+QTextBlock LinePieces::line_end(const QTextBlock &block) const
+{
+    if (!is_continuation(block.next())) return block;
+    const int line = line_number(block);
+    return line + 1 < line_count() ? first_block_of(line + 1).previous() : document_->lastBlock();
 }
 
 int LinePieces::line_number(const QTextBlock &block) const
@@ -126,17 +147,8 @@ TextPosition LinePieces::line_column(int position) const
 int LinePieces::position_of(TextPosition position) const
 {
     const int line = int(std::clamp<qsizetype>(position.line, 0, line_count() - 1));
-    // The line's first block has as many continuation pieces before it as
-    // its number exceeds the line's: find that count as a fixed point.
-    QTextBlock block = document_->findBlockByNumber(line);
-    for (int before = 0;;) {
-        const int found = separators_before(block.position());
-        if (found == before) break;
-        before = found;
-        block = document_->findBlockByNumber(line + before);
-    }
-    QTextBlock last = block;
-    while (is_continuation(last.next())) last = last.next();
+    const QTextBlock block = separators_.empty() ? document_->findBlockByNumber(line) : first_block_of(line);
+    const QTextBlock last = line_end(block);
     const int start = to_logical(block.position());
     const int end = to_logical(last.position() + last.length() - 1);
     return to_document(start + int(std::clamp<qsizetype>(position.column, 0, end - start)));

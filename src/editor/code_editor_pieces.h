@@ -61,8 +61,10 @@ public:
     // start of the later piece.
     int to_document(int offset) const;
 
-    // The first piece of the line `block` belongs to, and that line's number.
-    QTextBlock line_start(QTextBlock block) const;
+    // The first and the last piece of the line `block` belongs to, and that
+    // line's number. Each costs a binary search, not a walk over the pieces.
+    QTextBlock line_start(const QTextBlock &block) const;
+    QTextBlock line_end(const QTextBlock &block) const;
     int line_number(const QTextBlock &block) const;
     TextPosition line_column(int position) const;
     // The document position of a logical line and column, both clamped.
@@ -104,6 +106,8 @@ private:
     void mark_separators(const std::vector<int> &marks);
     // Marked separators before document position `position`.
     int separators_before(int position) const;
+    // The first block of logical line `line` (clamped).
+    QTextBlock first_block_of(int line) const;
 
     QTextDocument *document_;
     // Document positions of the marked separators, ascending.

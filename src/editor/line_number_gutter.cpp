@@ -39,7 +39,7 @@ void LineNumberGutter::paintEvent(QPaintEvent *event)
     const QFontMetrics metrics(editor_->font());
     // One number per logical line, by its first piece.
     const LinePieces *pieces = editor_->pieces();
-    const int current = pieces->line_number(pieces->line_start(editor_->textCursor().block()));
+    const int current = pieces->line_number(editor_->textCursor().block());
     const int right = width() - RIGHT_PADDING;
 
     for (QTextBlock block = editor_->first_visible_block(); block.isValid(); block = block.next()) {

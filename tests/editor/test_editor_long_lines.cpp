@@ -213,6 +213,17 @@ private slots:
             i.set_cursor({0, 3 * PIECE});
             key(i, Qt::Key_Backtab, Qt::ShiftModifier);
         }) << Model([](QString &s) { s.remove(0, 4); }) << TextPosition{0, 3 * PIECE - 4};
+        const QString three = LINE + "\n" + LINE + "\nshort";
+        QTest::newRow("lines after other long lines") << three << Act([](EditorInput &i) {
+            i.set_cursor({1, 2 * PIECE + 5});
+            QTest::keyClicks(i.editor(), "x");
+            QCOMPARE(i.cursor(), (TextPosition{1, 2 * PIECE + 6}));
+            i.set_cursor({2, 3});
+            QTest::keyClicks(i.editor(), "y");
+        }) << Model([](QString &s) {
+            s.insert(LINE.size() + 1 + 2 * PIECE + 5, "x");
+            s.insert(s.size() - 2, "y");
+        }) << TextPosition{2, 4};
         QTest::newRow("cursor set past the line's end") << START << Act([](EditorInput &i) {
             i.set_cursor({1, 10 * PIECE});
         }) << Model([](QString &) {}) << TextPosition{1, LINE.size()};
