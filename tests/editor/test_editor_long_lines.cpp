@@ -76,6 +76,20 @@ private slots:
         check_pieces(input.editor(), START);
     }
 
+    // Opening a file hands the text over in chunks far longer than a piece;
+    // a long line that grows across them must still never be one block.
+    void a_load_in_chunks_holds_long_lines_in_pieces()
+    {
+        EditorInput input;
+        input.begin_load(START.count(u'\n') + 1);
+        const qsizetype chunk = 2 * PIECE + 7; // the line passes MAX_PIECE in a later chunk
+        for (qsizetype at = 0; at < START.size(); at += chunk)
+            input.append_loaded(QStringView(START).sliced(at, std::min(chunk, START.size() - at)));
+        input.end_load();
+        QCOMPARE(input.text(), START);
+        check_pieces(input.editor(), START);
+    }
+
     void operations_match_a_plain_string_data()
     {
         QTest::addColumn<QString>("start");
