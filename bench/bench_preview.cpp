@@ -31,6 +31,7 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <functional>
+#include <map>
 
 using namespace lumen;
 
@@ -77,14 +78,15 @@ void send_key(BenchWindow &w, int i)
 // the change: the view update, the render thread, the swap and the paint.
 // Keystrokes come 200 ms apart; typed faster than the render, the preview
 // skips to the newest text instead (latest wins).
-void fresh(const Size &size)
+// The p95 of the keys' times.
+double fresh(const Size &size)
 {
     BenchWindow w(QString::fromUtf8(bench::realistic_markdown(size.bytes)));
     w.cursor_to_line(0, QStringLiteral("## Section 1"));
     PreviewView *preview = w.win->preview();
     std::vector<double> samples;
     int timeouts = 0;
-    const int keys = size.bytes >= (10 << 20) ? 5 : 20;
+    const int keys = 20;
     for (int i = 0; i < keys; ++i) {
         const double start = bench::now_ms();
         send_key(w, i);
@@ -106,6 +108,7 @@ void fresh(const Size &size)
     bench::report(QStringLiteral("preview_fresh_timeouts_%1").arg(size.name), timeouts, "keys", keys);
     if (timeouts > 0)
         bench::fail_group(QStringLiteral("%1 of %2 keys never reached the preview (%3)").arg(timeouts).arg(keys).arg(size.name));
+    return bench::percentiles(samples).p95;
 }
 
 quint64 status_kb(const char *field)
@@ -216,7 +219,13 @@ LUMEN_BENCH_GROUP(preview_parse)
 
 LUMEN_BENCH_GROUP(preview_fresh)
 {
-    for (const Size &size : SIZES) fresh(size);
+    std::map<QString, double> p95;
+    for (const Size &size : SIZES) p95[QString::fromLatin1(size.name)] = fresh(size);
+    // How the cost of showing a keystroke grows with the document: p95 of
+    // the 10 MB document's keys over p95 of the 100 KB one's, same run.
+    const double small = p95[QStringLiteral("100kb")];
+    bench::report(QStringLiteral("preview_fresh_ratio_10mb_100kb"), small > 0 ? p95[QStringLiteral("10mb")] / small : 0,
+                  "x", 0);
 }
 
 // Keys on the typist's schedule to the whole window, each measured from when
