@@ -4,6 +4,7 @@
 #include "support/app_window.h"
 #include "view/main_window.h"
 #include "view/toast.h"
+#include "workspace/fs_fixtures.h"
 #include "workspace/markdown_editor.h"
 
 #include <QTemporaryDir>
@@ -11,16 +12,6 @@
 
 using namespace lumen;
 using namespace lumen::test;
-
-namespace {
-QString write_file(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write fixture");
-    return path;
-}
-} // namespace
 
 class TestGuiProgress : public QObject {
     Q_OBJECT
@@ -40,7 +31,8 @@ private slots:
         QTemporaryDir dir;
         // Larger than one slice of pieces: under virtual time the rest waits
         // for the test, so the open is still under way whenever it looks.
-        const QString path = write_file(dir, "slow.md", QByteArray("# Slow\n\nSome text.\n").repeated(200000));
+        const QString path = dir.filePath("slow.md");
+        write_file(path, QByteArray("# Slow\n\nSome text.\n").repeated(200000));
         AppWindow a(AppWindow::AnswerDialogs | AppWindow::VirtualTime);
         QVERIFY(a.wait_active());
         if (vim_insert) {

@@ -3,6 +3,7 @@
 // documents dropped or handed over while a panel or prompt is on screen.
 #include "support/fakes.h"
 #include "support/workspace_helpers.h"
+#include "workspace/fs_fixtures.h"
 #include "workspace/markdown_editor.h"
 
 #include <QElapsedTimer>
@@ -14,14 +15,6 @@ using namespace lumen;
 using namespace lumen::test;
 
 namespace {
-
-QString write_file(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write fixture");
-    return path;
-}
 
 // A document several pieces long whose piece boundaries fall in awkward
 // places: inside a line longer than a piece, next to surrogate pairs and
@@ -63,7 +56,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QByteArray bytes = awkward_document();
-        const QString path = write_file(dir, "big.md", bytes);
+        const QString path = dir.filePath("big.md");
+        write_file(path, bytes);
         FakeServices fx;
         MarkdownEditor w(fx.services());
         open_into_new_tab(w, path);
@@ -100,7 +94,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QByteArray bytes = awkward_document();
-        const QString path = write_file(dir, "big.md", bytes);
+        const QString path = dir.filePath("big.md");
+        write_file(path, bytes);
         FakeServices fx;
         SlowInputFactory slow;
         Services services = fx.services();
@@ -144,7 +139,8 @@ private slots:
         QFETCH(bool, text_arriving);
         QFETCH(QString, how);
         QTemporaryDir dir;
-        const QString path = write_file(dir, "big.md", awkward_document());
+        const QString path = dir.filePath("big.md");
+        write_file(path, awkward_document());
         FakeServices fx;
         fx.background.hold = true;
         SlowInputFactory slow;
@@ -190,7 +186,8 @@ private slots:
     void opening_a_loading_file_again_activates_its_tab()
     {
         QTemporaryDir dir;
-        const QString path = write_file(dir, "a.md", "# A\n");
+        const QString path = dir.filePath("a.md");
+        write_file(path, "# A\n");
         FakeServices fx;
         fx.background.hold = true;
         MarkdownEditor w(fx.services());
@@ -219,7 +216,8 @@ private slots:
         QFETCH(QString, arrival);
         QFETCH(QString, panel);
         QTemporaryDir dir;
-        const QString path = write_file(dir, "dropped.md", "# Dropped\n");
+        const QString path = dir.filePath("dropped.md");
+        write_file(path, "# Dropped\n");
         FakeServices fx;
         OpenUrlQueue queue;
         MarkdownEditor w(fx.services(), queue);
