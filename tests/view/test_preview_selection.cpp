@@ -2,6 +2,7 @@
 // select words and blocks, the plain text a copy gives, the selection's
 // colours and its life across re-renders, and what assistive technology
 // reads through Qt's accessibility interfaces.
+#include "support/shown_preview.h"
 #include "platform/fonts.h"
 #include "view/preview_view.h"
 
@@ -16,24 +17,8 @@ using namespace lumen;
 
 namespace {
 
-struct Shown {
-    QScrollArea area;
-    PreviewView *view = new PreviewView;
-
-    explicit Shown(QSize size = QSize(600, 400))
-    {
-        area.setWidgetResizable(true);
-        area.setFrameShape(QFrame::NoFrame);
-        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area.setWidget(view);
-        area.resize(size);
-        area.show();
-    }
-    void show(const QString &markdown, bool dark = true)
-    {
-        view->show_document(markdown, Palette::for_mode(dark));
-        view->flush();
-    }
+struct Shown : test::ShownPreview {
+    using ShownPreview::ShownPreview;
     // The middle of the caret line at a place, in the view's coordinates.
     QPoint point(PreviewPosition p) { return view->position_rect(p).center().toPoint(); }
     QString copied()

@@ -1,5 +1,6 @@
 // The preview widget offscreen: block geometry and looks, the piece cache,
 // scroll stability across edits, and the render thread's latest-wins rule.
+#include "support/shown_preview.h"
 #include "core/markdown/gfm_examples.h"
 #include "core/markdown/preview_style.h"
 #include "platform/fonts.h"
@@ -20,25 +21,8 @@ using namespace lumen;
 
 namespace {
 
-struct Shown {
-    QScrollArea area;
-    PreviewView *view = new PreviewView;
-
-    explicit Shown(QSize size = QSize(600, 400))
-    {
-        area.setWidgetResizable(true);
-        area.setFrameShape(QFrame::NoFrame);
-        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area.setWidget(view);
-        area.resize(size);
-        area.show();
-    }
-    void show(const QString &markdown, bool dark = true)
-    {
-        view->show_document(markdown, Palette::for_mode(dark));
-        view->flush();
-    }
-    QScrollBar *bar() { return area.verticalScrollBar(); }
+struct Shown : test::ShownPreview {
+    using ShownPreview::ShownPreview;
     // Top of piece `i` in the viewport.
     double screen_top(int i) { return view->piece_top(i) - bar()->value(); }
 };
