@@ -23,19 +23,23 @@ QChar shown(QChar c)
 
 // Replaces old[from, to) by `added` (text as the widget has it), keeping the
 // characters of the old range that match at its start and end as they were.
-// Returns false when nothing differs.
-bool merge_range(QString &old, qsizetype from, qsizetype to, QStringView added)
+// Returns false when nothing differs; otherwise `edit`, when given, says what
+// changed in `old`, never between the halves of a surrogate pair.
+bool merge_range(QString &old, qsizetype from, qsizetype to, QStringView added, TextEdit *edit)
 {
     const qsizetype old_length = to - from;
     qsizetype prefix = 0;
     const qsizetype max_prefix = std::min(old_length, added.size());
     while (prefix < max_prefix && shown(old.at(from + prefix)) == added.at(prefix)) ++prefix;
     if (prefix == old_length && prefix == added.size()) return false;
+    if (prefix > 0 && added.at(prefix - 1).isHighSurrogate()) --prefix;
     qsizetype suffix = 0;
     const qsizetype max_suffix = std::min(old_length, added.size()) - prefix;
     while (suffix < max_suffix && shown(old.at(to - 1 - suffix)) == added.at(added.size() - 1 - suffix)) ++suffix;
+    if (suffix > 0 && added.at(added.size() - suffix).isLowSurrogate()) --suffix;
     const QStringView middle = added.sliced(prefix, added.size() - prefix - suffix);
     old.replace(from + prefix, old_length - prefix - suffix, middle.constData(), middle.size());
+    if (edit) *edit = {from + prefix, old_length - prefix - suffix, middle.toString()};
     return true;
 }
 
@@ -86,7 +90,7 @@ void EditorInput::follow_change(int from, int removed, int added)
     length_ = length;
 }
 
-bool EditorInput::apply_change(QString &text) const
+bool EditorInput::apply_change(QString &text, TextEdit *edit) const
 {
     // The saved file comes from this text: anything that does not add up
     // falls back to a whole copy.
@@ -95,9 +99,9 @@ bool EditorInput::apply_change(QString &text) const
         const qsizetype after = c.from + c.added.size();
         const bool joined = (c.from == 0 || shown(text.at(c.from - 1)) == document_char(c.from - 1))
                             && (after == length_ || shown(text.at(c.old_end)) == document_char(int(after)));
-        if (joined) return merge_range(text, c.from, c.old_end, c.added);
+        if (joined) return merge_range(text, c.from, c.old_end, c.added, edit);
     }
-    return merge_range(text, 0, text.size(), this->text());
+    return merge_range(text, 0, text.size(), this->text(), edit);
 }
 
 void EditorInput::set_text(const QString &text)
@@ -154,11 +158,14 @@ void EditorInput::replace_changed_range(const QString &text)
     qsizetype prefix = 0;
     const qsizetype max_prefix = std::min(old.size(), text.size());
     while (prefix < max_prefix && old.at(prefix) == shown(text.at(prefix))) ++prefix;
+    if (prefix == old.size() && prefix == text.size()) return;
+    // Whole characters: the cursor never stands inside a surrogate pair.
+    if (prefix > 0 && old.at(prefix - 1).isHighSurrogate()) --prefix;
     qsizetype suffix = 0;
     const qsizetype max_suffix = std::min(old.size(), text.size()) - prefix;
     while (suffix < max_suffix && old.at(old.size() - 1 - suffix) == shown(text.at(text.size() - 1 - suffix)))
         ++suffix;
-    if (prefix == old.size() && prefix == text.size()) return;
+    if (suffix > 0 && old.at(old.size() - suffix).isLowSurrogate()) --suffix;
 
     LinePieces *pieces = editor_->pieces();
     QTextCursor cursor(editor_->document());

@@ -15,7 +15,7 @@ public:
     ~EditorInput() override;
 
     QString text() const override;
-    bool apply_change(QString &text) const override;
+    bool apply_change(QString &text, TextEdit *edit = nullptr) const override;
     void set_text(const QString &text) override;
     void begin_load(qsizetype line_count) override;
     void append_loaded(QStringView piece) override;

@@ -252,11 +252,22 @@ void MainWindow::apply()
     // would compete with the loading for the processor, and its result
     // would wait for the last piece anyway.
     const TabDocument &active = workspace_->active_document();
-    if (active.is_loading())
-        preview_->show_document([] { return QString(); }, LOADING_REVISION, m.palette);
-    else
-        preview_->show_document([this] { return workspace_ ? workspace_->active_document().content : QString(); },
-                                active.revision, m.palette);
+    if (active.is_loading()) {
+        preview_->show_document([](quint64) { return PreviewRenderer::Input{}; }, LOADING_REVISION, m.palette);
+    } else {
+        // The render thread keeps its own copy of the text and catches up
+        // through the tab's edit journal where it can.
+        preview_->show_document(
+            [this](quint64 base) -> PreviewRenderer::Input {
+                if (!workspace_) return {};
+                const TabDocument &doc = workspace_->active_document();
+                if (base != 0) {
+                    if (auto edits = doc.edits.between(base, doc.revision)) return {doc.revision, {}, std::move(edits)};
+                }
+                return {doc.revision, doc.content, std::nullopt};
+            },
+            active.revision, m.palette);
+    }
     toast_->set_toast(m.toast, m.palette);
     model_ = std::move(m);
 }

@@ -36,12 +36,7 @@ PreviewRenderer::PreviewRenderer(QObject *parent) : PreviewRenderer(RenderFn{}, 
 PreviewRenderer::PreviewRenderer(RenderFn render, QObject *parent, Timers *timers, Clock clock)
     : QObject(parent), render_(std::move(render)), timers_(timers ? timers : &qt_timers_), clock_(std::move(clock))
 {
-    if (!render_) {
-        sectioned_ = std::make_shared<SectionedRender>();
-        render_ = [state = sectioned_](QString text, const Palette &palette) {
-            return Output{state->render(std::move(text), palette), nullptr};
-        };
-    }
+    if (!render_) sectioned_ = std::make_shared<SectionedRender>();
     if (!clock_) {
         clock_ = [] {
             static const QElapsedTimer steady = [] { QElapsedTimer t; t.start(); return t; }();
@@ -79,11 +74,13 @@ PreviewRenderer::Output PreviewRenderer::render(QString text, const Palette &pal
 
 void PreviewRenderer::request(const QString &text, const Palette &palette)
 {
-    request([text] { return text; }, palette);
+    request([text](quint64) { return Input{0, text, std::nullopt}; }, palette);
 }
 
 void PreviewRenderer::request(TextSource source, const Palette &palette)
 {
+    latest_source_ = source;
+    latest_palette_ = palette;
     Job job{std::move(source), palette, ++latest_};
     if (running_ || quiet_active_) waiting_ = std::move(job);
     else start(std::move(job));
@@ -95,9 +92,25 @@ void PreviewRenderer::start(Job job)
 {
     running_ = true;
     started_ms_ = clock_();
-    pool_.start([this, text = job.source(), palette = job.palette, generation = job.generation]() mutable {
+    Input input = job.source(sectioned_ ? held_ : 0);
+    held_ = sectioned_ ? input.revision : 0;
+    pool_.start([this, input = std::move(input), palette = job.palette, generation = job.generation]() mutable {
         lower_render_thread_priority();
-        Output output = render_(std::move(text), palette);
+        Output output;
+        if (sectioned_) {
+            std::optional<PreviewContent> content = sectioned_->render(std::move(input), palette);
+            if (!content) {
+                // The edits did not fit the text held: nothing to show, and
+                // the UI thread starts over with the whole text.
+                QMetaObject::invokeMethod(
+                    this, [this, generation] { done(generation, nullptr); }, Qt::QueuedConnection);
+                rendered_.release();
+                return;
+            }
+            output.content = std::move(*content);
+        } else {
+            output = render_(std::move(input.text), palette);
+        }
         auto content = std::make_shared<PreviewContent>(std::move(output.content));
         QMetaObject::invokeMethod(
             this, [this, generation, content]() mutable { done(generation, std::move(content)); },
@@ -111,6 +124,12 @@ void PreviewRenderer::done(quint64 generation, std::shared_ptr<PreviewContent> c
 {
     running_ = false;
     last_render_ms_ = clock_() - started_ms_;
+    if (!content) {
+        held_ = 0;
+        if (!waiting_ && latest_source_) waiting_ = Job{latest_source_, latest_palette_, latest_};
+        start_waiting();
+        return;
+    }
     // A waiting render means this one was superseded while it ran.
     if (waiting_) start_quiet(int(std::min<qint64>(last_render_ms_ / 2, QUIET_MAX_MS)));
     if (generation == latest_) emit finished(std::move(content));

@@ -12,6 +12,7 @@
 // during it and one after it.
 #include "platform/qt_timers.h"
 #include "view/preview_pieces.h"
+#include "view/preview_renderer_sections.h"
 #include "workspace/services.h"
 
 #include <QObject>
@@ -23,8 +24,6 @@
 #include <optional>
 
 namespace lumen {
-
-class SectionedRender;
 
 class PreviewRenderer : public QObject {
     Q_OBJECT
@@ -38,16 +37,21 @@ public:
     };
     // Turns a document into preview content; runs on the render thread.
     using RenderFn = std::function<Output(QString text, const Palette &palette)>;
+    using Input = RenderInput;
     // The text to render, asked for on the UI thread when a render starts.
-    using TextSource = std::function<QString()>;
+    // `base` names the text the render thread holds (0: none): a source that
+    // can tell the edits from that text to its own gives those instead of
+    // the whole text. Given 0, it gives the whole text.
+    using TextSource = std::function<Input(quint64 base)>;
 
     // Milliseconds on a monotonic clock: how long a render took decides the
     // quiet period after it.
     using Clock = std::function<qint64()>;
 
     // The default renders section by section (SectionedRender), keeping the
-    // sections of the last text between renders, and builds each result in
-    // the buffers of a disposed one.
+    // sections and the text of the last render between renders (so it takes
+    // edits), and builds each result in the buffers of a disposed one. A
+    // custom RenderFn always gets the whole text.
     explicit PreviewRenderer(QObject *parent = nullptr);
     // `timers` and `clock` run the quiet period (null: Qt's timers and the
     // steady clock); tests pass virtual time.
@@ -91,10 +95,15 @@ private:
     // A new quiet period replaces the running one; a stale timer does nothing.
     void start_quiet(int ms);
     void stop_quiet();
+    // `content` is null when the render thread lost track of its text.
     void done(quint64 generation, std::shared_ptr<PreviewContent> content);
 
     RenderFn render_;
-    std::shared_ptr<SectionedRender> sectioned_; // the default render's state; render thread only
+    // The sectioned render's state; null with a custom RenderFn.
+    std::shared_ptr<SectionedRender> sectioned_; // render thread only
+    quint64 held_ = 0; // the revision the render thread holds once the started renders are done
+    TextSource latest_source_; // of the newest request: a render that lost track starts over from it
+    Palette latest_palette_;
     QThreadPool pool_;
     // One release per finished render; flush() waits on it. Extra releases
     // left by results the event loop took only cost flush() a spare turn.

@@ -74,11 +74,15 @@ SectionedRender::SectionedRender()
 {
 }
 
-PreviewContent SectionedRender::render(QString text, const Palette &palette)
+std::optional<PreviewContent> SectionedRender::render(RenderInput input, const Palette &palette)
 {
-    const QByteArray utf8 = text.toUtf8();
-    text = QString();
-    sections_.update(utf8, palette);
+    if (input.edits) {
+        if (!sections_.apply(*input.edits, palette)) return std::nullopt;
+    } else {
+        const QByteArray utf8 = input.text.toUtf8();
+        input.text = QString();
+        sections_.update(utf8, palette);
+    }
     std::vector<ContentPart> parts;
     parts.reserve(sections_.sections().size());
     for (const PreviewSections::Section &s : sections_.sections())

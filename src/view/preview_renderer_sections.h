@@ -4,12 +4,25 @@
 // a render joins the sections' contents into the one the widget shows. A
 // keystroke then parses and compiles only the sections it touched.
 #include "core/markdown/preview_sections.h"
+#include "core/text_edits.h"
 #include "view/preview_pieces.h"
 
 #include <QString>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace lumen {
+
+// What a render starts from: the edits that take the text the render thread
+// holds to the new one, or else the whole new text. Edits spare the UI
+// thread a copy: a text the render thread still shares while it converts it
+// is copied whole by the next keystroke.
+struct RenderInput {
+    quint64 revision = 0; // names the text; 0: a text with no name
+    QString text;         // the whole text, when `edits` is absent
+    std::optional<std::vector<TextEdit>> edits;
+};
 
 // One section's compiled content and how far its lines move in the document.
 struct ContentPart {
@@ -28,8 +41,10 @@ PreviewContent join_preview(const std::vector<ContentPart> &parts, const Palette
 class SectionedRender {
 public:
     SectionedRender();
-    // Lets go of `text` as soon as it has its own copy, as PreviewRenderer::render.
-    PreviewContent render(QString text, const Palette &palette);
+    // Lets go of a whole text as soon as it has its own copy, as
+    // PreviewRenderer::render. Nothing when the edits do not fit the text
+    // held: it is forgotten, and the next input must be a whole text.
+    std::optional<PreviewContent> render(RenderInput input, const Palette &palette);
     // A content nothing else holds any more: the next render builds in its buffers.
     void recycle(PreviewContent &&content) { spare_ = std::move(content); }
     const PreviewSections &sections() const { return sections_; }

@@ -56,7 +56,7 @@ void PreviewView::show_document(const QString &text, const Palette &palette)
 {
     if (has_document_ && fixed_text_ && palette == palette_ && (text.isSharedWith(*fixed_text_) || text == *fixed_text_))
         return;
-    source_ = [text] { return text; };
+    source_ = [text](quint64) { return PreviewRenderer::Input{0, text, std::nullopt}; };
     version_.reset();
     fixed_text_ = text;
     palette_ = palette;

@@ -92,8 +92,14 @@ void MarkdownEditor::on_input_change(TextInput *input)
 {
     for (Tab &tab : tabs_) {
         if (tab.doc->input.get() != input) continue;
-        if (!input->apply_change(tab.doc->content)) return;
+        TextEdit edit{-1, 0, {}};
+        if (!input->apply_change(tab.doc->content, &edit)) return;
+        const quint64 before = tab.doc->revision;
         tab.doc->touch();
+        // An edit next to half a surrogate pair is left out: a reader
+        // converting it alone would not encode the pair as the whole text does.
+        if (edit.from >= 0 && !edit.touches_surrogate(tab.doc->content))
+            tab.doc->edits.record(before, tab.doc->revision, std::move(edit));
         notify();
         return;
     }

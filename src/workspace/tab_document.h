@@ -1,5 +1,6 @@
 #pragma once
 #include "core/document_text.h"
+#include "core/text_edits.h"
 #include "core/vim/vim_state.h"
 #include "workspace/disk_state.h"
 #include "workspace/text_input.h"
@@ -33,6 +34,10 @@ struct TabDocument {
     // can tell whether the text changed without comparing it. Call touch()
     // after each change of `content`.
     quint64 revision = new_revision();
+    // How `content` got from earlier revisions to this one, as far as the
+    // input reported its edits; a change of `content` made without
+    // recording one leaves a gap, and a reader behind it takes the whole text.
+    EditJournal edits;
     QString saved_content;
     VimState vim_state;
     std::optional<QString> path;

@@ -1,6 +1,7 @@
 #pragma once
 // The multi-line text input a tab edits in, as the workspace sees it. The
 // widget behind it lives in the platform layer; tests use an in-memory one.
+#include "core/text_edits.h"
 #include "core/text_position.h"
 
 #include <QObject>
@@ -22,7 +23,13 @@ public:
     // input's text from before that change; false when that left it as it
     // was. An input that knows what changed edits `text` in place, which on
     // a large document is much cheaper than the whole copy the default makes.
-    virtual bool apply_change(QString &text) const { return replace_if_different(text, this->text()); }
+    // Such an input also says in `edit` (when given) what it changed, so
+    // that others holding a copy can catch up; `edit` is left alone otherwise.
+    virtual bool apply_change(QString &text, TextEdit *edit = nullptr) const
+    {
+        Q_UNUSED(edit);
+        return replace_if_different(text, this->text());
+    }
     // Shows a new document: replaces everything and starts a fresh undo history.
     virtual void set_text(const QString &text) = 0;
     // Shows a new document in steps, for a text too large to go in at once

@@ -39,9 +39,15 @@ void MarkdownEditor::handle_vim_keystroke(const QString &key, bool shift, bool c
     const std::optional<ParsedCommand> parsed = doc.vim_state.handle_keystroke(key, shift, control);
     if (!parsed) return;
     TextInputVimHost host(*doc.input, doc.content);
+    const quint64 revision = doc.revision;
     if (std::optional<QString> text = execute_command(parsed->command, parsed->count, doc.vim_state, host)) {
-        doc.content = std::move(*text);
-        doc.touch();
+        // The input has mostly reported the change already, and the edit
+        // journal holds it; touching the text again would send the preview
+        // the whole document.
+        if (doc.revision == revision || doc.content != *text) {
+            doc.content = std::move(*text);
+            doc.touch();
+        }
     }
     // Also without a text change: the mode and the cursor are on show.
     notify();

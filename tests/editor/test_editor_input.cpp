@@ -49,12 +49,24 @@ int end_of(CodeEditor *e) { return e->document()->characterCount() - 1; }
 
 using Edit = std::function<void(EditorInput &)>;
 
-// A listener's copy of the text, kept as the workspace keeps a tab's content.
+// A listener's copy of the text, kept as the workspace keeps a tab's content,
+// and a second copy built only from the edits the input reports, as the
+// preview's render thread keeps its own.
 struct Follower {
-    QString text;
-    explicit Follower(EditorInput &input) : text(input.text())
+    QString text, mirror;
+    bool cut_pair = false; // an edit began or ended inside a surrogate pair
+    explicit Follower(EditorInput &input) : text(input.text()), mirror(text)
     {
-        QObject::connect(&input, &TextInput::text_changed, &input, [this, &input] { input.apply_change(text); });
+        QObject::connect(&input, &TextInput::text_changed, &input, [this, &input] {
+            TextEdit edit{-1, 0, {}};
+            if (!input.apply_change(text, &edit)) return;
+            if (edit.from < 0) {
+                mirror = text;
+                return;
+            }
+            cut_pair = cut_pair || edit.touches_surrogate(text);
+            mirror.replace(edit.from, edit.removed, edit.added);
+        });
     }
 };
 
@@ -129,6 +141,18 @@ private slots:
             QTest::keyClick(i.editor(), Qt::Key_Backspace);
             QTest::keyClick(i.editor(), Qt::Key_Backspace);
         }) << "xy";
+        // The two share their first half: the change is still the whole character.
+        QTest::newRow("a character outside the BMP typed over its neighbour")
+            << QStringLiteral("a\U0001F600b") << Edit([](EditorInput &i) {
+                   QTextCursor c(i.editor()->document());
+                   c.setPosition(1);
+                   c.setPosition(3, QTextCursor::KeepAnchor);
+                   c.insertText(QStringLiteral("\U0001F601"));
+               }) << QStringLiteral("a\U0001F601b");
+        QTest::newRow("command edit of characters outside the BMP")
+            << QStringLiteral("\U0001F600\U0001F600") << Edit([](EditorInput &i) {
+                   i.replace_text(QStringLiteral("\U0001F600\U0001F601\U0001F600"), {0, 0});
+               }) << QStringLiteral("\U0001F600\U0001F601\U0001F600");
     }
 
     void text_follows_each_edit()
@@ -144,6 +168,8 @@ private slots:
         QCOMPARE(input.text(), expected);
         QCOMPARE(whole_document(input.editor()->document()), expected);
         QCOMPARE(follower.text, expected);
+        QCOMPARE(follower.mirror, expected);
+        QVERIFY(!follower.cut_pair);
     }
 
     // The widget turns U+2029, U+FDD0 and U+FDD1 into line breaks of its own;

@@ -71,7 +71,7 @@ private slots:
                 if (rng.bounded(3) == 0) text.remove(at, qsizetype(rng.bounded(30)));
                 else text.insert(at, inserts[rng.bounded(int(std::size(inserts)))]);
             }
-            const PreviewContent got = render.render(QString::fromUtf8(text), palette);
+            const PreviewContent got = *render.render({0, QString::fromUtf8(text), std::nullopt}, palette);
             const QByteArray utf8 = QString::fromUtf8(text).toUtf8(); // as the renderer sees it
             const PreviewContent want = compile_preview(render_preview(utf8, palette), palette);
             QCOMPARE(describe(got), describe(want));

@@ -3,6 +3,7 @@
 #include "support/shown_preview.h"
 #include "core/markdown/gfm_examples.h"
 #include "core/markdown/preview_style.h"
+#include "core/text_edits.h"
 #include "platform/fonts.h"
 #include "view/colors.h"
 #include "support/fakes.h"
@@ -531,6 +532,72 @@ private slots:
         }
     }
 
+    // The render thread keeps its own copy of the text and is handed the
+    // edits since the text it holds; a way the journal does not cover, or
+    // edits that do not fit, get the whole text. Every result equals a whole
+    // render of the text it names.
+    void edits_reach_the_render_thread_instead_of_the_text_data()
+    {
+        QTest::addColumn<bool>("lie"); // the source once hands edits that do not fit
+        QTest::newRow("edits that fit") << false;
+        QTest::newRow("edits that do not fit") << true;
+    }
+
+    void edits_reach_the_render_thread_instead_of_the_text()
+    {
+        QFETCH(bool, lie);
+        QString text;
+        for (int i = 0; i < 30; ++i) text += QStringLiteral("# Part %1\n\nSome *text* \U0001F600 here.\n\n").arg(i);
+        quint64 revision = 1;
+        EditJournal journal;
+        bool lying = false;
+        QList<quint64> bases;
+        int whole = 0;
+        PreviewRenderer renderer;
+        QList<QByteArray> delivered;
+        connect(&renderer, &PreviewRenderer::finished, this,
+                [&](std::shared_ptr<PreviewContent> c) { delivered.append(c->text); });
+        const PreviewRenderer::TextSource source = [&](quint64 base) -> PreviewRenderer::Input {
+            bases.append(base);
+            if (std::exchange(lying, false)) return {revision, {}, std::vector<TextEdit>{{text.size() + 5, 0, "x"}}};
+            if (auto edits = journal.between(base, revision)) return {revision, {}, std::move(edits)};
+            ++whole;
+            return {revision, text, std::nullopt};
+        };
+        const auto edit = [&](TextEdit e) {
+            text.replace(e.from, e.removed, e.added);
+            journal.record(revision, revision + 1, std::move(e));
+            ++revision;
+        };
+        const Palette p = Palette::for_mode(true);
+        const auto expect = [&] {
+            renderer.request(source, p);
+            renderer.flush();
+            QVERIFY(!delivered.isEmpty());
+            QCOMPARE(delivered.last(), compile_preview(render_preview(text.toUtf8(), p), p).text);
+        };
+        expect();
+        QCOMPARE(whole, 1);
+        edit({text.indexOf("text"), 0, "new "});
+        expect();
+        const qsizetype second = text.indexOf("# Part 2\n");
+        edit({second, 0, "\n\n# Inserted\n"});
+        edit({text.indexOf("\U0001F600", second), 2, "\u00e9"}); // two edits for one render
+        lying = lie;
+        expect();
+        QCOMPARE(bases.last(), lie ? quint64(0) : revision - 2);
+        QCOMPARE(whole, lie ? 2 : 1);
+        // A change that left no edit: the journal has a gap.
+        text.prepend("x");
+        ++revision;
+        expect();
+        QCOMPARE(whole, lie ? 3 : 2);
+        edit({text.size(), 0, "\n---\n"});
+        expect();
+        QCOMPARE(bases.last(), revision - 1);
+        QCOMPARE(whole, lie ? 3 : 2);
+    }
+
     void newest_request_wins()
     {
         QSemaphore gate;
@@ -553,7 +620,7 @@ private slots:
         // A waiting render asks for its text when it starts: edits made
         // while it waited are in it.
         QString live = "third";
-        renderer.request([&] { return live; }, p);
+        renderer.request([&](quint64) { return PreviewRenderer::Input{0, live, std::nullopt}; }, p);
         live = "fourth";
         QVERIFY(renderer.busy());
         gate.release();
@@ -573,9 +640,9 @@ private slots:
         // Noted on the UI thread: a render asks for its text when it starts.
         QStringList events;
         auto text = [&](const QString &t) {
-            return [&events, t] {
+            return [&events, t](quint64) {
                 events << "start " + t;
-                return t;
+                return PreviewRenderer::Input{0, t, std::nullopt};
             };
         };
         PreviewRenderer renderer(

@@ -71,8 +71,12 @@ PreviewSections::PreviewSections(Keep keep) : keep_(std::move(keep))
 }
 
 const PreviewSections::Entry &PreviewSections::parse(const QByteArray &text, bool checked, const Palette &palette,
-                                                     QHash<QByteArray, Entry> &fresh)
+                                                     Fresh &fresh_both)
 {
+    // A checked parse keeps nothing when its check fails, so a text that
+    // ends on a possible start is looked up apart from the same text parsed
+    // to its end.
+    QHash<QByteArray, Entry> &fresh = checked ? fresh_both.checked : fresh_both.unchecked;
     if (const auto it = fresh.constFind(text); it != fresh.cend()) return *it;
     ++parses_;
     markdown::Document document = markdown::Document::parse(std::string_view(text.constData(), std::size_t(text.size())));
@@ -170,65 +174,222 @@ qsizetype common_suffix(const QByteArray &a, const QByteArray &b, qsizetype skip
 
 } // namespace
 
+struct PreviewSections::Changed {
+    bool any = false;
+    // The changed bytes of text_ and their UTF-16 offsets; the text from
+    // the end on was there before at offsets smaller by the shifts.
+    qsizetype lo8 = 0, lo16 = 0, hi8 = 0, hi16 = 0;
+    qsizetype shift8 = 0, shift16 = 0;
+};
+
+namespace {
+
+// UTF-16 units of the UTF-8 bytes: one per character, two for those
+// outside the BMP (four-byte forms).
+qsizetype utf16_units(const char *p, qsizetype n)
+{
+    qsizetype units = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto c = uchar(p[i]);
+        units += ((c & 0xC0) != 0x80) + (c >= 0xF0);
+    }
+    return units;
+}
+
+// Occurrences of "]:" starting at [from, to) of `text`.
+qsizetype references_at(const QByteArray &text, qsizetype from, qsizetype to)
+{
+    from = std::max<qsizetype>(from, 0);
+    to = std::min(to, text.size() - 1);
+    qsizetype n = 0;
+    for (qsizetype i = from; i < to; ++i) n += text[i] == ']' && text[i + 1] == ':';
+    return n;
+}
+
+qsizetype whole_references(const QByteArray &text)
+{
+    const std::string_view all(text.constData(), std::size_t(text.size()));
+    qsizetype n = 0;
+    for (std::size_t at = all.find("]:"); at != all.npos; at = all.find("]:", at + 1)) ++n;
+    return n;
+}
+
+} // namespace
+
 void PreviewSections::update(const QByteArray &utf8, const Palette &palette)
+{
+    const qsizetype old_size16 = size16_;
+    const QByteArray old_text = std::exchange(text_, utf8);
+    size16_ = utf16_units(text_.constData(), text_.size());
+    references_ = whole_references(text_);
+    returns_ = text_.count('\r');
+    qsizetype first = -1, old_end = 0, new_end = 0;
+    if (!sections_.empty()) {
+        first = common_prefix(old_text, text_);
+        const qsizetype suffix = common_suffix(old_text, text_, first);
+        old_end = old_text.size() - suffix;
+        new_end = text_.size() - suffix;
+    }
+    recut(first, old_end, new_end, old_size16, palette);
+}
+
+qsizetype PreviewSections::byte_of(qsizetype at, const Changed &c) const
+{
+    if (at < 0 || at > size16_) return -1;
+    // Start from the closest place before `at` whose byte offset is known.
+    qsizetype b = 0, u = 0;
+    const auto consider = [&](qsizetype byte, qsizetype unit) {
+        if (unit <= at && unit >= u) b = byte, u = unit;
+    };
+    if (!c.any || at < c.lo16) {
+        const auto it = std::upper_bound(sections_.begin(), sections_.end(), at,
+                                         [](qsizetype a, const Section &s) { return a < s.begin16; });
+        if (it != sections_.begin()) consider(std::prev(it)->begin, std::prev(it)->begin16);
+    } else {
+        consider(c.lo8, c.lo16);
+        if (at >= c.hi16) {
+            consider(c.hi8, c.hi16);
+            const auto it = std::upper_bound(sections_.begin(), sections_.end(), at - c.shift16,
+                                             [](qsizetype a, const Section &s) { return a < s.begin16; });
+            if (it != sections_.begin() && std::prev(it)->begin + c.shift8 >= c.hi8)
+                consider(std::prev(it)->begin + c.shift8, std::prev(it)->begin16 + c.shift16);
+        }
+    }
+    const char *d = text_.constData();
+    const qsizetype n = text_.size();
+    while (u < at) {
+        if (b >= n) return -1;
+        u += uchar(d[b]) >= 0xF0 ? 2 : 1;
+        ++b;
+        while (b < n && (uchar(d[b]) & 0xC0) == 0x80) ++b;
+    }
+    return u == at ? b : -1;
+}
+
+bool PreviewSections::apply(const std::vector<TextEdit> &edits, const Palette &palette)
+{
+    const qsizetype old_size16 = size16_;
+    Changed c;
+    for (const TextEdit &e : edits) {
+        if (e.from < 0 || e.removed < 0 || e.from + e.removed > size16_) {
+            forget();
+            return false;
+        }
+        const qsizetype a = byte_of(e.from, c);
+        const qsizetype z = a < 0 ? -1 : byte_of(e.from + e.removed, c);
+        if (a < 0 || z < 0) {
+            forget();
+            return false;
+        }
+        const QByteArray added = e.added.toUtf8();
+        references_ -= references_at(text_, a - 1, z);
+        returns_ -= std::count(text_.cbegin() + a, text_.cbegin() + z, '\r');
+        text_.replace(a, z - a, added);
+        references_ += references_at(text_, a - 1, a + added.size());
+        returns_ += added.count('\r');
+        size16_ += e.added.size() - e.removed;
+
+        const qsizetype in8 = added.size(), in16 = e.added.size();
+        if (!c.any) {
+            c = {true, a, e.from, a + in8, e.from + in16, in8 - (z - a), in16 - e.removed};
+            continue;
+        }
+        // Where the end of the changed bytes went: moved with the text after
+        // this edit, or to its end when the edit replaced it.
+        const auto moved = [](qsizetype hi, qsizetype from, qsizetype to, qsizetype in) {
+            return hi <= from ? hi : hi >= to ? hi + in - (to - from) : from + in;
+        };
+        c.hi8 = std::max(moved(c.hi8, a, z, in8), a + in8);
+        c.hi16 = std::max(moved(c.hi16, e.from, e.from + e.removed, in16), e.from + in16);
+        c.lo8 = std::min(c.lo8, a);
+        c.lo16 = std::min(c.lo16, e.from);
+        c.shift8 += in8 - (z - a);
+        c.shift16 += in16 - e.removed;
+    }
+    if (!c.any && has_palette_ && palette == palette_) {
+        parses_ = 0;
+        return true;
+    }
+    if (!c.any) c = {true, text_.size(), size16_, text_.size(), size16_, 0, 0};
+    recut(sections_.empty() ? -1 : c.lo8, c.hi8 - c.shift8, c.hi8, old_size16, palette);
+    return true;
+}
+
+void PreviewSections::forget()
+{
+    text_.clear();
+    sections_.clear();
+    size16_ = references_ = returns_ = 0;
+    has_palette_ = false;
+}
+
+void PreviewSections::recut(qsizetype first, qsizetype old_end, qsizetype new_end, qsizetype old_size16,
+                            const Palette &palette)
 {
     const bool same_look = has_palette_ && palette == palette_;
     palette_ = palette;
     has_palette_ = true;
     parses_ = 0;
-    // string_view's search runs on memchr; QByteArray::contains took 20-30 ms on 10 MB.
-    const std::string_view all(utf8.constData(), std::size_t(utf8.size()));
-    const bool whole = all.find("]:") != all.npos || all.find('\r') != all.npos;
-    const QByteArray old_text = std::exchange(text_, utf8);
+    const bool whole = references_ > 0 || returns_ > 0;
     std::vector<Section> old = std::move(sections_);
     sections_.clear();
     const bool was_whole = std::exchange(whole_, whole);
 
-    const char *data = utf8.constData();
-    const qsizetype size = utf8.size();
-    const Starts starts(utf8);
-    QHash<QByteArray, Entry> fresh;
+    const char *data = text_.constData();
+    const qsizetype size = text_.size();
+    const Starts starts(text_);
+    Fresh fresh;
 
     // Sections an edit cannot have changed keep their blocks: those that
     // end, with the line that starts the next one, before the first changed
     // byte, and those after a start that lies in the unchanged end.
     Starts::Start from = starts.line_at(0, 1);
+    qsizetype from16 = 0;
     qsizetype suffix_begin = size + 1; // new offsets from here on are unchanged
-    qsizetype shift = 0;
-    if (same_look && !whole && !was_whole && !old.empty()) {
-        const qsizetype prefix = common_prefix(old_text, utf8);
-        const qsizetype suffix = common_suffix(old_text, utf8, prefix);
-        suffix_begin = size - suffix;
-        shift = size - old_text.size();
+    qsizetype shift = 0, shift16 = 0;
+    if (same_look && !whole && !was_whole && !old.empty() && first >= 0) {
+        const qsizetype prefix = first;
+        suffix_begin = new_end;
+        shift = new_end - old_end;
+        shift16 = size16_ - old_size16;
         // Keep sections up to the last one whose parsed text (its own and
         // the next start's line) lies wholly before `prefix`; the one after
         // it is checked again, as is the one before (an edit on a start's
-        // own line may unmake that start).
-        size_t keep = 0;
-        while (keep + 1 < old.size()) {
-            const qsizetype next_line_end = old_text.indexOf('\n', old[keep + 1].begin);
-            if (next_line_end < 0 || next_line_end + 1 >= prefix) break;
-            ++keep;
+        // own line may unmake that start). Bytes before `prefix` are the
+        // same in both texts, so the new one tells.
+        const auto parsed_before_prefix = [&](size_t k) {
+            if (old[k + 1].begin >= prefix) return false;
+            const qsizetype next_line_end = text_.indexOf('\n', old[k + 1].begin);
+            return next_line_end >= 0 && next_line_end + 1 < prefix;
+        };
+        size_t lo = 0, hi = old.size() - 1; // the first k in [0, size - 1) that fails, or size - 1
+        while (lo < hi) {
+            const size_t mid = (lo + hi) / 2;
+            if (parsed_before_prefix(mid)) lo = mid + 1;
+            else hi = mid;
         }
-        keep = keep > 0 ? keep - 1 : 0;
-        sections_.assign(old.begin(), old.begin() + qsizetype(keep));
+        const size_t keep = lo > 0 ? lo - 1 : 0;
         from = starts.line_at(old[keep].begin, old[keep].first_line);
+        from16 = old[keep].begin16;
         // Old sections whose text may come back (a section checked again
-        // that the edit left alone): found by text, no copy made.
-        for (size_t i = keep; i < old.size() && old[i].begin < prefix + 1; ++i) {
-            const qsizetype begin = old[i].begin;
-            if (i + 1 < old.size()) {
-                const qsizetype line_end = old_text.indexOf('\n', old[i + 1].begin);
-                const qsizetype end = line_end < 0 ? old_text.size() : line_end + 1;
-                Entry e;
-                e.starts_fresh = true;
-                e.kept = old[i].kept;
-                fresh.insert(QByteArray::fromRawData(old_text.constData() + begin, end - begin), e);
-            }
+        // that the edit left alone): found by text, no copy made. Only
+        // those wholly before the changed bytes can, and there the bytes
+        // are the same in the new text.
+        for (size_t i = keep; i + 1 < old.size() && old[i + 1].begin < prefix; ++i) {
+            const qsizetype line_end = text_.indexOf('\n', old[i + 1].begin);
+            const qsizetype end = line_end < 0 ? size : line_end + 1;
+            if (end > prefix) break;
+            Entry e;
+            e.starts_fresh = true;
+            e.kept = old[i].kept;
+            fresh.checked.insert(QByteArray::fromRawData(data + old[i].begin, end - old[i].begin), e);
         }
+        sections_.reserve(old.size());
+        sections_.assign(std::make_move_iterator(old.begin()), std::make_move_iterator(old.begin() + qsizetype(keep)));
     }
 
     // From `from` on, as a fresh text would be cut.
+    qsizetype cur16 = from16;
     for (Starts::Start cur = from; !cur.at_end();) {
         if (cur.begin >= suffix_begin) {
             // Past the edit: the old section starting here, and all after it.
@@ -238,7 +399,8 @@ void PreviewSections::update(const QByteArray &utf8, const Palette &palette)
             if (it != old.end() && it->begin == old_begin) {
                 const int line_shift = cur.line - it->first_line;
                 for (auto s = it; s != old.end(); ++s)
-                    sections_.push_back({s->first_line + line_shift, s->begin + shift, s->end + shift, s->kept});
+                    sections_.push_back({s->first_line + line_shift, s->begin + shift, s->end + shift,
+                                         s->begin16 + shift16, std::move(s->kept)});
                 break;
             }
         }
@@ -247,14 +409,14 @@ void PreviewSections::update(const QByteArray &utf8, const Palette &palette)
         for (;;) {
             if (next.at_end()) {
                 const Entry &e = parse(QByteArray::fromRawData(data + cur.begin, size - cur.begin), false, palette, fresh);
-                sections_.push_back({cur.line, cur.begin, size, e.kept});
+                sections_.push_back({cur.line, cur.begin, size, cur16, e.kept});
                 break;
             }
             // The section and the line that may start the next one.
             const qsizetype line_end = std::min(next.end + 1, size);
             const Entry &e = parse(QByteArray::fromRawData(data + cur.begin, line_end - cur.begin), true, palette, fresh);
             if (e.starts_fresh) {
-                sections_.push_back({cur.line, cur.begin, next.begin, e.kept});
+                sections_.push_back({cur.line, cur.begin, next.begin, cur16, e.kept});
                 break;
             }
             if (++growth > MAX_GROWTH) {
@@ -273,6 +435,7 @@ void PreviewSections::update(const QByteArray &utf8, const Palette &palette)
             }
             while (!next.at_end() && next.begin < closer_end) next = starts.next(next);
         }
+        if (!next.at_end()) cur16 += utf16_units(data + cur.begin, next.begin - cur.begin);
         cur = next;
     }
 }

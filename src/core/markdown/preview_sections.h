@@ -24,9 +24,11 @@
 // byte to the first section start in the unchanged end; the sections after
 // it keep their blocks, whose lines count from the section's own start, so
 // a section that only moved (an edit above it added lines) is reused as it
-// is. Finding the changed bytes compares the text with the last one, which
-// is kept.
+// is. The text of the last update is kept: a whole new text is compared
+// with it to find the changed bytes, and edits are applied to it in place,
+// which tells the changed bytes without reading the rest.
 #include "core/markdown/preview.h"
+#include "core/text_edits.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -49,11 +51,19 @@ public:
         int first_line = 1;   // in the document, 1-based
         qsizetype begin = 0;  // byte offsets into the text
         qsizetype end = 0;
+        qsizetype begin16 = 0; // where it begins in the text's UTF-16 form
         std::shared_ptr<const void> kept; // never null after update()
     };
 
     // Renders `utf8`, parsing only sections not seen in the previous text.
     void update(const QByteArray &utf8, const Palette &palette);
+    // Renders the last text after `edits` (in UTF-16 offsets, one after the
+    // other), parsing only the sections they touched. False, forgetting the
+    // text, when they do not fit it (an edit past its end, or inside a
+    // character's UTF-8 form); the next call must be update().
+    bool apply(const std::vector<TextEdit> &edits, const Palette &palette);
+    // The text of the last update, in UTF-8.
+    const QByteArray &text() const { return text_; }
 
     const std::vector<Section> &sections() const { return sections_; }
     // Every section's blocks, with document lines; with the default Keep only.
@@ -67,14 +77,30 @@ private:
         std::shared_ptr<const void> kept;
         markdown::Document::LastBlock last;
     };
-    // `fresh` holds results by the text parsed, for this update only: keys
-    // point into the texts, which outlive it.
-    const Entry &parse(const QByteArray &text, bool checked, const Palette &palette,
-                       QHash<QByteArray, Entry> &fresh);
+    // Results by the text parsed, for one update only: keys point into the
+    // text, which outlives it.
+    struct Fresh {
+        QHash<QByteArray, Entry> checked, unchecked;
+    };
+    const Entry &parse(const QByteArray &text, bool checked, const Palette &palette, Fresh &fresh);
+    // Bytes [first, old_end) of the last text became [first, new_end) of
+    // text_ (first == -1: the whole text is new); the sections are cut again
+    // between the changed bytes and the first unchanged start after them.
+    void recut(qsizetype first, qsizetype old_end, qsizetype new_end, qsizetype old_size16, const Palette &palette);
+    // Byte offset of UTF-16 offset `at` in text_ while edits are applied:
+    // sections before `first` and from `old_end` on (shifted) still mark
+    // places of known offsets. -1 when `at` is past the end or inside a
+    // character.
+    struct Changed;
+    qsizetype byte_of(qsizetype at, const Changed &changed) const;
+    void forget();
 
     Keep keep_;
     std::vector<Section> sections_;
     QByteArray text_; // the text of sections_
+    qsizetype size16_ = 0; // its length in UTF-16 units
+    // How often "]:" and a carriage return occur in text_: either makes it render whole.
+    qsizetype references_ = 0, returns_ = 0;
     bool whole_ = false;
     Palette palette_;
     bool has_palette_ = false;

@@ -11,6 +11,8 @@
 using namespace lumen;
 using lumen::test::SpecExample;
 
+Q_DECLARE_METATYPE(lumen::TextEdit)
+
 namespace {
 
 // Fragments that open, close or break what sections depend on.
@@ -18,6 +20,7 @@ const char *const TRICKY[] = {
     "```\n", "~~~~\n", "```", "# ", "#", "\n", "\n\n", "---\n", "***\n", "- ", "1. ", "> ", "    ",
     "[a]: /u\n", "]:", "[a]\n", "<!--\n", "-->\n", "<div>\n", "</div>\n", "<pre>\n", "</pre>\n", "|a|b|\n|-|-|\n",
     "===\n", "*", "_", "`", "\\", "\r", "\t", "\xC3\xA9", "## x\n", "\n---\n", "\n# h\n", "</script>\n", "<script>\n",
+    "\xF0\x9F\x98\x80", "\xE2\x80\xA8",
 };
 
 QByteArray prose(QRandomGenerator &rng)
@@ -84,6 +87,20 @@ QByteArray edit(QRandomGenerator &rng, const QByteArray &text, std::vector<QByte
     return out;
 }
 
+// The edit that takes `before` to `after`: what lies between their common
+// start and end, never cutting a surrogate pair, as the editor reports it.
+TextEdit edit_between(const QString &before, const QString &after)
+{
+    const qsizetype limit = std::min(before.size(), after.size());
+    qsizetype prefix = 0;
+    while (prefix < limit && before[prefix] == after[prefix]) ++prefix;
+    if (prefix > 0 && before[prefix - 1].isHighSurrogate()) --prefix;
+    qsizetype suffix = 0;
+    while (suffix < limit - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) ++suffix;
+    if (suffix > 0 && after[after.size() - suffix].isLowSurrogate()) --suffix;
+    return {prefix, before.size() - prefix - suffix, after.mid(prefix, after.size() - prefix - suffix)};
+}
+
 QByteArray describe(const std::vector<PreviewBlock> &blocks)
 {
     QByteArray out;
@@ -114,10 +131,16 @@ private slots:
         QTest::addColumn<int>("blocks");
         QTest::addColumn<int>("steps");
         QTest::addColumn<bool>("all_examples"); // the document: every example, concatenated
-        for (quint32 seed = 1; seed <= 12; ++seed)
-            QTest::addRow("random document, seed %u", seed) << seed << 30 << 150 << false;
-        QTest::newRow("every example concatenated, seed 100") << 100u << 0 << 150 << true;
-        QTest::newRow("every example concatenated, seed 101") << 101u << 0 << 150 << true;
+        // Whole new texts to update(), or the edits between them to apply(),
+        // one to three at a time, as keystrokes pile up during a render.
+        QTest::addColumn<bool>("by_edits");
+        for (const bool by_edits : {false, true}) {
+            const char *how = by_edits ? "edits" : "texts";
+            for (quint32 seed = 1; seed <= 12; ++seed)
+                QTest::addRow("%s, random document, seed %u", how, seed) << seed << 30 << 150 << false << by_edits;
+            QTest::addRow("%s, every example concatenated, seed 100", how) << 100u << 0 << 150 << true << by_edits;
+            QTest::addRow("%s, every example concatenated, seed 101", how) << 101u << 0 << 150 << true << by_edits;
+        }
     }
 
     void random_edits_match_a_whole_render()
@@ -126,6 +149,7 @@ private slots:
         QFETCH(int, blocks);
         QFETCH(int, steps);
         QFETCH(bool, all_examples);
+        QFETCH(bool, by_edits);
         QRandomGenerator rng(seed);
         QByteArray text;
         if (all_examples) {
@@ -139,9 +163,25 @@ private slots:
         const Palette palette = Palette::for_mode(seed % 2);
         PreviewSections sections;
         std::vector<QByteArray> history;
+        QString shown = QString::fromUtf8(text); // what the sections hold, by_edits
+        if (by_edits) text = shown.toUtf8();
         for (int step = 0; step <= steps; ++step) {
-            if (step > 0) text = edit(rng, text, history, examples_);
-            sections.update(text, palette);
+            if (!by_edits) {
+                if (step > 0) text = edit(rng, text, history, examples_);
+                sections.update(text, palette);
+            } else if (step == 0) {
+                sections.update(text, palette);
+            } else {
+                std::vector<TextEdit> edits;
+                for (int n = 1 + int(rng.bounded(3)); n > 0; --n) {
+                    const QString next = QString::fromUtf8(edit(rng, text, history, examples_));
+                    edits.push_back(edit_between(shown, next));
+                    shown = next;
+                    text = shown.toUtf8();
+                }
+                QVERIFY(sections.apply(edits, palette));
+                QCOMPARE(sections.text(), text);
+            }
             const std::vector<PreviewBlock> want = render_preview(text, palette);
             const std::vector<PreviewBlock> got = sections.blocks();
             if (got != want) {
@@ -209,6 +249,34 @@ private slots:
         QVERIFY(blocks == render_preview(text, palette));
         QCOMPARE(blocks.at(size_t(block)).first_line, first_line);
         QCOMPARE(blocks.at(size_t(block)).content.spans.size(), size_t(spans));
+    }
+
+    // Edits that do not fit the text make the sections forget it, rather
+    // than render something else.
+    void edits_that_do_not_fit_data()
+    {
+        QTest::addColumn<TextEdit>("edit");
+        QTest::newRow("past the end") << TextEdit{20, 1, QString()};
+        QTest::newRow("removing past the end") << TextEdit{5, 10, QString()};
+        QTest::newRow("inside a surrogate pair") << TextEdit{4, 0, QStringLiteral("x")};
+        QTest::newRow("removing half a surrogate pair") << TextEdit{3, 1, QString()};
+        QTest::newRow("negative") << TextEdit{-1, 0, QStringLiteral("x")};
+    }
+
+    void edits_that_do_not_fit()
+    {
+        QFETCH(TextEdit, edit);
+        const QString text = QStringLiteral("# a\U0001F600\n\nb\n"); // 9 units, the pair at 3
+        const Palette palette = Palette::for_mode(true);
+        PreviewSections sections;
+        sections.update(text.toUtf8(), palette);
+        QVERIFY(sections.apply({TextEdit{0, 0, QString()}}, palette));
+        QVERIFY(!sections.apply({edit}, palette));
+        QVERIFY(sections.sections().empty());
+        QVERIFY(sections.text().isEmpty());
+        // A whole text starts it over.
+        sections.update(text.toUtf8(), palette);
+        QVERIFY(sections.blocks() == render_preview(text.toUtf8(), palette));
     }
 
 private:
