@@ -192,19 +192,20 @@ LUMEN_BENCH_GROUP(preview_parse)
             render.push_back(time_ms([&] { blocks = render_preview(text, palette); }));
             thread.push_back(time_ms([&] { output = PreviewRenderer::render(string, palette); }));
         }
-        // The sectioned render of a text one keystroke away from the last:
-        // the render thread's share of a keystroke (UTF-8 conversion, finding
-        // the sections, parsing the changed one, joining the contents).
+        // The sectioned render of one keystroke, as the render thread gets
+        // it: applying the edit to its copy of the text, finding the
+        // sections, parsing the changed one, making the result.
         std::vector<double> edit;
         {
             SectionedRender sectioned;
-            QString typed = string;
-            sectioned.render(typed, palette);
-            const qsizetype middle = typed.indexOf(QStringLiteral("Some *emphasised*"), typed.size() / 2);
+            sectioned.render({1, string, std::nullopt}, palette);
+            const qsizetype middle = string.indexOf(QStringLiteral("Some *emphasised*"), string.size() / 2);
             for (int i = 0; i < runs_for(size.bytes); ++i) {
-                typed.insert(middle, QChar(u'a' + i % 26));
-                PreviewContent content;
-                edit.push_back(time_ms([&] { content = sectioned.render(typed, palette); }));
+                const TextEdit typed{middle, 0, QString(QChar(u'a' + i % 26))};
+                std::optional<PreviewContent> content;
+                edit.push_back(time_ms([&] {
+                    content = sectioned.render({quint64(i + 2), {}, std::vector<TextEdit>{typed}}, palette);
+                }));
             }
         }
         const double p = bench::percentiles(parse).p50, r = bench::percentiles(render).p50;
