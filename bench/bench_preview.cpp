@@ -194,7 +194,7 @@ LUMEN_BENCH_GROUP(preview_parse)
         }
         // The sectioned render of a text one keystroke away from the last:
         // the render thread's share of a keystroke (UTF-8 conversion, finding
-        // the sections, parsing the changed one, joining the contents).
+        // the sections, parsing the changed one, listing the sections' contents).
         std::vector<double> edit;
         {
             SectionedRender sectioned;
@@ -203,8 +203,8 @@ LUMEN_BENCH_GROUP(preview_parse)
             const qsizetype middle = typed.indexOf(QStringLiteral("Some *emphasised*"), typed.size() / 2);
             for (int i = 0; i < runs_for(size.bytes); ++i) {
                 typed.insert(middle, QChar(u'a' + i % 26));
-                PreviewContent content;
-                edit.push_back(time_ms([&] { content = sectioned.render(typed, palette); }));
+                PreviewDocument document;
+                edit.push_back(time_ms([&] { document = sectioned.render(typed, palette); }));
             }
         }
         const double p = bench::percentiles(parse).p50, r = bench::percentiles(render).p50;
