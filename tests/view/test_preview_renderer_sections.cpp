@@ -4,6 +4,7 @@
 // must leave the parts of the sections it did not touch as they were.
 #include "core/markdown/gfm_examples.h"
 #include "view/preview_renderer_sections.h"
+#include "view/preview_text.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -116,6 +117,17 @@ private slots:
             QVERIFY(got_styles == want_styles);
             QVERIFY(got.palette() == palette);
             QVERIFY(got.parts().size() > 1 || step < 2);
+            if (step % 8 == 0) {
+                // What reads across pieces: a block's pieces, the end, the
+                // plain text with its separators and where each part starts.
+                const PreviewDocument whole = PreviewDocument::whole(want);
+                for (int i = 0; i < got.piece_count(); ++i) QCOMPARE(block_of_piece(got, i), block_of_piece(whole, i));
+                QCOMPARE(content_end(got), content_end(whole));
+                const PlainTextIndex got_text(got), want_text(whole);
+                QCOMPARE(got_text.text(), want_text.text());
+                for (int offset = 0; offset < want_text.text().size(); offset += 97)
+                    QCOMPARE(got_text.position_at(offset), want_text.position_at(offset));
+            }
         }
         QVERIFY(render.sections().sections().size() > 2);
     }
