@@ -43,7 +43,7 @@ public:
     const std::vector<PreviewPart> &parts() const { return parts_; }
     // The part holding piece `index` (0 <= index < piece_count()).
     int part_of(int index) const;
-    // Global index of the first piece of part `part`; part_count: the end.
+    // Global index of the first piece of part `part`; of parts().size(): piece_count().
     int first_piece(int part) const { return starts_[size_t(part)]; }
 
     // Piece `index` with its lines shifted into the document, and its content.

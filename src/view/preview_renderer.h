@@ -71,8 +71,9 @@ public:
     void dispose(std::shared_ptr<const PreviewDocument> document);
 
     // A whole render with render_preview and compile_preview, keeping
-    // nothing: a document of one part. Lets go of `text` as soon as it has its own copy: the editor
-    // changes the text in place while nothing else holds it.
+    // nothing: a document of one part. Lets go of `text` as soon as it has
+    // its own copy: the editor changes the text in place while nothing else
+    // holds it.
     static Output render(QString text, const Palette &palette);
 
 signals:
