@@ -194,7 +194,7 @@ LUMEN_BENCH_GROUP(preview_parse)
         }
         // The sectioned render of one keystroke, as the render thread gets
         // it: applying the edit to its copy of the text, finding the
-        // sections, parsing the changed one, making the result.
+        // sections, parsing the changed one, listing the sections' contents.
         std::vector<double> edit;
         {
             SectionedRender sectioned;
@@ -202,9 +202,9 @@ LUMEN_BENCH_GROUP(preview_parse)
             const qsizetype middle = string.indexOf(QStringLiteral("Some *emphasised*"), string.size() / 2);
             for (int i = 0; i < runs_for(size.bytes); ++i) {
                 const TextEdit typed{middle, 0, QString(QChar(u'a' + i % 26))};
-                std::optional<PreviewContent> content;
+                std::optional<PreviewDocument> document;
                 edit.push_back(time_ms([&] {
-                    content = sectioned.render({quint64(i + 2), {}, std::vector<TextEdit>{typed}}, palette);
+                    document = sectioned.render({quint64(i + 2), {}, std::vector<TextEdit>{typed}}, palette);
                 }));
             }
         }

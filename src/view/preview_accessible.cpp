@@ -27,36 +27,42 @@ int units(std::string_view bytes)
 // Links are the only spans drawn with a straight underline.
 bool is_link(const RunStyle &style) { return style.underline && !style.underline->wavy; }
 
-std::vector<Item> find_items(const PreviewContent &c)
+std::vector<Item> find_items(const PreviewDocument &d)
 {
     std::vector<Item> items;
-    const int n = int(c.pieces.size());
-    for (int i = 0; i < n; ++i) {
-        const Piece &p = c.pieces[size_t(i)];
-        if (p.kind == PieceKind::Text && p.block == BlockKind::Heading && p.first) {
-            const auto [first, last] = block_of_piece(c, i);
-            const Piece &end = c.pieces[size_t(last)];
-            items.push_back({QAccessible::Heading, {first, 0, 0}, {last, 0, units(c.bytes(end.begin, end.end))},
-                             int(p.level)});
-        }
-        for (int part = 0; part < part_count(c, p); ++part) {
-            const auto [begin, stop] = part_bytes(c, p, part);
-            const quint32 span_begin = p.kind == PieceKind::TableRow ? c.cells[p.begin + quint32(part)].span_begin
-                                                                     : p.span_begin;
-            const quint32 span_end = p.kind == PieceKind::TableRow ? c.cells[p.begin + quint32(part)].span_end
-                                                                   : p.span_end;
-            for (quint32 s = span_begin; s < span_end; ++s) {
-                const ContentSpan &span = c.spans[s];
-                if (!is_link(c.styles[span.style])) continue;
-                const quint32 from = std::max(span.start, begin), to = std::min(span.end, stop);
-                if (to <= from) continue;
-                const PreviewPosition start{i, part, units(c.bytes(begin, from))};
-                const PreviewPosition finish{i, part, units(c.bytes(begin, to))};
-                // A link's spans follow each other where its style changes inside.
-                if (!items.empty() && items.back().role == QAccessible::Link && items.back().end == start)
-                    items.back().end = finish;
-                else
-                    items.push_back({QAccessible::Link, start, finish});
+    // Part by part: offsets, spans and styles are each part's own.
+    for (size_t section = 0; section < d.parts().size(); ++section) {
+        const PreviewContent &c = *d.parts()[section].content;
+        const int base = d.first_piece(int(section));
+        const int n = int(c.pieces.size());
+        for (int local = 0; local < n; ++local) {
+            const Piece &p = c.pieces[size_t(local)];
+            const int i = base + local;
+            if (p.kind == PieceKind::Text && p.block == BlockKind::Heading && p.first) {
+                const auto [first, last] = block_of_piece(d, i);
+                const Piece &end = c.pieces[size_t(last - base)];
+                items.push_back({QAccessible::Heading, {first, 0, 0}, {last, 0, units(c.bytes(end.begin, end.end))},
+                                 int(p.level)});
+            }
+            for (int part = 0; part < part_count(c, p); ++part) {
+                const auto [begin, stop] = part_bytes(c, p, part);
+                const quint32 span_begin = p.kind == PieceKind::TableRow ? c.cells[p.begin + quint32(part)].span_begin
+                                                                         : p.span_begin;
+                const quint32 span_end = p.kind == PieceKind::TableRow ? c.cells[p.begin + quint32(part)].span_end
+                                                                       : p.span_end;
+                for (quint32 s = span_begin; s < span_end; ++s) {
+                    const ContentSpan &span = c.spans[s];
+                    if (!is_link(c.styles[span.style])) continue;
+                    const quint32 from = std::max(span.start, begin), to = std::min(span.end, stop);
+                    if (to <= from) continue;
+                    const PreviewPosition start{i, part, units(c.bytes(begin, from))};
+                    const PreviewPosition finish{i, part, units(c.bytes(begin, to))};
+                    // A link's spans follow each other where its style changes inside.
+                    if (!items.empty() && items.back().role == QAccessible::Link && items.back().end == start)
+                        items.back().end = finish;
+                    else
+                        items.push_back({QAccessible::Link, start, finish});
+                }
             }
         }
     }
@@ -214,8 +220,8 @@ private:
         if (serial_ != view()->content_serial() || !items_) {
             const_cast<PreviewAccessible *>(this)->drop_children();
             serial_ = view()->content_serial();
-            items_ = std::make_unique<std::vector<Item>>(view()->content() ? find_items(*view()->content())
-                                                                           : std::vector<Item>{});
+            items_ = std::make_unique<std::vector<Item>>(view()->document() ? find_items(*view()->document())
+                                                                            : std::vector<Item>{});
             children_.assign(items_->size(), nullptr);
         }
         return *items_;

@@ -4,7 +4,7 @@
 // covers its lines [first, last]; a place inside it is spread evenly over
 // them, so long code blocks and tables track line by line. Binary searches:
 // no step walks the document. Nothing here needs QtGui.
-#include "view/preview_pieces.h"
+#include "view/preview_document.h"
 
 namespace lumen {
 
@@ -21,9 +21,9 @@ std::pair<int, int> piece_lines(const Piece &p);
 // Where line `line` (from 1; the fraction is how far into it) shows: the
 // first piece whose lines reach it; a line between blocks shows at the top
 // of the next block. Past the end: the last piece's end. No pieces: piece -1.
-PiecePlace place_of_line(const PreviewContent &content, double line);
+PiecePlace place_of_line(const PreviewDocument &document, double line);
 
 // The source line (from 1, with a fraction) that a place shows.
-double line_of_place(const PreviewContent &content, PiecePlace place);
+double line_of_place(const PreviewDocument &document, PiecePlace place);
 
 } // namespace lumen

@@ -69,7 +69,8 @@ PreviewRenderer::Output PreviewRenderer::render(QString text, const Palette &pal
     auto scratch = std::make_shared<Scratch>(
         Scratch{markdown::Document::parse(std::string_view(utf8.constData(), std::size_t(utf8.size()))), {}});
     scratch->blocks = render_preview(scratch->document, palette);
-    return {compile_preview(scratch->blocks, palette), std::move(scratch)};
+    return {std::make_shared<const PreviewDocument>(PreviewDocument::whole(compile_preview(scratch->blocks, palette))),
+            std::move(scratch)};
 }
 
 void PreviewRenderer::request(const QString &text, const Palette &palette)
@@ -98,8 +99,8 @@ void PreviewRenderer::start(Job job)
         lower_render_thread_priority();
         Output output;
         if (sectioned_) {
-            std::optional<PreviewContent> content = sectioned_->render(std::move(input), palette);
-            if (!content) {
+            std::optional<PreviewDocument> document = sectioned_->render(std::move(input), palette);
+            if (!document) {
                 // The edits did not fit the text held: nothing to show, and
                 // the UI thread starts over with the whole text.
                 QMetaObject::invokeMethod(
@@ -107,24 +108,26 @@ void PreviewRenderer::start(Job job)
                 rendered_.release();
                 return;
             }
-            output.content = std::move(*content);
+            output.document = std::make_shared<const PreviewDocument>(std::move(*document));
         } else {
             output = render_(std::move(input.text), palette);
         }
-        auto content = std::make_shared<PreviewContent>(std::move(output.content));
         QMetaObject::invokeMethod(
-            this, [this, generation, content]() mutable { done(generation, std::move(content)); },
+            this,
+            [this, generation, document = std::move(output.document)]() mutable {
+                done(generation, std::move(document));
+            },
             Qt::QueuedConnection);
         rendered_.release();
         output.scratch.reset();
     });
 }
 
-void PreviewRenderer::done(quint64 generation, std::shared_ptr<PreviewContent> content)
+void PreviewRenderer::done(quint64 generation, std::shared_ptr<const PreviewDocument> document)
 {
     running_ = false;
     last_render_ms_ = clock_() - started_ms_;
-    if (!content) {
+    if (!document) {
         held_ = 0;
         if (!waiting_ && latest_source_) waiting_ = Job{latest_source_, latest_palette_, latest_};
         start_waiting();
@@ -132,8 +135,8 @@ void PreviewRenderer::done(quint64 generation, std::shared_ptr<PreviewContent> c
     }
     // A waiting render means this one was superseded while it ran.
     if (waiting_) start_quiet(int(std::min<qint64>(last_render_ms_ / 2, QUIET_MAX_MS)));
-    if (generation == latest_) emit finished(std::move(content));
-    else dispose(std::move(content)); // its text was edited while it rendered
+    if (generation == latest_) emit finished(std::move(document));
+    else dispose(std::move(document)); // its text was edited while it rendered
 }
 
 void PreviewRenderer::start_quiet(int ms)
@@ -163,15 +166,10 @@ void PreviewRenderer::start_waiting()
     start(std::move(next));
 }
 
-void PreviewRenderer::dispose(std::shared_ptr<PreviewContent> content)
+void PreviewRenderer::dispose(std::shared_ptr<const PreviewDocument> document)
 {
-    if (!content) return;
-    // A large document's content is tens of megabytes; building the next
-    // one in fresh memory costs a page fault per page, more than copying.
-    pool_.start([content = std::move(content), sectioned = sectioned_]() mutable {
-        if (sectioned && content.use_count() == 1) sectioned->recycle(std::move(*content));
-        content.reset();
-    });
+    if (!document) return;
+    pool_.start([document = std::move(document)]() mutable { document.reset(); });
 }
 
 void PreviewRenderer::flush()

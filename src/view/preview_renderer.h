@@ -11,7 +11,7 @@
 // render took (at most QUIET_MAX_MS): a burst of typing costs one render
 // during it and one after it.
 #include "platform/qt_timers.h"
-#include "view/preview_pieces.h"
+#include "view/preview_document.h"
 #include "view/preview_renderer_sections.h"
 #include "workspace/services.h"
 
@@ -32,7 +32,7 @@ public:
     // thread only after the result is on its way to the UI thread, since
     // freeing a large document's parse tree and blocks takes a while.
     struct Output {
-        PreviewContent content;
+        std::shared_ptr<const PreviewDocument> document;
         std::shared_ptr<void> scratch;
     };
     // Turns a document into preview content; runs on the render thread.
@@ -50,8 +50,7 @@ public:
 
     // The default renders section by section (SectionedRender), keeping the
     // sections and the text of the last render between renders (so it takes
-    // edits), and builds each result in the buffers of a disposed one. A
-    // custom RenderFn always gets the whole text.
+    // edits). A custom RenderFn always gets the whole text.
     explicit PreviewRenderer(QObject *parent = nullptr);
     // `timers` and `clock` run the quiet period (null: Qt's timers and the
     // steady clock); tests pass virtual time.
@@ -71,18 +70,19 @@ public:
     // Blocks until nothing is running or waiting and the last result has
     // been delivered. For tests and benchmarks.
     void flush();
-    // Frees content on the render thread: a large document's content takes
-    // long enough to free that the UI thread should not.
-    void dispose(std::shared_ptr<PreviewContent> content);
+    // Lets go of a document on the render thread: the parts no newer
+    // document shares take long enough to free that the UI thread should not.
+    void dispose(std::shared_ptr<const PreviewDocument> document);
 
     // A whole render with render_preview and compile_preview, keeping
-    // nothing. Lets go of `text` as soon as it has its own copy: the editor
-    // changes the text in place while nothing else holds it.
+    // nothing: a document of one part. Lets go of `text` as soon as it has
+    // its own copy: the editor changes the text in place while nothing else
+    // holds it.
     static Output render(QString text, const Palette &palette);
 
 signals:
     // The content of the latest requested text. Delivered on the UI thread.
-    void finished(std::shared_ptr<lumen::PreviewContent> content);
+    void finished(std::shared_ptr<const lumen::PreviewDocument> document);
 
 private:
     struct Job {
@@ -95,8 +95,8 @@ private:
     // A new quiet period replaces the running one; a stale timer does nothing.
     void start_quiet(int ms);
     void stop_quiet();
-    // `content` is null when the render thread lost track of its text.
-    void done(quint64 generation, std::shared_ptr<PreviewContent> content);
+    // `document` is null when the render thread lost track of its text.
+    void done(quint64 generation, std::shared_ptr<const PreviewDocument> document);
 
     RenderFn render_;
     // The sectioned render's state; null with a custom RenderFn.

@@ -1,14 +1,14 @@
 #pragma once
 // The render thread's side of incremental previews: each section of the
 // document is compiled into content of its own once, when it is parsed, and
-// a render joins the sections' contents into the one the widget shows. A
-// keystroke then parses and compiles only the sections it touched.
+// a render hands the widget the sections' contents as they are. A keystroke
+// then parses and compiles only the sections it touched, and the rest of the
+// document costs a pointer per section.
 #include "core/markdown/preview_sections.h"
 #include "core/text_edits.h"
-#include "view/preview_pieces.h"
+#include "view/preview_document.h"
 
 #include <QString>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -24,18 +24,6 @@ struct RenderInput {
     std::optional<std::vector<TextEdit>> edits;
 };
 
-// One section's compiled content and how far its lines move in the document.
-struct ContentPart {
-    const PreviewContent *content = nullptr;
-    int line_shift = 0;
-};
-
-// The parts one after the other: equal to compile_preview() of all their
-// blocks at once (styles numbered in order of first use, as there).
-// `storage`: a content whose buffers the result may reuse (its data is dropped).
-PreviewContent join_preview(const std::vector<ContentPart> &parts, const Palette &palette,
-                            PreviewContent storage = {});
-
 // Keeps the sections of the last text rendered. Not thread-safe: one render
 // at a time, as PreviewRenderer runs them.
 class SectionedRender {
@@ -44,14 +32,11 @@ public:
     // Lets go of a whole text as soon as it has its own copy, as
     // PreviewRenderer::render. Nothing when the edits do not fit the text
     // held: it is forgotten, and the next input must be a whole text.
-    std::optional<PreviewContent> render(RenderInput input, const Palette &palette);
-    // A content nothing else holds any more: the next render builds in its buffers.
-    void recycle(PreviewContent &&content) { spare_ = std::move(content); }
+    std::optional<PreviewDocument> render(RenderInput input, const Palette &palette);
     const PreviewSections &sections() const { return sections_; }
 
 private:
     PreviewSections sections_;
-    PreviewContent spare_;
 };
 
 } // namespace lumen

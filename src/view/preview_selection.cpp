@@ -29,17 +29,17 @@ void PreviewView::select(PreviewPosition anchor, PreviewPosition end)
 QString PreviewView::selected_text() const
 {
     if (!has_selection()) return {};
-    return plain_text(*content_, selection_start(), selection_end());
+    return plain_text(*document_, selection_start(), selection_end());
 }
 
 PreviewPosition PreviewView::position_at(QPointF point)
 {
     const int n = piece_count();
-    if (!content_ || n == 0) return {};
+    if (!document_ || n == 0) return {};
     const double y = point.y() - PREVIEW_PADDING_VERTICAL;
     if (y < 0) return content_start();
     const int index = piece_at(y);
-    if (index >= n) return content_end(*content_);
+    if (index >= n) return content_end(*document_);
     const PieceHit hit = hit_piece(piece_model(index), point - QPointF(PREVIEW_PADDING_HORIZONTAL, piece_top(index)));
     if (hit.text < 0) return {index, 0, 0};
     return {index, hit.text, hit.offset};
@@ -47,7 +47,7 @@ PreviewPosition PreviewView::position_at(QPointF point)
 
 QRectF PreviewView::position_rect(PreviewPosition position)
 {
-    if (!content_ || position.piece < 0 || position.piece >= piece_count()) return {};
+    if (!document_ || position.piece < 0 || position.piece >= piece_count()) return {};
     const QRectF r = caret_rect(piece_model(position.piece), position.part, position.offset);
     return r.translated(PREVIEW_PADDING_HORIZONTAL, piece_top(position.piece));
 }
@@ -55,7 +55,7 @@ QRectF PreviewView::position_rect(PreviewPosition position)
 const PlainTextIndex &PreviewView::plain_text_index()
 {
     if (!plain_index_)
-        plain_index_ = content_ ? std::make_unique<PlainTextIndex>(*content_) : std::make_unique<PlainTextIndex>();
+        plain_index_ = document_ ? std::make_unique<PlainTextIndex>(*document_) : std::make_unique<PlainTextIndex>();
     return *plain_index_;
 }
 
@@ -66,11 +66,11 @@ void PreviewView::copy()
 
 void PreviewView::selectAll()
 {
-    if (content_) select(content_start(), content_end(*content_));
+    if (document_) select(content_start(), content_end(*document_));
 }
 
 void PreviewView::keep_selection(size_t prefix, size_t old_suffix_start, size_t old_n, size_t new_n, bool reuse,
-                                 const PreviewContent *old_content)
+                                 const PreviewDocument *old_document)
 {
     if (selection_anchor_ == selection_end_) {
         selection_anchor_ = selection_end_ = {};
@@ -89,9 +89,9 @@ void PreviewView::keep_selection(size_t prefix, size_t old_suffix_start, size_t 
             selection_end_.piece += shift;
             keep = true;
         }
-    } else if (old_content && old_content->pieces.size() == new_n) {
+    } else if (old_document && size_t(old_document->piece_count()) == new_n) {
         // A new look or width: the same text in the same places stays selected.
-        keep = plain_text(*old_content, from, to) == plain_text(*content_, from, to);
+        keep = plain_text(*old_document, from, to) == plain_text(*document_, from, to);
     }
     if (!keep) {
         selection_anchor_ = selection_end_ = {};
@@ -103,19 +103,21 @@ void PreviewView::keep_selection(size_t prefix, size_t old_suffix_start, size_t 
 
 std::pair<PreviewPosition, PreviewPosition> PreviewView::unit_at(PreviewPosition p) const
 {
-    if (!content_ || content_->pieces.empty()) return {p, p};
+    if (!document_ || document_->empty()) return {p, p};
     if (unit_ == Unit::Block) {
-        const auto [first, last] = block_of_piece(*content_, p.piece);
-        const Piece &piece = content_->pieces[size_t(last)];
-        const int parts = part_count(*content_, piece);
+        const auto [first, last] = block_of_piece(*document_, p.piece);
+        const PreviewContent &content = document_->content_of(last);
+        const Piece &piece = document_->part_piece(last);
+        const int parts = part_count(content, piece);
         PreviewPosition end{last, 0, 0};
-        if (parts > 0) end = {last, parts - 1, int(part_text(*content_, piece, parts - 1).size())};
+        if (parts > 0) end = {last, parts - 1, int(part_text(content, piece, parts - 1).size())};
         return {PreviewPosition{first, 0, 0}, end};
     }
     if (unit_ == Unit::Word) {
-        const Piece &piece = content_->pieces[size_t(p.piece)];
-        if (p.part >= part_count(*content_, piece)) return {p, p};
-        const QString text = part_text(*content_, piece, p.part);
+        const PreviewContent &content = document_->content_of(p.piece);
+        const Piece &piece = document_->part_piece(p.piece);
+        if (p.part >= part_count(content, piece)) return {p, p};
+        const QString text = part_text(content, piece, p.part);
         QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);
         finder.setPosition(p.offset);
         const bool at_start = finder.isAtBoundary() && (finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem);
@@ -188,7 +190,7 @@ void PreviewView::keyPressEvent(QKeyEvent *event)
 
 void PreviewView::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || !content_) return QWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton || !document_) return QWidget::mousePressEvent(event);
     const QPoint point = event->position().toPoint();
     const bool third = double_click_clock_.isValid()
                        && double_click_clock_.elapsed() < QApplication::doubleClickInterval()
@@ -212,7 +214,7 @@ void PreviewView::mousePressEvent(QMouseEvent *event)
 
 void PreviewView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || !content_) return QWidget::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton || !document_) return QWidget::mouseDoubleClickEvent(event);
     const QPoint point = event->position().toPoint();
     double_click_clock_.start();
     double_click_point_ = point;
@@ -226,7 +228,7 @@ void PreviewView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void PreviewView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!dragging_ || !(event->buttons() & Qt::LeftButton) || !content_) return QWidget::mouseMoveEvent(event);
+    if (!dragging_ || !(event->buttons() & Qt::LeftButton) || !document_) return QWidget::mouseMoveEvent(event);
     const QPoint point = event->position().toPoint();
     if (activate_piece_ >= 0) {
         // A double-click that stays put is a jump; one that moves selects words.

@@ -13,22 +13,30 @@ bool is_run(const Piece &p) { return p.kind == PieceKind::Text || p.kind == Piec
 // with one, and blank lines never pile up.
 class Writer {
 public:
-    Writer(const PreviewContent &content, QString &out) : c_(content), out_(out) {}
+    Writer(const PreviewDocument &document, QString &out) : d_(document), out_(out) {}
 
     template <typename OnPart> void write(PreviewPosition from, PreviewPosition to, OnPart &&on_part)
     {
-        const int n = int(c_.pieces.size());
+        const int n = d_.piece_count();
         to.piece = std::min(to.piece, n - 1);
-        for (int i = std::max(0, from.piece); i <= to.piece; ++i) {
-            const Piece &piece = c_.pieces[size_t(i)];
-            if (i > from.piece) separate(c_.pieces[size_t(i - 1)], piece);
-            const int parts = part_count(c_, piece);
+        const int start = std::max(0, from.piece);
+        if (start > to.piece) return;
+        // Part by part: no search per piece.
+        int section = d_.part_of(start);
+        const Piece *prev = nullptr;
+        for (int i = start; i <= to.piece; ++i) {
+            while (i >= d_.first_piece(section + 1)) ++section;
+            const PreviewContent &c = *d_.parts()[size_t(section)].content;
+            const Piece &piece = c.pieces[size_t(i - d_.first_piece(section))];
+            if (i > from.piece && prev) separate(*prev, piece);
+            prev = &piece;
+            const int parts = part_count(c, piece);
             const int first = i == from.piece ? from.part : 0;
             const int last = i == to.piece ? std::min(to.part, parts - 1) : parts - 1;
             for (int part = first; part <= last; ++part) {
                 if (part > first) literal_ = QStringLiteral("\t");
                 flush();
-                const QString text = part_text(c_, piece, part);
+                const QString text = part_text(c, piece, part);
                 const int begin = i == from.piece && part == from.part ? std::clamp(from.offset, 0, int(text.size())) : 0;
                 const int end = i == to.piece && part == to.part ? std::clamp(to.offset, 0, int(text.size()))
                                                                  : int(text.size());
@@ -39,6 +47,8 @@ public:
     }
 
 private:
+    // A block never spans two parts, so pieces of one block share their
+    // content and their offsets compare.
     void separate(const Piece &prev, const Piece &next)
     {
         if (is_run(next) && !next.first && next.kind == prev.kind) {
@@ -67,7 +77,7 @@ private:
         literal_.clear();
     }
 
-    const PreviewContent &c_;
+    const PreviewDocument &d_;
     QString &out_;
     int breaks_ = 0;
     QString literal_;
@@ -102,43 +112,47 @@ QString part_text(const PreviewContent &content, const Piece &piece, int part)
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
-std::pair<int, int> block_of_piece(const PreviewContent &content, int index)
+std::pair<int, int> block_of_piece(const PreviewDocument &document, int index)
 {
-    const auto &pieces = content.pieces;
-    int first = index, last = index;
+    // A block never spans two parts: the walk stays inside one.
+    const int section = document.part_of(index);
+    const auto &pieces = document.parts()[size_t(section)].content->pieces;
+    const int base = document.first_piece(section);
+    int first = index - base, last = index - base;
     while (first > 0 && !pieces[size_t(first)].first) --first;
     while (last + 1 < int(pieces.size()) && !pieces[size_t(last)].last) ++last;
-    return {first, last};
+    return {base + first, base + last};
 }
 
 PreviewPosition content_start() { return {}; }
 
-PreviewPosition content_end(const PreviewContent &content)
+PreviewPosition content_end(const PreviewDocument &document)
 {
-    if (content.pieces.empty()) return {};
-    const int last = int(content.pieces.size()) - 1;
+    if (document.empty()) return {};
+    const int last = document.piece_count() - 1;
+    const PreviewContent &content = *document.parts().back().content;
     const Piece &piece = content.pieces.back();
     const int parts = part_count(content, piece);
     if (parts == 0) return {last, 0, 0};
     return {last, parts - 1, int(part_text(content, piece, parts - 1).size())};
 }
 
-QString plain_text(const PreviewContent &content, PreviewPosition from, PreviewPosition to)
+QString plain_text(const PreviewDocument &document, PreviewPosition from, PreviewPosition to)
 {
     if (to < from) std::swap(from, to);
     QString out;
-    if (content.pieces.empty() || from == to) return out;
-    Writer(content, out).write(from, to, [](PreviewPosition, int, int) {});
+    if (document.empty() || from == to) return out;
+    Writer(document, out).write(from, to, [](PreviewPosition, int, int) {});
     return out;
 }
 
-PlainTextIndex::PlainTextIndex(const PreviewContent &content)
+PlainTextIndex::PlainTextIndex(const PreviewDocument &document)
 {
-    if (content.pieces.empty()) return;
-    Writer(content, text_).write(content_start(), content_end(content),
-                                 [this](PreviewPosition at, int offset, int length) {
-                                     starts_.push_back({at, offset, length});
-                                 });
+    if (document.empty()) return;
+    Writer(document, text_).write(content_start(), content_end(document),
+                                  [this](PreviewPosition at, int offset, int length) {
+                                      starts_.push_back({at, offset, length});
+                                  });
 }
 
 int PlainTextIndex::offset_of(PreviewPosition position) const

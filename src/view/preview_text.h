@@ -13,7 +13,7 @@
 // line breaks, list items by one line break and every other block by an
 // empty line. List markers are part of the items' text. Nothing here needs
 // QtGui.
-#include "view/preview_pieces.h"
+#include "view/preview_document.h"
 
 #include <QString>
 #include <compare>
@@ -36,20 +36,20 @@ std::pair<quint32, quint32> part_bytes(const PreviewContent &content, const Piec
 QString part_text(const PreviewContent &content, const Piece &piece, int part);
 
 // The first and last piece of the block that piece `index` belongs to.
-std::pair<int, int> block_of_piece(const PreviewContent &content, int index);
+std::pair<int, int> block_of_piece(const PreviewDocument &document, int index);
 
-// The first and last place of the whole content.
+// The first and last place of the whole document.
 PreviewPosition content_start();
-PreviewPosition content_end(const PreviewContent &content);
+PreviewPosition content_end(const PreviewDocument &document);
 
 // Plain text between two places, in either order.
-QString plain_text(const PreviewContent &content, PreviewPosition from, PreviewPosition to);
+QString plain_text(const PreviewDocument &document, PreviewPosition from, PreviewPosition to);
 
 // The whole plain text and where each part starts in it.
 class PlainTextIndex {
 public:
     PlainTextIndex() = default;
-    explicit PlainTextIndex(const PreviewContent &content);
+    explicit PlainTextIndex(const PreviewDocument &document);
 
     const QString &text() const { return text_; }
     // Offset of a place in text(); a place inside no part goes to the

@@ -21,6 +21,30 @@ namespace {
 constexpr int MAX_MODELS = 600;
 constexpr int KEEP_AROUND = 150;
 
+// How many pieces at the start and at the end of `fresh` are those of `old`.
+// Parts an edit did not touch are the very same parts: they are skipped
+// whole, and only the pieces of the parts it did touch compare by key.
+std::pair<size_t, size_t> unchanged_ends(const PreviewDocument &old, const PreviewDocument &fresh)
+{
+    const auto &a = old.parts(), &b = fresh.parts();
+    size_t parts_before = 0, parts_after = 0;
+    while (parts_before < a.size() && parts_before < b.size() && a[parts_before].content == b[parts_before].content)
+        ++parts_before;
+    while (parts_after < a.size() - parts_before && parts_after < b.size() - parts_before
+           && a[a.size() - 1 - parts_after].content == b[b.size() - 1 - parts_after].content)
+        ++parts_after;
+    const size_t old_n = size_t(old.piece_count()), new_n = size_t(fresh.piece_count());
+    size_t prefix = size_t(old.first_piece(int(parts_before)));
+    size_t suffix = old_n - size_t(old.first_piece(int(a.size() - parts_after)));
+    while (prefix < old_n - suffix && prefix < new_n - suffix
+           && old.part_piece(int(prefix)).key == fresh.part_piece(int(prefix)).key)
+        ++prefix;
+    while (suffix < old_n - prefix && suffix < new_n - prefix
+           && old.part_piece(int(old_n - 1 - suffix)).key == fresh.part_piece(int(new_n - 1 - suffix)).key)
+        ++suffix;
+    return {prefix, suffix};
+}
+
 } // namespace
 
 PreviewView::PreviewView(QWidget *parent) : QWidget(parent), renderer_(std::make_unique<PreviewRenderer>())
@@ -35,7 +59,7 @@ PreviewView::PreviewView(QWidget *parent) : QWidget(parent), renderer_(std::make
     connect(this, &PreviewView::selection_changed, this, [this] { preview_selection_changed(this); });
     activate_timer_.setSingleShot(true);
     connect(&activate_timer_, &QTimer::timeout, this, [this] {
-        if (content_ && activate_piece_ >= 0 && activate_piece_ < piece_count()) emit piece_activated(activate_piece_);
+        if (document_ && activate_piece_ >= 0 && activate_piece_ < piece_count()) emit piece_activated(activate_piece_);
         activate_piece_ = -1;
     });
 }
@@ -109,8 +133,8 @@ const PieceModel &PreviewView::piece_model(int index)
 {
     Entry &e = entries_[size_t(index)];
     if (!e.model) {
-        e.model = std::make_unique<PieceModel>(build_piece(*content_, content_->pieces[size_t(index)], look_,
-                                                           laid_out_width_));
+        e.model = std::make_unique<PieceModel>(
+            build_piece(document_->content_of(index), document_->part_piece(index), look_, laid_out_width_));
         ++models_;
     }
     return *e.model;
@@ -122,40 +146,38 @@ void PreviewView::set_look(const Palette &palette)
     has_look_ = true;
 }
 
-void PreviewView::adopt(std::shared_ptr<PreviewContent> content)
+void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document)
 {
     const Anchor old_anchor = anchor();
     const double width = content_width();
-    const bool reuse = has_look_ && content->palette == look_.palette && width == laid_out_width_;
-    if (!has_look_ || content->palette != look_.palette) set_look(content->palette);
+    const PreviewDocument &fresh = *document;
+    const bool reuse = has_look_ && document_ && fresh.palette() == look_.palette && width == laid_out_width_;
+    if (!has_look_ || fresh.palette() != look_.palette) set_look(fresh.palette());
     laid_out_width_ = width;
 
     // Pieces an edit left alone form a common prefix and suffix; they keep
     // their layouts and heights. The ones between are new.
-    const std::vector<Piece> &fresh = content->pieces;
     const size_t old_n = reuse ? entries_.size() : 0;
-    const size_t new_n = fresh.size();
-    size_t prefix = 0;
-    while (prefix < old_n && prefix < new_n && entries_[prefix].key == fresh[prefix].key) ++prefix;
-    size_t suffix = 0;
-    while (suffix < old_n - prefix && suffix < new_n - prefix
-           && entries_[old_n - 1 - suffix].key == fresh[new_n - 1 - suffix].key)
-        ++suffix;
+    const size_t new_n = size_t(fresh.piece_count());
+    const auto [prefix, suffix] = reuse ? unchanged_ends(*document_, fresh) : std::pair<size_t, size_t>{0, 0};
 
-    std::vector<Entry> middle(new_n - prefix - suffix);
-    for (size_t i = 0; i < middle.size(); ++i) {
-        const Piece &piece = fresh[prefix + i];
-        middle[i].key = piece.key;
-        middle[i].height = estimate_piece_height(*content, piece, look_, width);
+    if (!reuse) entries_.clear(), models_ = 0;
+    const size_t gone = old_n - suffix - prefix, added = new_n - suffix - prefix;
+    const auto first_gone = entries_.begin() + qsizetype(prefix);
+    models_ -= int(std::count_if(first_gone, first_gone + qsizetype(gone),
+                                 [](const Entry &e) { return bool(e.model); }));
+    // One move of the entries after the edit, whichever way they go.
+    if (added > gone) {
+        std::vector<Entry> room(added - gone);
+        entries_.insert(entries_.begin() + qsizetype(prefix + gone), std::make_move_iterator(room.begin()),
+                        std::make_move_iterator(room.end()));
+    } else {
+        entries_.erase(entries_.begin() + qsizetype(prefix + added), entries_.begin() + qsizetype(prefix + gone));
     }
-    if (!reuse) entries_.clear();
-    const auto gone_begin = entries_.begin() + qsizetype(prefix);
-    const auto gone_end = entries_.begin() + qsizetype(old_n - suffix);
-    models_ -= int(std::count_if(gone_begin, gone_end, [](const Entry &e) { return bool(e.model); }));
-    entries_.erase(gone_begin, gone_end);
-    entries_.insert(entries_.begin() + qsizetype(prefix), std::make_move_iterator(middle.begin()),
-                    std::make_move_iterator(middle.end()));
-    if (!reuse) models_ = 0;
+    const auto estimate = [&](int i, const PreviewContent &content, const Piece &piece) {
+        entries_[size_t(i)] = Entry{piece.key, estimate_piece_height(content, piece, look_, width), false, nullptr};
+    };
+    fresh.for_each_piece(int(prefix), int(prefix + added), estimate);
 
     // The view follows the piece it showed at its top; an edited piece
     // hands that role to the start of the edit, whose top did not move.
@@ -170,12 +192,12 @@ void PreviewView::adopt(std::shared_ptr<PreviewContent> content)
     }
 
     const double old_suffix_top = reuse ? tops_[old_n - suffix] : 0;
-    std::shared_ptr<PreviewContent> old_content = std::move(content_);
-    content_ = std::move(content);
+    std::shared_ptr<const PreviewDocument> old_document = std::move(document_);
+    document_ = std::move(document);
     plain_index_.reset();
     ++content_serial_;
-    keep_selection(prefix, old_n - suffix, old_n, new_n, reuse, old_content.get());
-    renderer_->dispose(std::move(old_content));
+    keep_selection(prefix, old_n - suffix, old_n, new_n, reuse, old_document.get());
+    renderer_->dispose(std::move(old_document));
     refined_from_ = INFINITY;
     {
         // Resizing and scrolling call back into prepare_visible(); it must
@@ -211,15 +233,14 @@ void PreviewView::prepare_and_repaint()
 
 void PreviewView::forget_layouts()
 {
-    if (!content_) return;
+    if (!document_) return;
     const double width = content_width();
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        Entry &e = entries_[i];
-        const Piece &piece = content_->pieces[i];
+    document_->for_each_piece(0, int(entries_.size()), [&](int i, const PreviewContent &content, const Piece &piece) {
+        Entry &e = entries_[size_t(i)];
         e.model.reset();
         e.exact = false;
-        e.height = estimate_piece_height(*content_, piece, look_, width);
-    }
+        e.height = estimate_piece_height(content, piece, look_, width);
+    });
     models_ = 0;
     laid_out_width_ = width;
     recompute_tops(0);
@@ -319,7 +340,7 @@ std::pair<int, double> PreviewView::top_piece() const
 
 void PreviewView::scroll_to_piece(int index, double fraction)
 {
-    if (!content_ || entries_.empty()) return;
+    if (!document_ || entries_.empty()) return;
     index = std::clamp(index, 0, int(entries_.size()) - 1);
     Entry &e = entries_[size_t(index)];
     if (!e.exact) {
@@ -364,7 +385,7 @@ bool PreviewView::at_edge(bool end) const
 
 void PreviewView::reveal_piece(int index)
 {
-    if (!content_ || index < 0 || index >= int(entries_.size())) return;
+    if (!document_ || index < 0 || index >= int(entries_.size())) return;
     const double top = piece_top(index), bottom = top + piece_height(index);
     const double view = visible_top(), height = visible_height();
     if (top >= view && bottom <= view + height) return;
@@ -376,7 +397,7 @@ void PreviewView::reveal_piece(int index)
 void PreviewView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (content_ && content_width() != laid_out_width_) {
+    if (document_ && content_width() != laid_out_width_) {
         Anchor a = anchor();
         const QScopedValueRollback hold(preparing_, true);
         forget_layouts();
@@ -400,7 +421,7 @@ void PreviewView::prepare_visible()
         prepare_again_ = true;
         return;
     }
-    if (!content_ || !isVisible()) return;
+    if (!document_ || !isVisible()) return;
     preparing_ = true;
     // Laying out refines heights, which moves the view's anchor and may
     // bring more pieces into view; a few passes settle it.
@@ -466,7 +487,7 @@ void PreviewView::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QRect r = event->rect();
     painter.fillRect(r, to_qcolor(has_look_ ? look_.palette.surface : palette_.surface));
-    if (!content_) return;
+    if (!document_) return;
     const int n = int(entries_.size());
     bool missing = false;
     const bool selected = has_selection();

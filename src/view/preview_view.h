@@ -47,8 +47,8 @@ public:
     void flush();
     PreviewRenderer &renderer() { return *renderer_; }
 
-    // The shown content and its geometry, in this widget's coordinates.
-    const PreviewContent *content() const { return content_.get(); }
+    // The shown document and its geometry, in this widget's coordinates.
+    const PreviewDocument *document() const { return document_.get(); }
     int piece_count() const { return int(entries_.size()); }
     double piece_top(int index) const; // outer top, margins included
     double piece_height(int index) const;
@@ -60,7 +60,7 @@ public:
     // The selection: from its anchor (where the drag began) to its end (where
     // the pointer is); empty when the two meet. It follows the text through
     // re-renders as long as the selected pieces are unchanged.
-    bool has_selection() const { return content_ && selection_anchor_ != selection_end_; }
+    bool has_selection() const { return document_ && selection_anchor_ != selection_end_; }
     PreviewPosition selection_start() const { return std::min(selection_anchor_, selection_end_); }
     PreviewPosition selection_end() const { return std::max(selection_anchor_, selection_end_); }
     PreviewPosition selection_focus() const { return selection_end_; } // the caret
@@ -132,7 +132,7 @@ private:
         double offset = 0;
     };
 
-    void adopt(std::shared_ptr<PreviewContent> content);
+    void adopt(std::shared_ptr<const PreviewDocument> document);
     void set_look(const Palette &palette);
     void forget_layouts();
     void recompute_tops(size_t from);
@@ -151,7 +151,7 @@ private:
     void set_scroll(double y);
     // Selection helpers (preview_selection.cpp).
     void keep_selection(size_t prefix, size_t old_suffix_start, size_t old_n, size_t new_n, bool reuse,
-                        const PreviewContent *old_content);
+                        const PreviewDocument *old_document);
     void extend_selection(PreviewPosition to);
     std::pair<PreviewPosition, PreviewPosition> unit_at(PreviewPosition p) const;
     void update_pieces(int first, int last);
@@ -167,7 +167,7 @@ private:
     bool has_document_ = false;
     bool render_deferred_ = false;
 
-    std::shared_ptr<PreviewContent> content_;
+    std::shared_ptr<const PreviewDocument> document_;
     PreviewLook look_;
     bool has_look_ = false;
     double laid_out_width_ = -1;

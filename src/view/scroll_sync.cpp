@@ -71,11 +71,11 @@ void scroll_editor_to(CodeEditor &editor, double line)
 // The runs of a long text share their block's lines: a place among them is
 // spread over their combined height. The first and last run of piece `index`'s
 // block when it is such a text, else the piece alone.
-std::pair<int, int> text_runs(const PreviewContent &c, int index)
+std::pair<int, int> text_runs(const PreviewDocument &d, int index)
 {
-    const Piece &p = c.pieces[size_t(index)];
+    const Piece p = d.piece(index).piece;
     if (p.kind != PieceKind::Text || (p.first && p.last)) return {index, index};
-    return block_of_piece(c, index);
+    return block_of_piece(d, index);
 }
 
 int editor_cursor_line(const CodeEditor &editor)
@@ -119,9 +119,9 @@ void ScrollSync::follow_preview()
 
 int ScrollSync::source_line_of(int index) const
 {
-    const PreviewContent *content = preview_->content();
-    if (!content || index < 0 || index >= int(content->pieces.size())) return 0;
-    return int(std::floor(line_of_place(*content, {index, 0})));
+    const PreviewDocument *document = preview_->document();
+    if (!document || index < 0 || index >= int(document->piece_count())) return 0;
+    return int(std::floor(line_of_place(*document, {index, 0})));
 }
 
 void ScrollSync::editor_moved()
@@ -156,8 +156,8 @@ void ScrollSync::preview_rendered()
 
 void ScrollSync::place_preview()
 {
-    const PreviewContent *content = preview_->content();
-    if (!editor_ || !content || content->pieces.empty()) return;
+    const PreviewDocument *document = preview_->document();
+    if (!editor_ || !document || document->empty()) return;
     const QScopedValueRollback guard(following_, true);
     const QScrollBar *bar = editor_->verticalScrollBar();
     if (bar->value() <= bar->minimum()) {
@@ -165,8 +165,8 @@ void ScrollSync::place_preview()
     } else if (bar->value() >= bar->maximum()) {
         preview_->scroll_to_edge(true);
     } else {
-        PiecePlace place = place_of_line(*content, editor_top_line(*editor_));
-        const auto [first, last] = text_runs(*content, place.piece);
+        PiecePlace place = place_of_line(*document, editor_top_line(*editor_));
+        const auto [first, last] = text_runs(*document, place.piece);
         if (last > first) {
             const double top = preview_->piece_top(first);
             const double y = top + place.fraction * (preview_->piece_top(last) + preview_->piece_height(last) - top);
@@ -180,8 +180,8 @@ void ScrollSync::place_preview()
 
 void ScrollSync::place_editor()
 {
-    const PreviewContent *content = preview_->content();
-    if (!editor_ || !content || content->pieces.empty()) return;
+    const PreviewDocument *document = preview_->document();
+    if (!editor_ || !document || document->empty()) return;
     const QScopedValueRollback guard(following_, true);
     QScrollBar *bar = editor_->verticalScrollBar();
     if (preview_->at_edge(false)) {
@@ -190,23 +190,23 @@ void ScrollSync::place_editor()
         bar->setValue(bar->maximum());
     } else {
         auto [piece, fraction] = preview_->top_piece();
-        const auto [first, last] = text_runs(*content, piece);
+        const auto [first, last] = text_runs(*document, piece);
         if (last > first) {
             const double top = preview_->piece_top(first);
             const double y = preview_->piece_top(piece) + fraction * preview_->piece_height(piece);
             fraction = (y - top) / std::max(1.0, preview_->piece_top(last) + preview_->piece_height(last) - top);
             piece = first;
         }
-        scroll_editor_to(*editor_, line_of_place(*content, {piece, fraction}));
+        scroll_editor_to(*editor_, line_of_place(*document, {piece, fraction}));
     }
 }
 
 void ScrollSync::reveal_cursor_line()
 {
-    const PreviewContent *content = preview_->content();
-    if (!editor_ || !content || content->pieces.empty()) return;
+    const PreviewDocument *document = preview_->document();
+    if (!editor_ || !document || document->empty()) return;
     const QScopedValueRollback guard(following_, true);
-    preview_->reveal_piece(place_of_line(*content, editor_cursor_line(*editor_)).piece);
+    preview_->reveal_piece(place_of_line(*document, editor_cursor_line(*editor_)).piece);
 }
 
 } // namespace lumen

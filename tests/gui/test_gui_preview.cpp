@@ -23,10 +23,12 @@ QList<QByteArray> shown_texts(AppWindow &a)
     PreviewView *preview = a.window()->preview();
     preview->flush();
     QList<QByteArray> out;
-    const PreviewContent &c = *preview->content();
-    for (const Piece &p : c.pieces) {
-        const std::string_view bytes = c.bytes(p.begin, p.end);
-        if (p.kind == PieceKind::Text) out.append(QByteArray(bytes.data(), qsizetype(bytes.size())));
+    for (const PreviewPart &part : preview->document()->parts()) {
+        const PreviewContent &c = *part.content;
+        for (const Piece &p : c.pieces) {
+            const std::string_view bytes = c.bytes(p.begin, p.end);
+            if (p.kind == PieceKind::Text) out.append(QByteArray(bytes.data(), qsizetype(bytes.size())));
+        }
     }
     return out;
 }
@@ -50,7 +52,7 @@ private slots:
 
         a.keys("# Hello");
         QCOMPARE(shown_texts(a), QList<QByteArray>{"Hello"});
-        QCOMPARE(a.window()->preview()->content()->pieces.front().block, BlockKind::Heading);
+        QCOMPARE(a.window()->preview()->document()->piece(0).piece.block, BlockKind::Heading);
         const QImage heading = preview_pixels(a);
         QVERIFY(heading != empty);
 
@@ -79,7 +81,7 @@ private slots:
         const QImage dark = preview_pixels(a);
         a.click(win->theme_button());
         QCOMPARE(shown_texts(a), QList<QByteArray>{"first tab"});
-        QCOMPARE(win->preview()->content()->palette, Palette::for_mode(false));
+        QCOMPARE(win->preview()->document()->palette(), Palette::for_mode(false));
         QVERIFY(preview_pixels(a) != dark);
     }
 };

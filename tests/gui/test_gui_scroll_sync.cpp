@@ -74,29 +74,29 @@ int cursor_line(CodeEditor *editor) { return int(editor->pieces()->line_column(e
 
 // Whether piece `index` shows `line`: its lines hold it, or the line lies in
 // the gap of blank lines just above the piece.
-bool shows_line(const PreviewContent &c, int index, int line)
+bool shows_line(const PreviewDocument &c, int index, int line)
 {
     int i = index;
-    while (i + 1 < int(c.pieces.size()) && c.pieces[size_t(i)].first_line == 0) ++i; // a list's spacer
-    const Piece &p = c.pieces[size_t(i)];
+    while (i + 1 < c.piece_count() && c.piece(i).piece.first_line == 0) ++i; // a list's spacer
+    const Piece &p = c.piece(i).piece;
     if (p.first_line <= line && line <= p.last_line) return true;
     if (line > p.first_line) return false;
     int before = i - 1;
-    while (before >= 0 && c.pieces[size_t(before)].first_line == 0) --before;
-    return before < 0 || c.pieces[size_t(before)].last_line < line;
+    while (before >= 0 && c.piece(before).piece.first_line == 0) --before;
+    return before < 0 || c.piece(before).piece.last_line < line;
 }
 
-QString describe(const PreviewContent &c, int index)
+QString describe(const PreviewDocument &c, int index)
 {
-    const Piece &p = c.pieces[size_t(index)];
+    const Piece &p = c.piece(index).piece;
     return QStringLiteral("piece %1 (lines %2-%3)").arg(index).arg(p.first_line).arg(p.last_line);
 }
 
-int find_piece(const PreviewContent &c, const QByteArray &text)
+int find_piece(const PreviewDocument &d, const QByteArray &text)
 {
-    for (int i = 0; i < int(c.pieces.size()); ++i) {
-        const Piece &p = c.pieces[size_t(i)];
-        if (p.kind != PieceKind::TableRow && c.bytes(p.begin, p.end).find(text.toStdString()) != std::string::npos)
+    for (int i = 0; i < d.piece_count(); ++i) {
+        const auto [c, p] = d.piece(i);
+        if (p.kind != PieceKind::TableRow && c->bytes(p.begin, p.end).find(text.toStdString()) != std::string::npos)
             return i;
     }
     return -1;
@@ -151,7 +151,7 @@ private slots:
         }
         const int line = editor_top_line(editor);
         const auto [piece, fraction] = preview->top_piece();
-        const PreviewContent &c = *preview->content();
+        const PreviewDocument &c = *preview->document();
         QVERIFY2(shows_line(c, piece, line), qPrintable(QStringLiteral("line %1 at the editor's top, %2 at the "
                                                                        "preview's")
                                                             .arg(line)
@@ -159,7 +159,7 @@ private slots:
         // Inside a block of many lines, the view is as far into the block
         // as the line is into its lines (the editor may be part-way into a
         // wrapped line: up to one line more).
-        const Piece &p = c.pieces[size_t(piece)];
+        const Piece &p = c.piece(piece).piece;
         if (p.last_line > p.first_line && line >= p.first_line) {
             const double expected = double(line - p.first_line) / (p.last_line + 1 - p.first_line);
             QVERIFY2(fraction >= expected - 0.01 && fraction < expected + 1.0 / (p.last_line + 1 - p.first_line),
@@ -180,18 +180,18 @@ private slots:
         settle(a);
         CodeEditor *editor = a.editor();
         PreviewView *preview = a.window()->preview();
-        const PreviewContent &c = *preview->content();
-        QVERIFY(c.pieces.size() > 4);
+        const PreviewDocument &c = *preview->document();
+        QVERIFY(size_t(c.piece_count()) > 4);
         wheel(editor->viewport(), 70);
         settle(a);
         const int line = editor_top_line(editor);
         QVERIFY(line > 150 && line < 300);
         const auto [piece, fraction] = preview->top_piece();
-        const Piece &p = c.pieces[size_t(piece)];
+        const Piece &p = c.piece(piece).piece;
         QCOMPARE(p.first_line, 3);
         QVERIFY2(!p.first, qPrintable(describe(c, piece)));
         int last = piece;
-        while (!c.pieces[size_t(last)].last) ++last;
+        while (!c.piece(last).piece.last) ++last;
         const double y = preview->piece_top(piece) + fraction * preview->piece_height(piece);
         const double into = (y - preview->piece_top(1)) / (preview->piece_top(last) + preview->piece_height(last) - preview->piece_top(1));
         const double expected = double(line - 3) / 400;
@@ -235,7 +235,7 @@ private slots:
             return;
         }
         const auto [piece, fraction] = preview->top_piece();
-        const PreviewContent &c = *preview->content();
+        const PreviewDocument &c = *preview->document();
         const int line = editor_top_line(editor);
         QVERIFY2(shows_line(c, piece, line) || int(line_of_place(c, {piece, fraction})) == line,
                  qPrintable(QStringLiteral("line %1 at the editor's top, %2 at the preview's")
@@ -271,9 +271,9 @@ private slots:
             a.keys("fresh words typed here ");
         }
         settle(a);
-        const int index = find_piece(*preview->content(), "fresh words typed here");
+        const int index = find_piece(*preview->document(), "fresh words typed here");
         QVERIFY(index >= 0);
-        QVERIFY2(piece_in_view(preview, index), qPrintable(describe(*preview->content(), index)));
+        QVERIFY2(piece_in_view(preview, index), qPrintable(describe(*preview->document(), index)));
     }
 
     // A double-click on a block puts the editor's cursor at the start of the
@@ -305,13 +305,13 @@ private slots:
         int index = -1;
         for (int tries = 0; index < 0 && tries < 20; ++tries) {
             for (int i = 0; i < preview->piece_count() && index < 0; ++i)
-                if (wanted(preview->content()->pieces[size_t(i)]) && piece_in_view(preview, i)
-                    && preview->content()->pieces[size_t(i)].first_line != cursor_line(a.editor()))
+                if (wanted(preview->document()->piece(i).piece) && piece_in_view(preview, i)
+                    && preview->document()->piece(i).piece.first_line != cursor_line(a.editor()))
                     index = i;
             if (index < 0) wheel(a.window()->preview_area()->viewport(), 2), settle(a);
         }
         QVERIFY(index >= 0);
-        const int line = preview->content()->pieces[size_t(index)].first_line;
+        const int line = preview->document()->piece(index).piece.first_line;
         const QRectF box = preview->piece_model(index).box.translated(PREVIEW_PADDING_HORIZONTAL,
                                                                        preview->piece_top(index));
         QWidget *top = a.window();
@@ -323,7 +323,7 @@ private slots:
         // The block stays where it was clicked, give or take the snap to a line.
         settle(a);
         QVERIFY2(piece_in_view(preview, index) || std::abs(preview->piece_top(index) - preview->view_top()) < 40,
-                 qPrintable(describe(*preview->content(), index)));
+                 qPrintable(describe(*preview->document(), index)));
     }
 
     // Each tab keeps its own place; the preview comes back to it on a switch.
@@ -348,11 +348,11 @@ private slots:
         a.key(Qt::Key_1, Qt::ControlModifier);
         settle(a);
         QCOMPARE(editor_top_line(a.editor()), first_line);
-        QVERIFY(shows_line(*preview->content(), preview->top_piece().first, first_line));
+        QVERIFY(shows_line(*preview->document(), preview->top_piece().first, first_line));
         a.key(Qt::Key_2, Qt::ControlModifier);
         settle(a);
         QCOMPARE(editor_top_line(a.editor()), second_line);
-        QVERIFY(shows_line(*preview->content(), preview->top_piece().first, second_line));
+        QVERIFY(shows_line(*preview->document(), preview->top_piece().first, second_line));
     }
 
     // With the editor hidden the preview shows where the editor was, and the
@@ -371,12 +371,12 @@ private slots:
         a.key(Qt::Key_Slash, Qt::ControlModifier);
         settle(a);
         QVERIFY(!a.editor()->isVisible());
-        QVERIFY(shows_line(*preview->content(), preview->top_piece().first, line));
+        QVERIFY(shows_line(*preview->document(), preview->top_piece().first, line));
 
         wheel(a.window()->preview_area()->viewport(), 60);
         settle(a);
         const auto [piece, fraction] = preview->top_piece();
-        const int preview_line = int(line_of_place(*preview->content(), {piece, fraction}));
+        const int preview_line = int(line_of_place(*preview->document(), {piece, fraction}));
         a.key(Qt::Key_Slash, Qt::ControlModifier);
         settle(a);
         QVERIFY(a.editor()->isVisible());

@@ -1,8 +1,10 @@
-// SectionedRender against a whole compile: the content it joins from the
-// sections' own must be the very content compile_preview() gives for the
-// whole text, field for field, after every edit.
+// SectionedRender against a whole compile: the document it hands the widget,
+// read piece by piece through each piece's own part, must show exactly what
+// compile_preview() gives for the whole text, after every edit; and an edit
+// must leave the parts of the sections it did not touch as they were.
 #include "core/markdown/gfm_examples.h"
 #include "view/preview_renderer_sections.h"
+#include "view/preview_text.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -11,25 +13,62 @@ using namespace lumen;
 
 namespace {
 
-QByteArray describe(const PreviewContent &c)
+QByteArray bytes(const PreviewContent &c, quint32 begin, quint32 end)
 {
-    QByteArray out = "text " + QByteArray::number(qHash(c.text)) + ' ' + QByteArray::number(c.text.size()) + '\n';
-    for (const ContentSpan &s : c.spans)
-        out += "span " + QByteArray::number(s.start) + ' ' + QByteArray::number(s.end) + ' ' + QByteArray::number(s.style) + '\n';
-    out += "styles " + QByteArray::number(qsizetype(c.styles.size())) + '\n';
-    for (const ContentCell &cell : c.cells)
-        out += "cell " + QByteArray::number(cell.begin) + ' ' + QByteArray::number(cell.end) + ' '
-            + QByteArray::number(cell.span_begin) + ' ' + QByteArray::number(cell.span_end) + '\n';
-    for (const ContentTable &t : c.tables)
-        out += "table " + QByteArray::number(t.first_alignment) + ' ' + QByteArray::number(t.alignment_count) + ' '
-            + QByteArray::number(t.columns) + '\n';
-    for (TableAlignment a : c.alignments) out += "align " + QByteArray::number(int(a)) + '\n';
-    for (const Piece &p : c.pieces)
-        out += "piece " + QByteArray::number(int(p.kind)) + ' ' + QByteArray::number(int(p.block)) + ' '
-            + QByteArray::number(p.begin) + '-' + QByteArray::number(p.end) + " spans " + QByteArray::number(p.span_begin)
-            + '-' + QByteArray::number(p.span_end) + " table " + QByteArray::number(p.table) + " lines "
-            + QByteArray::number(p.first_line) + '-' + QByteArray::number(p.last_line) + " key "
-            + QByteArray::number(p.key) + (p.first ? " first" : "") + (p.last ? " last" : "") + '\n';
+    const std::string_view b = c.bytes(begin, end);
+    return QByteArray(b.data(), qsizetype(b.size()));
+}
+
+// Spans as offsets into the stretch at `base`, their styles appended to `styles`.
+QByteArray spans(const PreviewContent &c, quint32 base, quint32 begin, quint32 end, std::vector<RunStyle> &styles)
+{
+    QByteArray out;
+    for (quint32 s = begin; s < end; ++s) {
+        const ContentSpan &span = c.spans[s];
+        out += " [" + QByteArray::number(qint64(span.start) - base) + ',' + QByteArray::number(qint64(span.end) - base)
+            + ']';
+        styles.push_back(c.styles[span.style]);
+    }
+    return out;
+}
+
+// Everything a piece shows, read through its own content: nothing of the
+// numbering of offsets, spans, cells or styles it has there.
+QByteArray describe(const PreviewContent &c, const Piece &p, std::vector<RunStyle> &styles)
+{
+    QByteArray out = "piece " + QByteArray::number(int(p.kind)) + ' ' + QByteArray::number(int(p.block))
+        + (p.in_quote ? " quote" : "") + (p.header ? " header" : "") + (p.first ? " first" : "")
+        + (p.last ? " last" : "") + " level " + QByteArray::number(p.level) + " depth " + QByteArray::number(p.depth)
+        + " size " + QByteArray::number(p.chars) + '/' + QByteArray::number(p.breaks) + " lines "
+        + QByteArray::number(p.first_line) + '-' + QByteArray::number(p.last_line) + " key " + QByteArray::number(p.key);
+    if (p.kind == PieceKind::Text || p.kind == PieceKind::Code) {
+        out += " text " + bytes(c, p.begin, p.end) + spans(c, p.begin, p.span_begin, p.span_end, styles);
+    } else if (p.kind == PieceKind::TableRow) {
+        const ContentTable &t = c.tables[p.table];
+        out += " columns " + QByteArray::number(t.columns) + " align";
+        for (quint32 a = 0; a < t.alignment_count; ++a) out += ' ' + QByteArray::number(int(c.alignments[t.first_alignment + a]));
+        for (quint32 i = p.begin; i < p.end; ++i) {
+            const ContentCell &cell = c.cells[i];
+            out += " | " + bytes(c, cell.begin, cell.end) + spans(c, cell.begin, cell.span_begin, cell.span_end, styles);
+        }
+    }
+    return out + '\n';
+}
+
+QByteArray describe(const PreviewDocument &d, std::vector<RunStyle> &styles)
+{
+    QByteArray out;
+    for (int i = 0; i < d.piece_count(); ++i) {
+        const PieceRef r = d.piece(i);
+        out += describe(*r.content, r.piece, styles);
+    }
+    return out;
+}
+
+QByteArray describe(const PreviewContent &c, std::vector<RunStyle> &styles)
+{
+    QByteArray out;
+    for (const Piece &p : c.pieces) out += describe(c, p, styles);
     return out;
 }
 
@@ -38,7 +77,7 @@ QByteArray describe(const PreviewContent &c)
 class TestPreviewRendererSections : public QObject {
     Q_OBJECT
 private slots:
-    void joined_content_equals_a_whole_compile_data()
+    void document_equals_a_whole_compile_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<quint32>("seed");
@@ -55,7 +94,7 @@ private slots:
         QTest::newRow("long blocks and tables") << wide << 8u;
     }
 
-    void joined_content_equals_a_whole_compile()
+    void document_equals_a_whole_compile()
     {
         QFETCH(QByteArray, text);
         QFETCH(quint32, seed);
@@ -63,24 +102,56 @@ private slots:
         QRandomGenerator rng(seed);
         const Palette palette = Palette::for_mode(true);
         SectionedRender render;
-        PreviewContent shown; // handed back as the widget's renderer does, to build the next one in
         for (int step = 0; step < 40; ++step) {
-            if (step % 2) render.recycle(std::move(shown));
             if (step > 0) {
                 const qsizetype at = qsizetype(rng.bounded(quint32(text.size() + 1)));
                 if (rng.bounded(3) == 0) text.remove(at, qsizetype(rng.bounded(30)));
                 else text.insert(at, inserts[rng.bounded(int(std::size(inserts)))]);
             }
-            const PreviewContent got = *render.render({0, QString::fromUtf8(text), std::nullopt}, palette);
+            const PreviewDocument got = *render.render({0, QString::fromUtf8(text), std::nullopt}, palette);
             const QByteArray utf8 = QString::fromUtf8(text).toUtf8(); // as the renderer sees it
             const PreviewContent want = compile_preview(render_preview(utf8, palette), palette);
-            QCOMPARE(describe(got), describe(want));
-            QVERIFY(got.text == want.text);
-            QVERIFY(got.styles == want.styles);
-            QVERIFY(got.palette == palette);
-            shown = got;
+            std::vector<RunStyle> got_styles, want_styles;
+            QCOMPARE(describe(got, got_styles), describe(want, want_styles));
+            QCOMPARE(got.piece_count(), int(want.pieces.size()));
+            QVERIFY(got_styles == want_styles);
+            QVERIFY(got.palette() == palette);
+            QVERIFY(got.parts().size() > 1 || step < 2);
+            if (step % 8 == 0) {
+                // What reads across pieces: a block's pieces, the end, the
+                // plain text with its separators and where each part starts.
+                const PreviewDocument whole = PreviewDocument::whole(want);
+                for (int i = 0; i < got.piece_count(); ++i) QCOMPARE(block_of_piece(got, i), block_of_piece(whole, i));
+                QCOMPARE(content_end(got), content_end(whole));
+                const PlainTextIndex got_text(got), want_text(whole);
+                QCOMPARE(got_text.text(), want_text.text());
+                for (int offset = 0; offset < want_text.text().size(); offset += 97)
+                    QCOMPARE(got_text.position_at(offset), want_text.position_at(offset));
+            }
         }
         QVERIFY(render.sections().sections().size() > 2);
+    }
+
+    // The widget tells unchanged sections apart by their contents' address.
+    void an_edit_keeps_the_contents_of_the_sections_it_did_not_touch()
+    {
+        QByteArray text;
+        for (int i = 0; i < 6; ++i) text += "# Part " + QByteArray::number(i) + "\n\nSome *words* here.\n\n";
+        const Palette palette = Palette::for_mode(false);
+        SectionedRender render;
+        const PreviewDocument before = *render.render({0, QString::fromUtf8(text), std::nullopt}, palette);
+        QCOMPARE(before.parts().size(), size_t(6));
+        text.insert(text.indexOf("words", text.indexOf("# Part 2")), "new ");
+        const PreviewDocument after = *render.render({0, QString::fromUtf8(text), std::nullopt}, palette);
+        QCOMPARE(after.parts().size(), size_t(6));
+        for (size_t i = 0; i < 6; ++i)
+            QCOMPARE(after.parts()[i].content == before.parts()[i].content, i != 2);
+        // A line added above moves the sections below without compiling them again.
+        text.insert(0, "intro\n\n");
+        const PreviewDocument moved = *render.render({0, QString::fromUtf8(text), std::nullopt}, palette);
+        QCOMPARE(moved.parts().back().content, after.parts().back().content);
+        QCOMPARE(moved.parts().back().line_shift, after.parts().back().line_shift + 2);
+        QCOMPARE(moved.piece(moved.piece_count() - 1).piece.first_line, 25);
     }
 };
 

@@ -45,16 +45,15 @@ QString paragraphs(int count, const QString &word)
 
 QByteArray piece_bytes(const PreviewView &v, int i)
 {
-    const Piece &p = v.content()->pieces[size_t(i)];
-    const std::string_view bytes = v.content()->bytes(p.begin, p.end);
+    const PieceRef r = v.document()->piece(i);
+    const std::string_view bytes = r.content->bytes(r.piece.begin, r.piece.end);
     return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 
 int find_text_piece(PreviewView &v, const QByteArray &text)
 {
-    const PreviewContent *c = v.content();
     for (int i = 0; i < v.piece_count(); ++i)
-        if (c->pieces[size_t(i)].kind == PieceKind::Text && piece_bytes(v, i) == text) return i;
+        if (v.document()->piece(i).piece.kind == PieceKind::Text && piece_bytes(v, i) == text) return i;
     return -1;
 }
 
@@ -165,7 +164,7 @@ private slots:
         // The last text piece is the innermost one.
         int last = -1;
         for (int i = 0; i < s.view->piece_count(); ++i)
-            if (s.view->content()->pieces[size_t(i)].kind == PieceKind::Text) last = i;
+            if (s.view->document()->piece(i).piece.kind == PieceKind::Text) last = i;
         const PieceText &t = s.view->piece_model(last).texts.front();
         QCOMPARE(t.layout->font().pixelSize(), pixel_size);
         QCOMPARE(int(t.layout->font().weight()), weight);
@@ -307,7 +306,8 @@ private slots:
             QCOMPARE(m.box.top(), 0.0);
             QCOMPARE(m.height - m.box.height(), i + 1 == n ? 18.0 : 0.0);
         }
-        QCOMPARE(joined, QString::fromUtf8(s.view->content()->text));
+        QCOMPARE(s.view->document()->parts().size(), size_t(1));
+        QCOMPARE(joined, QString::fromUtf8(s.view->document()->parts().front().content->text));
         QCOMPARE(height, lines * 14 * 1.7 + 18);
         const auto bold = [&](int i) {
             for (const QTextLayout::FormatRange &r : s.view->piece_model(i).texts.front().layout->formats())
@@ -378,7 +378,8 @@ private slots:
         QFETCH(QString, markdown);
         Shown s;
         s.show(markdown);
-        const PreviewContent &c = *s.view->content();
+        QCOMPARE(s.view->document()->parts().size(), size_t(1));
+        const PreviewContent &c = *s.view->document()->parts().front().content;
         QVERIFY(c.pieces.size() > 1);
         const QByteArray &text = c.text; // one block
         qsizetype at = 0;
@@ -461,6 +462,40 @@ private slots:
         QCOMPARE(s.bar()->value(), value);
     }
 
+    // Sections an edit did not touch keep their layouts, however far it
+    // moved them, and the view stays on what it showed.
+    void an_edit_keeps_the_layouts_of_untouched_sections()
+    {
+        Shown s;
+        QString doc;
+        for (int i = 0; i < 300; ++i) doc += QStringLiteral("# Section %1\n\nwords of section %1\n\n").arg(i);
+        s.show(doc);
+        QVERIFY(s.view->document()->parts().size() >= 300);
+        const int last = s.view->piece_count() - 1;
+        s.bar()->setValue(s.bar()->maximum());
+        QVERIFY(s.view->piece_laid_out(last));
+        s.bar()->setValue(s.bar()->maximum() / 2);
+        const int shown = s.view->top_piece().first + 1;
+        const QByteArray text = piece_bytes(*s.view, shown);
+        const double top = s.screen_top(shown);
+        const int line = s.view->document()->piece(shown).piece.first_line;
+        QVERIFY(s.view->piece_laid_out(0) && s.view->piece_laid_out(shown));
+        QVERIFY(!s.view->piece_laid_out(last - 100));
+
+        // Two paragraphs, four lines, in the third section.
+        QString edited = doc;
+        edited.insert(edited.indexOf("# Section 3\n"), "an added paragraph\n\nand another\n\n");
+        s.show(edited);
+        const int moved = find_text_piece(*s.view, text);
+        QCOMPARE(moved, shown + 2);
+        QCOMPARE(s.view->document()->piece(moved).piece.first_line, line + 4);
+        QVERIFY(qAbs(s.screen_top(moved) - top) <= 0.5);
+        QVERIFY(s.view->piece_laid_out(0));
+        QVERIFY(s.view->piece_laid_out(last + 2));
+        QVERIFY(!s.view->piece_laid_out(last + 2 - 100));
+        QCOMPARE(piece_bytes(*s.view, last + 2), QByteArray("words of section 299"));
+    }
+
     // What is on screen after edits matches a fresh paint of the whole view:
     // the partial repaints after a render leave nothing stale behind.
     void screen_matches_a_full_paint_after_edits_data()
@@ -518,10 +553,10 @@ private slots:
         QImage image(s.area.size(), QImage::Format_RGB32);
         for (const test::SpecExample &e : examples) {
             s.show(QString::fromUtf8(e.markdown));
-            const PreviewContent &c = *s.view->content();
             double bottom = 0;
             for (int i = 0; i < s.view->piece_count(); ++i) {
-                const Piece &p = c.pieces[size_t(i)];
+                const auto [content, p] = s.view->document()->piece(i);
+                const PreviewContent &c = *content;
                 if (p.kind == PieceKind::TableRow) QVERIFY(p.end <= c.cells.size());
                 else QVERIFY(p.begin <= p.end && p.end <= quint32(c.text.size()));
                 QVERIFY(s.view->piece_model(i).height >= 0);
@@ -555,8 +590,11 @@ private slots:
         int whole = 0;
         PreviewRenderer renderer;
         QList<QByteArray> delivered;
-        connect(&renderer, &PreviewRenderer::finished, this,
-                [&](std::shared_ptr<PreviewContent> c) { delivered.append(c->text); });
+        connect(&renderer, &PreviewRenderer::finished, this, [&](std::shared_ptr<const PreviewDocument> d) {
+            QByteArray all; // the parts' texts one after the other, as a whole compile has them
+            for (const PreviewPart &part : d->parts()) all += part.content->text;
+            delivered.append(all);
+        });
         const PreviewRenderer::TextSource source = [&](quint64 base) -> PreviewRenderer::Input {
             bases.append(base);
             if (std::exchange(lying, false)) return {revision, {}, std::vector<TextEdit>{{text.size() + 5, 0, "x"}}};
@@ -613,7 +651,7 @@ private slots:
         });
         QList<QByteArray> delivered;
         connect(&renderer, &PreviewRenderer::finished, this,
-                [&](std::shared_ptr<PreviewContent> c) { delivered.append(c->text); });
+                [&](std::shared_ptr<const PreviewDocument> d) { delivered.append(d->parts().front().content->text); });
         const Palette p = Palette::for_mode(true);
         renderer.request("first", p);
         renderer.request("second", p);
@@ -652,7 +690,9 @@ private slots:
             },
             nullptr, &timers, [&] { return timers.now(); });
         connect(&renderer, &PreviewRenderer::finished, this,
-                [&](std::shared_ptr<PreviewContent> c) { events << "shown " + QString::fromUtf8(c->text); });
+                [&](std::shared_ptr<const PreviewDocument> d) {
+                    events << "shown " + QString::fromUtf8(d->parts().front().content->text);
+                });
         // A failing check leaves early: let a held render end so the
         // renderer can be destroyed.
         const auto unblock = qScopeGuard([&] { gate.release(2); });
@@ -690,7 +730,7 @@ private slots:
         QVERIFY(!view->renderer().busy());
         area.show();
         QVERIFY(rendered.wait());
-        QCOMPARE(view->content()->text, QByteArray("Later"));
+        QCOMPARE(view->document()->parts().front().content->text, QByteArray("Later"));
     }
 };
 
