@@ -4,7 +4,8 @@
 
 namespace lumen {
 
-PreviewDocument::PreviewDocument(std::vector<PreviewPart> parts, const Palette &palette) : palette_(palette)
+PreviewDocument::PreviewDocument(std::vector<PreviewPart> parts, const Palette &palette, std::vector<int> starts)
+    : starts_(std::move(starts)), palette_(palette)
 {
     // An empty part would give two parts the same first piece, and
     // part_of() one of them at random.
@@ -13,6 +14,14 @@ PreviewDocument::PreviewDocument(std::vector<PreviewPart> parts, const Palette &
     starts_.resize(parts_.size() + 1);
     starts_[0] = 0;
     for (size_t i = 0; i < parts_.size(); ++i) starts_[i + 1] = starts_[i] + int(parts_[i].content->pieces.size());
+}
+
+PreviewDocument::Storage PreviewDocument::release() &&
+{
+    Storage out{std::move(parts_), std::move(starts_)};
+    parts_.clear();
+    starts_.assign(1, 0);
+    return out;
 }
 
 PreviewDocument PreviewDocument::whole(PreviewContent content)

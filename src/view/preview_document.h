@@ -31,8 +31,9 @@ struct PieceRef {
 class PreviewDocument {
 public:
     PreviewDocument() = default;
-    // Parts without pieces are left out: every part holds a piece.
-    PreviewDocument(std::vector<PreviewPart> parts, const Palette &palette);
+    // Parts without pieces are left out: every part holds a piece. `starts`:
+    // memory for the piece index (its contents are dropped).
+    PreviewDocument(std::vector<PreviewPart> parts, const Palette &palette, std::vector<int> starts = {});
     // One whole content as a single part, its own palette the document's.
     static PreviewDocument whole(PreviewContent content);
 
@@ -41,6 +42,15 @@ public:
     bool empty() const { return piece_count() == 0; }
 
     const std::vector<PreviewPart> &parts() const { return parts_; }
+
+    // Its lists, given up for the next document to be built in their memory:
+    // on a large document they are hundreds of kilobytes, and fresh memory
+    // costs a page fault per page. The parts are still held.
+    struct Storage {
+        std::vector<PreviewPart> parts;
+        std::vector<int> starts;
+    };
+    Storage release() &&;
     // The part holding piece `index` (0 <= index < piece_count()).
     int part_of(int index) const;
     // Global index of the first piece of part `part`; of parts().size(): piece_count().

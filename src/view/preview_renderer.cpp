@@ -103,24 +103,51 @@ void PreviewRenderer::start(Job job)
             if (!document) {
                 // The edits did not fit the text held: nothing to show, and
                 // the UI thread starts over with the whole text.
-                QMetaObject::invokeMethod(
-                    this, [this, generation] { done(generation, nullptr); }, Qt::QueuedConnection);
+                deliver([this, generation] { done(generation, nullptr); });
                 rendered_.release();
                 return;
             }
-            output.document = std::make_shared<const PreviewDocument>(std::move(*document));
+            // Not made const: dispose() hands its lists back to the sections.
+            output.document = std::make_shared<PreviewDocument>(std::move(*document));
         } else {
             output = render_(std::move(input.text), palette);
         }
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, document = std::move(output.document)]() mutable {
-                done(generation, std::move(document));
-            },
-            Qt::QueuedConnection);
+        deliver([this, generation, document = std::move(output.document)]() mutable {
+            done(generation, std::move(document));
+        });
         rendered_.release();
         output.scratch.reset();
     });
+}
+
+namespace {
+
+// A result on its way to the UI thread.
+struct Delivery : QEvent {
+    static QEvent::Type type()
+    {
+        static const auto registered = QEvent::Type(QEvent::registerEventType());
+        return registered;
+    }
+    explicit Delivery(std::function<void()> f) : QEvent(type()), run(std::move(f)) {}
+    std::function<void()> run;
+};
+
+} // namespace
+
+void PreviewRenderer::deliver(std::function<void()> f)
+{
+    // Behind the events already waiting: a keystroke's repaint of the editor
+    // goes first, and the preview's new frame follows as a frame of its own
+    // instead of making the editor's longer.
+    QCoreApplication::postEvent(this, new Delivery(std::move(f)), Qt::LowEventPriority);
+}
+
+bool PreviewRenderer::event(QEvent *event)
+{
+    if (event->type() != Delivery::type()) return QObject::event(event);
+    static_cast<Delivery *>(event)->run();
+    return true;
 }
 
 void PreviewRenderer::done(quint64 generation, std::shared_ptr<const PreviewDocument> document)
@@ -169,7 +196,13 @@ void PreviewRenderer::start_waiting()
 void PreviewRenderer::dispose(std::shared_ptr<const PreviewDocument> document)
 {
     if (!document) return;
-    pool_.start([document = std::move(document)]() mutable { document.reset(); });
+    pool_.start([document = std::move(document), sectioned = sectioned_]() mutable {
+        // Every document reaching here with the sectioned render came from
+        // it, made non-const; held by nothing else, its lists are reused.
+        if (sectioned && document.use_count() == 1)
+            sectioned->recycle(std::move(const_cast<PreviewDocument &>(*document)));
+        document.reset();
+    });
 }
 
 void PreviewRenderer::flush()
@@ -179,7 +212,7 @@ void PreviewRenderer::flush()
     while (busy()) {
         if (!running_) start_waiting();
         rendered_.acquire();
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(this, Delivery::type());
     }
 }
 

@@ -80,6 +80,9 @@ public:
     // holds it.
     static Output render(QString text, const Palette &palette);
 
+protected:
+    bool event(QEvent *event) override;
+
 signals:
     // The content of the latest requested text. Delivered on the UI thread.
     void finished(std::shared_ptr<const lumen::PreviewDocument> document);
@@ -91,6 +94,9 @@ private:
         quint64 generation = 0;
     };
     void start(Job job);
+    // Runs `f` on the UI thread once the events already posted are handled.
+    // Called from the render thread.
+    void deliver(std::function<void()> f);
     void start_waiting();
     // A new quiet period replaces the running one; a stale timer does nothing.
     void start_quiet(int ms);

@@ -27,11 +27,18 @@ std::optional<PreviewDocument> SectionedRender::render(RenderInput input, const 
         input.text = QString();
         sections_.update(utf8, palette);
     }
-    std::vector<PreviewPart> parts;
+    std::vector<PreviewPart> parts = std::move(spare_.parts);
+    parts.clear();
     parts.reserve(sections_.sections().size());
     for (const PreviewSections::Section &s : sections_.sections())
         parts.push_back({std::static_pointer_cast<const PreviewContent>(s.kept), s.first_line - 1});
-    return PreviewDocument(std::move(parts), palette);
+    return PreviewDocument(std::move(parts), palette, std::exchange(spare_.starts, {}));
+}
+
+void SectionedRender::recycle(PreviewDocument &&document)
+{
+    spare_ = std::move(document).release();
+    spare_.parts.clear();
 }
 
 } // namespace lumen

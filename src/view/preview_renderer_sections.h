@@ -33,10 +33,14 @@ public:
     // PreviewRenderer::render. Nothing when the edits do not fit the text
     // held: it is forgotten, and the next input must be a whole text.
     std::optional<PreviewDocument> render(RenderInput input, const Palette &palette);
+    // A document nothing else holds any more: the next one is built in its
+    // lists, and the section contents only it held are freed here.
+    void recycle(PreviewDocument &&document);
     const PreviewSections &sections() const { return sections_; }
 
 private:
     PreviewSections sections_;
+    PreviewDocument::Storage spare_;
 };
 
 } // namespace lumen

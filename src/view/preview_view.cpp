@@ -174,8 +174,14 @@ void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document)
     } else {
         entries_.erase(entries_.begin() + qsizetype(prefix + added), entries_.begin() + qsizetype(prefix + gone));
     }
+    // A piece edited in place (as many pieces as before) most likely keeps
+    // its height: the old one is a better guess than an estimate, and the
+    // tops of the pieces after it need not move (a walk over all of them on
+    // a large document) until its layout says so.
+    const bool in_place = reuse && added == gone;
     const auto estimate = [&](int i, const PreviewContent &content, const Piece &piece) {
-        entries_[size_t(i)] = Entry{piece.key, estimate_piece_height(content, piece, look_, width), false, nullptr};
+        Entry &e = entries_[size_t(i)];
+        e = Entry{piece.key, in_place ? e.height : estimate_piece_height(content, piece, look_, width), false, nullptr};
     };
     fresh.for_each_piece(int(prefix), int(prefix + added), estimate);
 
@@ -203,7 +209,8 @@ void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document)
         // Resizing and scrolling call back into prepare_visible(); it must
         // not lay out pieces at the old position before the anchor is back.
         const QScopedValueRollback hold(preparing_, true);
-        recompute_tops(reuse ? prefix : 0);
+        // In place, every height and so every top is as it was.
+        if (!in_place) recompute_tops(reuse ? prefix : 0);
         apply_height();
         restore(a);
     }

@@ -496,6 +496,35 @@ private slots:
         QCOMPARE(piece_bytes(*s.view, last + 2), QByteArray("words of section 299"));
     }
 
+    // An edit that keeps the number of pieces starts from the old height of
+    // the piece it changed; on screen, the layout corrects it, and what
+    // follows moves by exactly the difference.
+    void an_edit_in_place_moves_what_follows_by_its_new_height_data()
+    {
+        QTest::addColumn<QString>("replacement");
+        QTest::newRow("taller") << QString("more words ").repeated(80);
+        QTest::newRow("shorter") << QStringLiteral("x");
+    }
+
+    void an_edit_in_place_moves_what_follows_by_its_new_height()
+    {
+        QFETCH(QString, replacement);
+        Shown s;
+        const QString doc = paragraphs(40, "para").replace("para 1\n", QString("long words ").repeated(40) + "\n");
+        s.show(doc);
+        const int n = s.view->piece_count();
+        const double old_height = s.view->piece_height(1);
+        const double old_bottom = s.view->piece_top(n - 1) + s.view->piece_height(n - 1);
+        s.show(QString(doc).replace(QString("long words ").repeated(40), replacement));
+        QCOMPARE(s.view->piece_count(), n);
+        QVERIFY(s.view->piece_laid_out(1));
+        const double grown = s.view->piece_height(1) - old_height;
+        QVERIFY(grown != 0);
+        for (int i = 0; i + 1 < n; ++i)
+            QVERIFY(qAbs(s.view->piece_top(i + 1) - (s.view->piece_top(i) + s.view->piece_height(i))) < 0.01);
+        QVERIFY(qAbs(s.view->piece_top(n - 1) + s.view->piece_height(n - 1) - (old_bottom + grown)) < 0.01);
+    }
+
     // What is on screen after edits matches a fresh paint of the whole view:
     // the partial repaints after a render leave nothing stale behind.
     void screen_matches_a_full_paint_after_edits_data()

@@ -331,7 +331,10 @@ void PreviewSections::recut(qsizetype first, qsizetype old_end, qsizetype new_en
     has_palette_ = true;
     parses_ = 0;
     const bool whole = references_ > 0 || returns_ > 0;
-    std::vector<Section> old = std::move(sections_);
+    // The new list is built in the memory of the one before last: on a
+    // large document it is a megabyte, and fresh memory costs a page fault
+    // per page, more than the whole cut.
+    std::vector<Section> old = std::exchange(sections_, std::move(spare_));
     sections_.clear();
     const bool was_whole = std::exchange(whole_, whole);
 
@@ -385,7 +388,8 @@ void PreviewSections::recut(qsizetype first, qsizetype old_end, qsizetype new_en
             fresh.checked.insert(QByteArray::fromRawData(data + old[i].begin, end - old[i].begin), e);
         }
         sections_.reserve(old.size());
-        sections_.assign(std::make_move_iterator(old.begin()), std::make_move_iterator(old.begin() + qsizetype(keep)));
+        sections_.insert(sections_.end(), std::make_move_iterator(old.begin()),
+                         std::make_move_iterator(old.begin() + qsizetype(keep)));
     }
 
     // From `from` on, as a fresh text would be cut.
@@ -438,6 +442,8 @@ void PreviewSections::recut(qsizetype first, qsizetype old_end, qsizetype new_en
         if (!next.at_end()) cur16 += utf16_units(data + cur.begin, next.begin - cur.begin);
         cur = next;
     }
+    old.clear(); // keeps its memory
+    spare_ = std::move(old);
 }
 
 std::vector<PreviewBlock> PreviewSections::blocks() const

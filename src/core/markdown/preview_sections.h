@@ -97,6 +97,7 @@ private:
 
     Keep keep_;
     std::vector<Section> sections_;
+    std::vector<Section> spare_; // empty; the memory of an earlier sections_
     QByteArray text_; // the text of sections_
     qsizetype size16_ = 0; // its length in UTF-16 units
     // How often "]:" and a carriage return occur in text_: either makes it render whole.
