@@ -196,21 +196,16 @@ qsizetype utf16_units(const char *p, qsizetype n)
     return units;
 }
 
-// Occurrences of "]:" starting at [from, to) of `text`.
+// Occurrences of "]:" starting at [from, to) of `text`. string_view's
+// search runs on memchr; a byte loop took several times as long on 10 MB.
 qsizetype references_at(const QByteArray &text, qsizetype from, qsizetype to)
 {
     from = std::max<qsizetype>(from, 0);
     to = std::min(to, text.size() - 1);
+    if (from >= to) return 0;
+    const std::string_view range(text.constData() + from, std::size_t(to - from + 1));
     qsizetype n = 0;
-    for (qsizetype i = from; i < to; ++i) n += text[i] == ']' && text[i + 1] == ':';
-    return n;
-}
-
-qsizetype whole_references(const QByteArray &text)
-{
-    const std::string_view all(text.constData(), std::size_t(text.size()));
-    qsizetype n = 0;
-    for (std::size_t at = all.find("]:"); at != all.npos; at = all.find("]:", at + 1)) ++n;
+    for (std::size_t at = range.find("]:"); at != range.npos; at = range.find("]:", at + 1)) ++n;
     return n;
 }
 
@@ -221,7 +216,7 @@ void PreviewSections::update(const QByteArray &utf8, const Palette &palette)
     const qsizetype old_size16 = size16_;
     const QByteArray old_text = std::exchange(text_, utf8);
     size16_ = utf16_units(text_.constData(), text_.size());
-    references_ = whole_references(text_);
+    references_ = references_at(text_, 0, text_.size());
     returns_ = text_.count('\r');
     qsizetype first = -1, old_end = 0, new_end = 0;
     if (!sections_.empty()) {
