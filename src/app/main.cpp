@@ -5,6 +5,7 @@
 #include "export/work_dirs.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
+#include "platform/wayland_seat.h"
 #include "workspace/recovery_folder.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
 
     // Read before the toolkit starts: on X11 it takes DESKTOP_STARTUP_ID away.
     const QByteArray activation_token = lumen::SingleInstance::activation_token_from_environment();
+    lumen::choose_input_context_for_seatless_wayland();
 
     QApplication app(argc, argv);
     // The class part of WM_CLASS on X11 and the desktop entry's StartupWMClass.

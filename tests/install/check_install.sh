@@ -240,6 +240,9 @@ wayland)
   # The second launch hands its file over and ends; it exits 0 only once the
   # running instance has taken the file.
   (cd "$scratch" && timeout 30 "$bin" second.md) || fail "hand-over on Wayland failed ($?)"
+  # The new tab is drawn empty while its text loads; weston's headless backend
+  # offers no seat, which is where Qt's input context used to crash on it.
+  sleep 1
   kill -0 "$app_pid" 2>/dev/null || fail "the first instance ended: $(tail -n 20 "$scratch/stderr")"
   ! grep -qi "could not load the qt platform plugin\|failed to create wl_display" "$scratch/stderr" \
     || fail "not on Wayland: $(tail -n 20 "$scratch/stderr")"
