@@ -4,6 +4,7 @@
 #include "bench_window.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <ctime>
@@ -27,6 +28,8 @@ constexpr int STARTUP_RUNS = 7;
 void startup_child()
 {
     OpenUrlQueue queue;
+    const QString named = qEnvironmentVariable("LUMEN_BENCH_STARTUP_FILE");
+    if (!named.isEmpty()) queue.append(named);
     LumenApp app(queue);
     app.setup();
     bench::PaintSeen watcher;
@@ -50,23 +53,19 @@ void type_and_measure(const char *name, qsizetype bytes)
                   int(typed.latency_ms.size()));
 }
 
-} // namespace
-
 // Each run is a new process of this program, timed from just before its exec
 // to the clock it prints at its first frame: loading the libraries, making
 // the QApplication, fonts, styles and the window all count, as they do for a
 // user. The program's single-instance check is left out (it would hand the
-// documents to a running copy).
-LUMEN_BENCH_GROUP(startup)
+// documents to a running copy). `named`: a document named at launch, as a file manager hands one over;
+// empty for a plain start.
+void measure_startup(const QString &suffix, const QString &named, int runs)
 {
-    if (qgetenv("LUMEN_BENCH_CHILD") == "startup") {
-        startup_child();
-        return;
-    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LUMEN_BENCH_CHILD"), QStringLiteral("startup"));
+    if (!named.isEmpty()) env.insert(QStringLiteral("LUMEN_BENCH_STARTUP_FILE"), named);
     std::vector<double> samples;
-    for (int i = 0; i < STARTUP_RUNS; ++i) {
+    for (int i = 0; i < runs; ++i) {
         QProcess child;
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::SeparateChannels);
@@ -85,8 +84,29 @@ LUMEN_BENCH_GROUP(startup)
         samples.push_back(frame - start);
     }
     const bench::Percentiles p = bench::percentiles(samples);
-    bench::report(QStringLiteral("startup_first_frame_ms"), p.p50, "ms", int(samples.size()));
-    bench::report(QStringLiteral("startup_first_frame_max_ms"), p.max, "ms", int(samples.size()));
+    bench::report(QStringLiteral("startup_first_frame_ms%1").arg(suffix), p.p50, "ms", int(samples.size()));
+    bench::report(QStringLiteral("startup_first_frame_max_ms%1").arg(suffix), p.max, "ms", int(samples.size()));
+}
+
+} // namespace
+
+LUMEN_BENCH_GROUP(startup)
+{
+    if (qgetenv("LUMEN_BENCH_CHILD") == "startup") {
+        startup_child();
+        return;
+    }
+    measure_startup(QString(), QString(), STARTUP_RUNS);
+    // The window must not wait for the named document's text.
+    QTemporaryDir dir;
+    const QString named = dir.filePath(QStringLiteral("named.md"));
+    QFile file(named);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bench::realistic_markdown(10 * 1024 * 1024)) < 0) {
+        bench::fail_group(QStringLiteral("could not write %1").arg(named));
+        return;
+    }
+    file.close();
+    measure_startup(QStringLiteral("_10mb_file_named"), named, 5);
 }
 
 // Settled as the preview group settles (highlighting and first render done),

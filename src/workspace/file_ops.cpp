@@ -1,6 +1,7 @@
 // Opening documents into tabs.
 #include "workspace/document_file.h"
 #include "workspace/markdown_editor.h"
+#include "workspace/welcome_text.h"
 
 #include "core/paths.h"
 
@@ -49,10 +50,16 @@ void MarkdownEditor::open_path(const QString &path)
     const TabId from = active_tab_;
     const TabId id = create_tab();
     active_tab_ = id;
+    begin_loading(id, path, from, LoadFallback::EmptyTab);
+}
+
+void MarkdownEditor::begin_loading(TabId id, const QString &path, TabId from, LoadFallback fallback)
+{
     TabDocument &doc = *find_tab(id);
     doc.loading = std::make_unique<TabLoading>();
     doc.loading->path = path;
     doc.loading->opened_from = from;
+    doc.loading->fallback = fallback;
     doc.loading->context = std::make_unique<QObject>();
     const QString name = file_name_of(path);
     doc.loading->work = begin_work(QStringLiteral("Opening %1\u2026").arg(name.isEmpty() ? path : name),
@@ -70,16 +77,37 @@ void MarkdownEditor::open_path(const QString &path)
     });
 }
 
+void MarkdownEditor::show_welcome(TabDocument &doc)
+{
+    doc.path.reset();
+    doc.format = {};
+    doc.disk.reset();
+    doc.content = welcome_text();
+    doc.touch();
+    doc.input->set_text(doc.content);
+    doc.saved_content = doc.content;
+    doc.saved_bytes = QByteArray(WELCOME_TEXT);
+}
+
 void MarkdownEditor::on_file_read(TabId id, std::variant<LoadedDocument, ReadError> result)
 {
     TabDocument *doc = find_tab(id);
     if (!doc || !doc->loading) return;
     if (auto *error = std::get_if<ReadError>(&result)) {
-        // The new empty tab stays; the user learns why it is empty.
+        // The tab stays, empty or welcoming; the user learns why. At launch
+        // the window may not be there yet, so that report waits for the
+        // event loop.
         const QString path = doc->loading->path;
+        const bool welcome = doc->loading->fallback == LoadFallback::Welcome;
         end_loading(*doc);
+        if (welcome) {
+            show_welcome(*doc);
+            services_.timers->start(poller_.get(), 0, [this, path, why = error->reason] {
+                report_failed_open(path, why);
+            });
+        }
         notify();
-        report_failed_open(path, error->reason);
+        if (!welcome) report_failed_open(path, error->reason);
         return;
     }
     auto &loaded = std::get<LoadedDocument>(result);
@@ -148,7 +176,15 @@ void MarkdownEditor::cancel_loading(TabId id)
     TabDocument *doc = find_tab(id);
     if (!doc || !doc->loading) return;
     const TabId from = doc->loading->opened_from;
+    const bool welcome = doc->loading->fallback == LoadFallback::Welcome;
     end_loading(*doc);
+    if (welcome) {
+        // The launch's tab: as if no document had been named.
+        doc->input->end_load();
+        show_welcome(*doc);
+        notify();
+        return;
+    }
     // As if it had never been opened: no tab, and the one before active again.
     do_close_tab(id);
     if (find_tab(from)) activate_tab(from);

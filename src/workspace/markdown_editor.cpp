@@ -1,6 +1,5 @@
 #include "workspace/markdown_editor.h"
 
-#include "workspace/welcome_text.h"
 
 namespace lumen {
 
@@ -8,30 +7,28 @@ MarkdownEditor::MarkdownEditor(Services services, OpenUrlQueue &queue, QObject *
     : QObject(parent), services_(services), queue_(queue)
 {
     Q_ASSERT(services_.inputs && services_.timers);
+    poller_ = std::make_unique<QObject>();
     auto doc = std::make_unique<TabDocument>();
     doc->input = services_.inputs->create_input();
-    doc->input->set_text(welcome_text());
-    doc->content = welcome_text();
-    doc->saved_content = doc->content;
-    doc->saved_bytes = QByteArray(WELCOME_TEXT);
     attach_input(0, *doc);
     if (services_.host) services_.host->apply_appearance(dark_mode_);
     tabs_.push_back({0, std::move(doc)});
 
-    poller_ = std::make_unique<QObject>();
-    schedule_poll();
-
-    // A document named at launch goes into the welcome tab; when it cannot
-    // be opened, the welcome text stays and the user learns why. The toast
-    // waits for the event loop, so its time on screen starts with the window.
-    if (auto request = queue_.take_last()) {
-        std::function<void()> report;
-        if (request->refused)
-            report = [this, url = request->path] { report_refused_open(url); };
-        else if (const auto reason = load_into_active(request->path))
-            report = [this, path = request->path, why = *reason] { report_failed_open(path, why); };
-        if (report) services_.timers->start(poller_.get(), 0, std::move(report));
+    // A document named at launch goes into the first tab in place of the
+    // welcome text. It goes in as any other open does, so a large file does
+    // not keep the window from showing. When it cannot be opened, or the user
+    // cancels, the tab shows the welcome text after all and the user learns
+    // why; that toast waits for the event loop, so its time on screen starts
+    // with the window.
+    auto request = queue_.take_last();
+    if (request && !request->refused) {
+        begin_loading(0, request->path, 0, LoadFallback::Welcome);
+    } else {
+        show_welcome(*tabs_.front().doc);
+        if (request)
+            services_.timers->start(poller_.get(), 0, [this, url = request->path] { report_refused_open(url); });
     }
+    schedule_poll();
 }
 
 MarkdownEditor::~MarkdownEditor() = default;

@@ -184,7 +184,9 @@ private:
     void schedule_poll();
     void open_path(const QString &path);
     std::optional<QString> load_into_active(const QString &path);
-    // The steps of opening a file into a new tab; see TabLoading.
+    // The steps of opening a file into a tab; see TabLoading.
+    void begin_loading(TabId id, const QString &path, TabId from, LoadFallback fallback);
+    void show_welcome(TabDocument &doc);
     void on_file_read(TabId id, std::variant<LoadedDocument, ReadError> result);
     void load_step(TabId id, std::shared_ptr<const QString> text, qsizetype done);
     void end_loading(TabDocument &doc);

@@ -17,10 +17,16 @@ using WorkId = quint64;
 
 // A file going into a new tab: read and decoded in the background, then
 // handed to the input piece by piece so the window never stalls for long.
+// What a tab shows when its file cannot be read or the user cancels the
+// open: a tab opened for the file stays empty (or goes, when cancelled); the
+// first tab, loading the document named at launch, shows the welcome text.
+enum class LoadFallback { EmptyTab, Welcome };
+
 struct TabLoading {
     QString path;
     WorkId work = 0;
     TabId opened_from = 0; // the tab that was active; a cancelled open goes back to it
+    LoadFallback fallback = LoadFallback::EmptyTab;
     // Every callback of the load is bound to it: deleting it stops the load.
     std::unique_ptr<QObject> context;
 };

@@ -60,17 +60,26 @@ private slots:
         QCOMPARE(MainViewModel::derive(w).tab_items.back().label, QString("Untitled"));
     }
 
+    void file_tabs_use_file_name_data()
+    {
+        QTest::addColumn<bool>("loading");
+        QTest::newRow("loaded") << false;
+        QTest::newRow("still loading") << true;
+    }
     void file_tabs_use_file_name()
     {
+        QFETCH(bool, loading);
         QTemporaryDir dir;
         QFile f(dir.filePath("notes.md"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("# n\n");
         f.close();
         FakeServices fx;
+        fx.background.hold = loading;
         OpenUrlQueue queue;
         queue.append(f.fileName());
         MarkdownEditor w(fx.services(), queue);
+        QCOMPARE(w.active_document().is_loading(), loading);
         const MainViewModel m = MainViewModel::derive(w);
         QCOMPARE(m.window_title, QString("notes.md"));
         QCOMPARE(m.tab_items.front().label, QString("notes.md"));

@@ -1,10 +1,12 @@
 // Opening a file into a new tab in steps: the text that arrives, the tab while
 // its text goes in, and what closing, quitting or cancelling does meanwhile;
 // documents dropped or handed over while a panel or prompt is on screen.
+#include "core/open_url.h"
 #include "support/fakes.h"
 #include "support/workspace_helpers.h"
 #include "workspace/fs_fixtures.h"
 #include "workspace/markdown_editor.h"
+#include "workspace/welcome_text.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -180,6 +182,63 @@ private slots:
         QCOMPARE(w->active_document().content, welcome);
         QVERIFY(!w->progress_message());
         QCOMPARE(toast(*w), QString());
+    }
+
+    // The document named at launch goes into the first tab in steps too, so
+    // the window shows at once; given up, the tab welcomes as if none was named.
+    void the_document_named_at_launch_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("loaded") << "loaded";
+        QTest::newRow("cancelled while reading") << "cancel reading";
+        QTest::newRow("cancelled while the text goes in") << "cancel arriving";
+    }
+    void the_document_named_at_launch()
+    {
+        QFETCH(QString, end);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("named.md");
+        const QByteArray bytes = awkward_document();
+        write_file(path, bytes);
+        FakeServices fx;
+        fx.background.hold = true;
+        SlowInputFactory slow;
+        Services services = fx.services();
+        services.inputs = &slow;
+        OpenUrlQueue queue;
+        handle_open_urls({path}, queue);
+        MarkdownEditor w(services, queue);
+        QCOMPARE(w.tabs().size(), size_t(1));
+        TabDocument &doc = w.active_document();
+        QVERIFY(doc.is_loading());
+        QCOMPARE(doc.display_name(), QString("named.md"));
+        QVERIFY(doc.content.isEmpty());
+        QVERIFY(!doc.is_dirty());
+        fx.timers.advance(MarkdownEditor::PROGRESS_DELAY_MS);
+        QCOMPARE(w.progress_message().value_or("(none)"), QString("Opening named.md\u2026"));
+
+        if (end != u"cancel reading") fx.background.finish_next();
+        if (end == u"loaded") {
+            while (doc.is_loading()) fx.timers.advance(0);
+            QCOMPARE(doc.input->text(), QString::fromUtf8(bytes));
+            QCOMPARE(doc.path.value_or(QString()), path);
+        } else {
+            QVERIFY(doc.is_loading());
+            QVERIFY(w.cancel_shown_work());
+            while (fx.background.waiting()) fx.background.finish_next();
+            fx.timers.advance(10000);
+            QCOMPARE(w.tabs().size(), size_t(1));
+            QVERIFY(!doc.is_loading());
+            QCOMPARE(doc.content, welcome_text());
+            QCOMPARE(doc.input->text(), welcome_text());
+            QVERIFY(!doc.path);
+            QCOMPARE(doc.display_name(), QString("Untitled"));
+            QCOMPARE(toast(w), QString());
+        }
+        QVERIFY(!doc.is_dirty());
+        QVERIFY(!w.progress_message());
+        type(w, "x");
+        QVERIFY(doc.is_dirty());
     }
 
     // Opening the same file again while it loads goes to its tab.
