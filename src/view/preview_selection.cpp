@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBoundaryFinder>
 #include <QWheelEvent>
 
@@ -236,9 +236,40 @@ void PreviewView::mouseMoveEvent(QMouseEvent *event)
         activate_piece_ = -1;
         double_click_clock_.invalidate();
     }
-    // Dragging past the view's edge scrolls it.
-    if (auto *area = qobject_cast<QScrollArea *>(scroll_area())) area->ensureVisible(point.x(), point.y(), 0, 0);
+    // Dragging past the view's edge scrolls it, and goes on scrolling while
+    // the pointer stays out there.
+    if (QAbstractScrollArea *area = scroll_area()) {
+        drag_point_in_viewport_ = mapToParent(point);
+        const int height = area->viewport()->height();
+        const bool outside = drag_point_in_viewport_.y() < 0 || drag_point_in_viewport_.y() >= height;
+        if (!outside) drag_scroll_timer_.stop();
+        else if (!drag_scroll_timer_.isActive()) {
+            drag_scroll_step();
+            drag_scroll_timer_.start();
+            return;
+        }
+    }
     extend_selection(position_at(event->position()));
+}
+
+void PreviewView::drag_scroll_step()
+{
+    QAbstractScrollArea *area = scroll_area();
+    if (!area || !dragging_ || !document_ || !(QApplication::mouseButtons() & Qt::LeftButton)) {
+        drag_scroll_timer_.stop();
+        return;
+    }
+    const int y = drag_point_in_viewport_.y();
+    const int height = area->viewport()->height();
+    const int beyond = y < 0 ? y : y >= height ? y - height + 1 : 0;
+    if (beyond == 0) {
+        drag_scroll_timer_.stop();
+        return;
+    }
+    const int step = std::clamp(std::abs(beyond), DRAG_SCROLL_MIN_STEP, DRAG_SCROLL_MAX_STEP);
+    QScrollBar *bar = area->verticalScrollBar();
+    bar->setValue(bar->value() + (beyond < 0 ? -step : step));
+    extend_selection(position_at(QPointF(mapFromParent(drag_point_in_viewport_))));
 }
 
 void PreviewView::wheelEvent(QWheelEvent *event)
@@ -259,6 +290,7 @@ void PreviewView::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
     dragging_ = false;
+    drag_scroll_timer_.stop();
     if (activate_piece_ >= 0) activate_timer_.start(QApplication::doubleClickInterval());
 }
 

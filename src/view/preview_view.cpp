@@ -62,6 +62,8 @@ PreviewView::PreviewView(QWidget *parent) : QWidget(parent), renderer_(std::make
         if (document_ && activate_piece_ >= 0 && activate_piece_ < piece_count()) emit piece_activated(activate_piece_);
         activate_piece_ = -1;
     });
+    drag_scroll_timer_.setInterval(DRAG_SCROLL_INTERVAL_MS);
+    connect(&drag_scroll_timer_, &QTimer::timeout, this, &PreviewView::drag_scroll_step);
 }
 
 PreviewView::~PreviewView() = default;

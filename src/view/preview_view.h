@@ -29,6 +29,14 @@ namespace lumen {
 class PreviewView : public QWidget {
     Q_OBJECT
 public:
+    // A drag held past the top or bottom of the view keeps scrolling, faster
+    // the further out the pointer is, until it comes back or is released:
+    // a pixel per pixel out each step, from slow at the edge to about 1600
+    // pixels a second.
+    static constexpr int DRAG_SCROLL_INTERVAL_MS = 25;
+    static constexpr int DRAG_SCROLL_MIN_STEP = 2;
+    static constexpr int DRAG_SCROLL_MAX_STEP = 40;
+
     explicit PreviewView(QWidget *parent = nullptr);
     ~PreviewView() override;
 
@@ -191,6 +199,9 @@ private:
     QElapsedTimer double_click_clock_; // since the last double-click
     QPoint double_click_point_;
     QTimer activate_timer_; // a double-click's jump waits for a third click
+    QTimer drag_scroll_timer_; // see DRAG_SCROLL_INTERVAL_MS
+    QPoint drag_point_in_viewport_;
+    void drag_scroll_step();
     int activate_piece_ = -1;
     std::unique_ptr<PlainTextIndex> plain_index_;
     quint64 content_serial_ = 0;

@@ -222,6 +222,40 @@ private slots:
 
     // Edits elsewhere, a new look or width keep the selection on its text;
     // an edit inside it drops it.
+    // A drag held still past the top or bottom edge keeps scrolling and
+    // selecting until the button is let go.
+    void a_drag_held_past_the_edge_keeps_scrolling_data()
+    {
+        QTest::addColumn<bool>("down");
+        QTest::newRow("below the bottom") << true;
+        QTest::newRow("above the top") << false;
+    }
+    void a_drag_held_past_the_edge_keeps_scrolling()
+    {
+        QFETCH(bool, down);
+        Shown s;
+        QStringList paragraphs;
+        for (int i = 0; i < 80; ++i) paragraphs << QStringLiteral("Paragraph %1").arg(i);
+        s.show(paragraphs.join(u"\n\n"));
+        QVERIFY(s.bar()->maximum() > 1000);
+        if (!down) s.bar()->setValue(s.bar()->maximum());
+        const int start = s.bar()->value();
+        const QPoint inside = s.view->mapFromParent(QPoint(100, s.area.viewport()->height() / 2));
+        const QPoint outside =
+            s.view->mapFromParent(QPoint(100, down ? s.area.viewport()->height() + 20 : -20));
+        QTest::mousePress(s.view, Qt::LeftButton, {}, inside);
+        QTest::mouseMove(s.view, outside);
+        // No more moves: the view goes on by itself, selecting as it goes.
+        QTRY_VERIFY(std::abs(s.bar()->value() - start) > 600);
+        const QString selected = s.view->selected_text();
+        QVERIFY2(selected.count(u"Paragraph") >= 10, qPrintable(selected));
+        QTest::mouseRelease(s.view, Qt::LeftButton, {}, s.view->mapFromParent(QPoint(100, 10)));
+        const int stopped = s.bar()->value();
+        QTest::qWait(4 * PreviewView::DRAG_SCROLL_INTERVAL_MS);
+        QCOMPARE(s.bar()->value(), stopped);
+        QVERIFY(s.view->selected_text().size() >= selected.size());
+    }
+
     void selection_survives_rerenders_of_its_text()
     {
         Shown s;
