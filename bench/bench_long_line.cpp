@@ -75,6 +75,9 @@ bench::Percentiles typing(const QString &path)
     queue.append(path);
     LumenApp app(queue);
     app.setup();
+    // The named document goes in over a few turns of the event loop.
+    while (app.workspace()->active_document().is_loading())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QCoreApplication::processEvents();
     auto *editor = qobject_cast<QPlainTextEdit *>(app.workspace()->active_document().input->widget());
     editor->setFocus();

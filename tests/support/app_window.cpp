@@ -29,6 +29,9 @@ AppWindow::AppWindow(Fakes fakes, const QStringList &open_paths)
     if (fake_dialogs_) app_->set_dialogs(fake_dialogs_.get());
     if (fake_timers_) app_->set_timers(fake_timers_.get());
     app_->setup();
+    // The named document goes in over a few turns of the event loop; tests
+    // act on it as a user would, once it is there.
+    if (!open_paths.isEmpty()) wait_loaded();
 }
 
 // The application goes first: its workspace still holds the fake services.
