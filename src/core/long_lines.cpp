@@ -1,5 +1,7 @@
 #include "core/long_lines.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 
 namespace lumen {
@@ -18,6 +20,24 @@ template <typename Ends> qsizetype longest_between(QStringView text, Ends ends)
         }
     }
     return std::max(longest, run);
+}
+
+// `cut`, or the start of the character it falls inside of: a letter and its
+// combining marks, or an emoji sequence, stay in one piece. Judged from the
+// text just around the cut, so that finding every cut stays linear; a
+// cluster longer than that (only hostile text has them) is cut where it is.
+qsizetype grapheme_start_before(QStringView line, qsizetype cut, qsizetype last)
+{
+    constexpr qsizetype BEFORE = 64, AFTER = 32;
+    const qsizetype from = std::max<qsizetype>(0, cut - BEFORE);
+    const qsizetype to = std::min(line.size(), cut + AFTER);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line.constData() + from, to - from);
+    graphemes.setPosition(cut - from);
+    if (graphemes.isAtBoundary()) return cut;
+    const qsizetype start = graphemes.toPreviousBoundary();
+    // The window's own start counts as a boundary only at the line's start.
+    if (start < 0 || (start == 0 && from > 0) || from + start <= last) return cut;
+    return from + start;
 }
 
 } // namespace
@@ -47,6 +67,7 @@ std::vector<qsizetype> piece_cuts(QStringView line, qsizetype piece)
             cut = at;
             if (line[cut].isLowSurrogate() && line[cut - 1].isHighSurrogate()) --cut;
         }
+        cut = grapheme_start_before(line, cut, last);
         cuts.push_back(cut);
         last = cut;
     }

@@ -21,8 +21,9 @@ qsizetype longest_unbroken_run(QStringView text);
 // display: offsets, ascending, each inside the line (never 0 or its
 // length). A cut goes just after white space within the last eighth of a
 // piece when there is some, so a piece of prose starts with a word, and
-// never between the two halves of a surrogate pair, so every piece holds
-// whole characters. Empty when the line fits in one piece.
+// never inside a character as the user sees it (a surrogate pair, a letter
+// and its combining marks, an emoji sequence), so every piece holds whole
+// characters. Empty when the line fits in one piece.
 std::vector<qsizetype> piece_cuts(QStringView line, qsizetype piece);
 
 } // namespace lumen

@@ -24,6 +24,15 @@ private slots:
         // U+1F600 is two units; the second piece would start with its low half at 16.
         QTest::newRow("a surrogate pair stays whole") << QString(15, u'a') + QStringLiteral("😀") + QString(8, u'b')
                                                       << Cuts{15};
+        QTest::newRow("a combining mark stays with its letter")
+            << QString(15, u'a') + QStringLiteral("e\u0301") + QString(8, u'b') << Cuts{15};
+        QTest::newRow("a mark on the white space stays with it")
+            << QString(14, u'a') + QStringLiteral(" \u0301") + QString(8, u'b') << Cuts{14};
+        // Woman, zero width joiner, laptop: units 13-17, one character.
+        QTest::newRow("an emoji sequence stays whole")
+            << QString(13, u'a') + QStringLiteral("\U0001F469\u200D\U0001F4BB") + QString(8, u'b') << Cuts{13};
+        QTest::newRow("a cluster longer than a piece is cut anyway")
+            << QStringLiteral("a") + QString(40, QChar(0x0301)) << Cuts{16, 32};
     }
 
     void piece_cuts()
