@@ -1,6 +1,5 @@
 #include "workspace/markdown_editor.h"
 
-
 namespace lumen {
 
 MarkdownEditor::MarkdownEditor(Services services, OpenUrlQueue &queue, QObject *parent)

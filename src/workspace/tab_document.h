@@ -15,13 +15,13 @@ namespace lumen {
 using TabId = quint64;
 using WorkId = quint64;
 
-// A file going into a new tab: read and decoded in the background, then
-// handed to the input piece by piece so the window never stalls for long.
 // What a tab shows when its file cannot be read or the user cancels the
 // open: a tab opened for the file stays empty (or goes, when cancelled); the
 // first tab, loading the document named at launch, shows the welcome text.
 enum class LoadFallback { EmptyTab, Welcome };
 
+// A file going into a tab: read and decoded in the background, then handed
+// to the input piece by piece so the window never stalls for long.
 struct TabLoading {
     QString path;
     WorkId work = 0;
