@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -223,7 +224,7 @@ LUMEN_BENCH_GROUP(window_open)
     bench::BenchWindow w{QString()};
     constexpr int RUNS = 5;
     constexpr double LIMIT_MS = 60000;
-    std::vector<double> whole, usable, stall_usable, stall_whole;
+    std::vector<double> whole, usable, stall_usable, stall_whole, first_key;
     int timeouts = 0;
     for (int run = 0; run < RUNS; ++run) {
         MarkdownEditor &workspace = *w.app.workspace();
@@ -247,6 +248,13 @@ LUMEN_BENCH_GROUP(window_open)
                 w.win->preview_area()->viewport()->repaint();
                 whole.push_back(bench::now_ms() - start);
                 stall_whole.push_back(meter.max_gap_ms());
+                // The first key typed into the opened document, and a second
+                // one that takes it back, so the tab closes without a prompt.
+                w.settle();
+                auto *editor = qobject_cast<QPlainTextEdit *>(doc->input->widget());
+                first_key.push_back(bench::type_to_frame(editor, editor->viewport(), Qt::Key_X, QStringLiteral("x")));
+                bench::type_to_frame(editor, editor->viewport(), Qt::Key_Backspace, QString());
+                w.settle();
             } else {
                 ++timeouts;
             }
@@ -269,6 +277,7 @@ LUMEN_BENCH_GROUP(window_open)
     report("open_stall_max_ms_10mb", stall_usable);
     report_worst("open_stall_max_worst_ms_10mb", stall_usable);
     report("open_stall_to_preview_max_ms_10mb", stall_whole);
+    report("typing_first_key_ms_10mb", first_key);
     bench::report(QStringLiteral("open_timeouts_10mb"), timeouts, "runs", RUNS);
     if (timeouts > 0) bench::fail_group(QStringLiteral("%1 of %2 opens never reached the preview").arg(timeouts).arg(RUNS));
 }

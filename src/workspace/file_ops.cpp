@@ -31,6 +31,7 @@ std::optional<QString> MarkdownEditor::load_into_active(const QString &path)
     doc.disk = std::move(loaded.disk);
     doc.input->set_text(doc.content);
     doc.saved_content = doc.content;
+    doc.saved_revision = doc.revision;
     notify();
     return std::nullopt;
 }
@@ -71,8 +72,15 @@ void MarkdownEditor::begin_loading(TabId id, const QString &path, TabId from, Lo
     QPointer<QObject> load(doc.loading->context.get());
     run_in_background(services_.background, [weak, load, id, path]() -> Background::Continuation {
         auto result = std::make_shared<std::variant<LoadedDocument, ReadError>>(read_document_file(path));
-        return [weak, load, id, result] {
-            if (weak && load) weak->on_file_read(id, std::move(*result));
+        // The saved text gets its own copy here, off the UI thread: shared
+        // with the tab's text, it would be copied by the first keystroke,
+        // some 100 ms for 10 MB, most of it spent by the kernel finding the
+        // pages.
+        auto saved = std::make_shared<QString>();
+        if (const auto *loaded = std::get_if<LoadedDocument>(result.get()))
+            *saved = QString(loaded->decoded.text.constData(), loaded->decoded.text.size());
+        return [weak, load, id, result, saved] {
+            if (weak && load) weak->on_file_read(id, std::move(*result), std::move(*saved));
         };
     });
 }
@@ -86,10 +94,11 @@ void MarkdownEditor::show_welcome(TabDocument &doc)
     doc.touch();
     doc.input->set_text(doc.content);
     doc.saved_content = doc.content;
+    doc.saved_revision = doc.revision;
     doc.saved_bytes = QByteArray(WELCOME_TEXT);
 }
 
-void MarkdownEditor::on_file_read(TabId id, std::variant<LoadedDocument, ReadError> result)
+void MarkdownEditor::on_file_read(TabId id, std::variant<LoadedDocument, ReadError> result, QString saved)
 {
     TabDocument *doc = find_tab(id);
     if (!doc || !doc->loading) return;
@@ -117,7 +126,8 @@ void MarkdownEditor::on_file_read(TabId id, std::variant<LoadedDocument, ReadErr
     doc->format = loaded.decoded.format;
     doc->saved_bytes = std::move(loaded.bytes);
     doc->disk = std::move(loaded.disk);
-    doc->saved_content = doc->content;
+    doc->saved_content = saved.size() == doc->content.size() ? std::move(saved) : doc->content;
+    doc->saved_revision = doc->revision;
     doc->input->begin_load(doc->content.count(u'\n') + 1);
     notify();
     load_step(id, std::make_shared<const QString>(doc->content), 0);

@@ -187,7 +187,7 @@ private:
     // The steps of opening a file into a tab; see TabLoading.
     void begin_loading(TabId id, const QString &path, TabId from, LoadFallback fallback);
     void show_welcome(TabDocument &doc);
-    void on_file_read(TabId id, std::variant<LoadedDocument, ReadError> result);
+    void on_file_read(TabId id, std::variant<LoadedDocument, ReadError> result, QString saved);
     void load_step(TabId id, std::shared_ptr<const QString> text, qsizetype done);
     void end_loading(TabDocument &doc);
     void cancel_loading(TabId id);

@@ -60,10 +60,18 @@ struct TabDocument {
     // nothing saves or recovers it) and is usable once this is gone.
     std::unique_ptr<TabLoading> loading;
 
-    // A saved or loaded text shares its data with `content` until the next
-    // edit, so the usual answer costs no comparison of the whole text.
+    // The revision `saved_content` was taken from, when it was taken from
+    // `content`. Until the next edit the two are the same text, so the usual
+    // answer costs no comparison of the whole text, also when they do not
+    // share their data (a loaded file's saved text has its own copy).
+    quint64 saved_revision = 0;
+
     bool is_loading() const { return loading != nullptr; }
-    bool is_dirty() const { return !content.isSharedWith(saved_content) && content != saved_content; }
+    bool is_dirty() const
+    {
+        if (revision == saved_revision || content.isSharedWith(saved_content)) return false;
+        return content != saved_content;
+    }
     void touch() { revision = new_revision(); }
     static quint64 new_revision();
     QString display_name() const;

@@ -119,6 +119,11 @@ private slots:
 
         while (doc.is_loading()) fx.timers.advance(0);
         QVERIFY(doc.input->text() == QString::fromUtf8(bytes));
+        // The saved text has its own copy, made with the reading: the first
+        // keystroke copies nothing, and the tab is clean without comparing.
+        QVERIFY(!doc.content.isSharedWith(doc.saved_content));
+        QCOMPARE(doc.saved_content, doc.content);
+        QVERIFY(!doc.is_dirty());
         w.handle_vim_keystroke("x", false, false);
         QVERIFY(doc.is_dirty());
         QCOMPARE(doc.content, QString::fromUtf8(bytes).mid(1));
