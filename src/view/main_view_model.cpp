@@ -15,8 +15,7 @@ MainViewModel MainViewModel::derive(const MarkdownEditor &w)
 {
     MainViewModel m;
     const TabDocument &active = w.active_document();
-    // A file being opened names the window from the start, as it names its tab.
-    const QString name = file_name_of(active.path ? *active.path : active.is_loading() ? active.loading->path : QString());
+    const QString name = file_name_of(active.shown_path());
     m.window_title = name.isEmpty() ? QStringLiteral("Lumenpad") : name;
 
     m.tab_items.reserve(w.tabs().size());

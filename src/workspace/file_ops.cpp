@@ -109,14 +109,12 @@ void MarkdownEditor::on_file_read(TabId id, std::variant<LoadedDocument, ReadErr
         const QString path = doc->loading->path;
         const bool welcome = doc->loading->fallback == LoadFallback::Welcome;
         end_loading(*doc);
-        if (welcome) {
-            show_welcome(*doc);
-            services_.timers->start(poller_.get(), 0, [this, path, why = error->reason] {
-                report_failed_open(path, why);
-            });
-        }
+        if (welcome) show_welcome(*doc);
         notify();
-        if (!welcome) report_failed_open(path, error->reason);
+        if (welcome)
+            services_.timers->start(poller_.get(), 0, [this, path, why = error->reason] { report_failed_open(path, why); });
+        else
+            report_failed_open(path, error->reason);
         return;
     }
     auto &loaded = std::get<LoadedDocument>(result);
@@ -126,7 +124,7 @@ void MarkdownEditor::on_file_read(TabId id, std::variant<LoadedDocument, ReadErr
     doc->format = loaded.decoded.format;
     doc->saved_bytes = std::move(loaded.bytes);
     doc->disk = std::move(loaded.disk);
-    doc->saved_content = saved.size() == doc->content.size() ? std::move(saved) : doc->content;
+    doc->saved_content = std::move(saved);
     doc->saved_revision = doc->revision;
     doc->input->begin_load(doc->content.count(u'\n') + 1);
     notify();

@@ -12,11 +12,13 @@ quint64 TabDocument::new_revision()
     return ++last;
 }
 
-QString TabDocument::display_name() const
+QString TabDocument::shown_path() const
 {
     // A file being opened is named from the start.
-    if (!path && loading) return lumen::display_name(loading->path);
-    return lumen::display_name(path.value_or(QString()));
+    if (path) return *path;
+    return loading ? loading->path : QString();
 }
+
+QString TabDocument::display_name() const { return lumen::display_name(shown_path()); }
 
 } // namespace lumen

@@ -74,6 +74,8 @@ struct TabDocument {
     }
     void touch() { revision = new_revision(); }
     static quint64 new_revision();
+    // The file the tab stands for: its own, or the one being opened into it.
+    QString shown_path() const;
     QString display_name() const;
 };
 

@@ -49,6 +49,17 @@ public:
     std::unique_ptr<TextInput> create_input() override { return std::make_unique<SlowInput>(); }
 };
 
+// The fakes with slow inputs in place of the usual ones.
+struct SlowServices : FakeServices {
+    SlowInputFactory slow;
+    Services services()
+    {
+        Services s = FakeServices::services();
+        s.inputs = &slow;
+        return s;
+    }
+};
+
 } // namespace
 
 class TestWorkspaceLoading : public QObject {
@@ -98,11 +109,8 @@ private slots:
         const QByteArray bytes = awkward_document();
         const QString path = dir.filePath("big.md");
         write_file(path, bytes);
-        FakeServices fx;
-        SlowInputFactory slow;
-        Services services = fx.services();
-        services.inputs = &slow;
-        MarkdownEditor w(services);
+        SlowServices fx;
+        MarkdownEditor w(fx.services());
         open_into_new_tab(w, path);
         TabDocument &doc = w.active_document();
         QVERIFY(doc.is_loading());
@@ -148,12 +156,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("big.md");
         write_file(path, awkward_document());
-        FakeServices fx;
+        SlowServices fx;
         fx.background.hold = true;
-        SlowInputFactory slow;
-        Services services = fx.services();
-        services.inputs = &slow;
-        auto w = std::make_unique<MarkdownEditor>(services);
+        auto w = std::make_unique<MarkdownEditor>(fx.services());
         type(*w, "kept"); // the welcome tab, edited: it must stay as it is
         const QString welcome = w->active_document().content;
         open_into_new_tab(*w, path);
@@ -205,14 +210,11 @@ private slots:
         const QString path = dir.filePath("named.md");
         const QByteArray bytes = awkward_document();
         write_file(path, bytes);
-        FakeServices fx;
+        SlowServices fx;
         fx.background.hold = true;
-        SlowInputFactory slow;
-        Services services = fx.services();
-        services.inputs = &slow;
         OpenUrlQueue queue;
         handle_open_urls({path}, queue);
-        MarkdownEditor w(services, queue);
+        MarkdownEditor w(fx.services(), queue);
         QCOMPARE(w.tabs().size(), size_t(1));
         TabDocument &doc = w.active_document();
         QVERIFY(doc.is_loading());
