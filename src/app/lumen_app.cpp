@@ -63,6 +63,8 @@ LumenApp::~LumenApp()
     if (interceptors_) qApp->removeEventFilter(interceptors_);
     qApp->removeEventFilter(this);
     delete window_.data();
+    // While everything else still stands: it may wait for a print.
+    delete exports_;
 }
 
 MarkdownEditor *LumenApp::workspace() const { return window_ ? window_->workspace() : nullptr; }

@@ -56,5 +56,9 @@ int main(int argc, char **argv)
         lumen::remove_own_work_dirs(QDir::tempPath());
         lumen::TerminationSignals::end_with(signal);
     });
-    return app.exec();
+    const int code = app.exec();
+    // Ending can take a moment (an export's print is waited for); a launch
+    // meanwhile gets a window of its own.
+    instance.stop();
+    return code;
 }

@@ -6,6 +6,7 @@
 #include "export/work_dirs.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QPageLayout>
 #include <QPointer>
@@ -32,7 +33,10 @@ bool is_data(const QUrl &url) { return url.scheme() == u"data"; }
 // only: a frame of a local file would print that file's text.
 class ExportPage : public QWebEnginePage {
 public:
-    using QWebEnginePage::QWebEnginePage;
+    static inline int alive = 0;
+
+    ExportPage(QWebEngineProfile *profile, QObject *parent) : QWebEnginePage(profile, parent) { ++alive; }
+    ~ExportPage() override { --alive; }
     QUrl allowed;
 
 protected:
@@ -86,9 +90,30 @@ WebEnginePdfRenderer::~WebEnginePdfRenderer()
     watchdog_.stop();
     queue_.clear();
     current_.reset();
-    // Pages before their profile, or the engine complains.
-    delete page_;
-    delete profile_;
+    discard_page();
+    if (!printing_.empty()) {
+        QEventLoop loop;
+        ending_ = &loop;
+        QTimer::singleShot(END_WAIT_MS, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        ending_ = nullptr;
+    }
+    for (QWebEnginePage *page : let_go_)
+        if (!is_printing(page)) delete page;
+    if (printing_.empty()) {
+        // Pages before their profile, or the engine complains.
+        delete profile_;
+        return;
+    }
+    // The engine is stuck in a print: deleting the page now would end the
+    // program. It stays, with its profile and that profile's interceptor,
+    // for the rest of the process.
+    for (QWebEnginePage *page : printing_) {
+        disconnect(page, nullptr, this, nullptr);
+        page->setParent(nullptr);
+    }
+    profile_->setParent(nullptr);
+    (void)interceptor_.release();
 }
 
 PdfRenderer::Ticket WebEnginePdfRenderer::render(const QByteArray &document, const QString &source_dir, Done done)
@@ -120,15 +145,33 @@ void WebEnginePdfRenderer::cancel(Ticket ticket)
 void WebEnginePdfRenderer::discard_page()
 {
     if (!page_) return;
-    std::unique_ptr<QWebEnginePage> page(std::exchange(page_, nullptr));
+    QWebEnginePage *page = std::exchange(page_, nullptr);
+    if (is_printing(page)) {
+        // It goes when the print answers (see on_print_answered); what it
+        // reports until then is no news for the next job.
+        disconnect(page, nullptr, this, nullptr);
+        let_go_.push_back(page);
+        return;
+    }
     // The profile is ours alone, so the process renders this page and no
     // other; the next job's page starts a fresh one.
     const qint64 pid = page->renderProcessPid();
     if (pid > 0) ::kill(pid_t(pid), SIGKILL);
+    delete page;
+}
+
+int WebEnginePdfRenderer::pages_alive() { return ExportPage::alive; }
+
+bool WebEnginePdfRenderer::is_printing(const QWebEnginePage *page) const
+{
+    return std::find(printing_.begin(), printing_.end(), page) != printing_.end();
 }
 
 bool WebEnginePdfRenderer::ensure_page()
 {
+    // A job that ended while its print was out (the watchdog, a crashed
+    // renderer) leaves the page busy; loading into it would stop the print.
+    if (page_ && is_printing(page_)) discard_page();
     if (page_) return true;
     if (!work_dir_) {
         remove_abandoned_work_dirs(QDir::tempPath());
@@ -261,10 +304,32 @@ void WebEnginePdfRenderer::print(double page_height,
         QMarginsF(PdfPageLayout::SIDE_MARGIN, PdfPageLayout::TOP_MARGIN, PdfPageLayout::SIDE_MARGIN, 0),
         QPageLayout::Point);
     QPointer<WebEnginePdfRenderer> self(this);
+    QPointer<QWebEnginePage> page(page_);
     const quint64 serial = current_->serial;
     ++current_->prints;
-    page_->printToPdf([self, serial, next](const QByteArray &pdf) { if (self) (self->*next)(serial, pdf); },
-                      layout);
+    printing_.push_back(page_);
+    page_->printToPdf(
+        [self, page, serial, next](const QByteArray &pdf) {
+            if (self && page) self->on_print_answered(page, serial, next, pdf);
+        },
+        layout);
+}
+
+void WebEnginePdfRenderer::on_print_answered(QWebEnginePage *page, quint64 serial,
+                                             void (WebEnginePdfRenderer::*next)(quint64, const QByteArray &),
+                                             const QByteArray &pdf)
+{
+    std::erase(printing_, page);
+    if (page != page_) {
+        // Let go of while it printed. It goes from the event loop, not from
+        // inside the engine's call, or with us when we are going.
+        if (ending_ && printing_.empty()) ending_->quit();
+        QTimer::singleShot(0, this, [this, page] {
+            if (std::erase(let_go_, page)) delete page;
+        });
+        return;
+    }
+    (this->*next)(serial, pdf);
 }
 
 void WebEnginePdfRenderer::on_measured(quint64 serial, const QByteArray &pdf)

@@ -25,9 +25,11 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QWebEngineProfile;
 class QWebEnginePage;
+class QEventLoop;
 
 namespace lumen {
 
@@ -46,14 +48,30 @@ public:
     // How the laid-out document is measured before the final print.
     enum class Measure { ByScriptThenPrint, ByPrint };
 
+    // At the end, a print still out is waited for, this long at most,
+    // taking no input: the engine must answer it before the page may go,
+    // and at exit nothing would be left to receive the answer.
+    static constexpr int END_WAIT_MS = 60'000;
+
     explicit WebEnginePdfRenderer(QObject *parent = nullptr, Measure measure = Measure::ByScriptThenPrint);
     ~WebEnginePdfRenderer() override;
 
     Ticket render(const QByteArray &document, const QString &source_dir, Done done) override;
     // A waiting job leaves the queue. The job being rendered takes its page
-    // and the page's renderer process with it: a print layout runs as one
-    // long step of that process, which nothing else would interrupt.
+    // with it, and the next job starts on a fresh page at once. A page still
+    // loading or being measured goes with its renderer process: a layout
+    // runs as one long step of that process, which nothing else would
+    // interrupt. A page the engine is printing is left to finish that print
+    // first, unseen: the engine ends the whole program when a page goes, its
+    // process dies or its loading is stopped while it prints.
     void cancel(Ticket ticket) override;
+
+    // How many prints the engine has yet to answer, those of pages let go
+    // of included.
+    int prints_in_flight() const { return int(printing_.size()); }
+    // The pages of every renderer in the process, those left to finish a
+    // print included.
+    static int pages_alive();
 
     // Whether the engine has been started (it starts with the first render).
     bool started() const { return page_ != nullptr; }
@@ -89,11 +107,19 @@ private:
     void finish(Result result);
     void fail(const QString &reason) { finish({{}, reason}); }
     void discard_page();
+    bool is_printing(const QWebEnginePage *page) const;
+    void on_print_answered(QWebEnginePage *page, quint64 serial,
+                           void (WebEnginePdfRenderer::*next)(quint64, const QByteArray &), const QByteArray &pdf);
 
     std::unique_ptr<QTemporaryDir> work_dir_;
     std::unique_ptr<LocalOnlyInterceptor> interceptor_;
     QWebEngineProfile *profile_ = nullptr;
     QWebEnginePage *page_ = nullptr;
+    // Pages with a print the engine has not answered yet, the current one
+    // and any let go of meanwhile; the latter go once it answers.
+    std::vector<QWebEnginePage *> printing_;
+    std::vector<QWebEnginePage *> let_go_; // pages let go of mid-print, not yet deleted
+    QEventLoop *ending_ = nullptr;         // the destructor's wait for the last prints
     std::deque<Job> queue_;
     std::optional<Job> current_;
     quint64 next_serial_ = 1;

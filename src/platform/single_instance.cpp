@@ -71,6 +71,14 @@ SingleInstance::SingleInstance(QString dir, QObject *parent)
 
 SingleInstance::~SingleInstance() = default;
 
+void SingleInstance::stop()
+{
+    // The channel before the lock: a launch that takes the lock must find
+    // no one listening.
+    server_.close();
+    lock_.reset();
+}
+
 QString SingleInstance::default_runtime_dir()
 {
     const QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");

@@ -41,6 +41,9 @@ public:
     ~SingleInstance() override;
 
     Role start(const QStringList &documents, const QByteArray &activation_token = {});
+    // Ends serving: a later launch starts on its own rather than handing its
+    // documents to a process on its way out.
+    void stop();
 
     static QString default_runtime_dir();
     // The launcher's token from the environment, read before the toolkit

@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -70,31 +71,38 @@ private slots:
     }
 
     // A cancelled render never answers; the renderer carries on with the
-    // next one, on a fresh page when the cancelled one was running.
+    // next one, on a fresh page when the cancelled one was running. A page
+    // cancelled mid-print finishes that print unseen, then goes.
     void cancelled_renders_data()
     {
-        QTest::addColumn<int>("wait_ms"); // before cancelling, -1: while it waits its turn
-        QTest::newRow("running, at once") << 0;
-        QTest::newRow("running, laid out by now") << 1500;
-        QTest::newRow("waiting its turn") << -1;
+        QTest::addColumn<QString>("when");
+        QTest::newRow("running, at once") << "at once";
+        QTest::newRow("running, laid out by now") << "laid out";
+        QTest::newRow("running, printing") << "printing";
+        QTest::newRow("waiting its turn") << "waiting";
     }
     void cancelled_renders()
     {
-        QFETCH(int, wait_ms);
+        QFETCH(QString, when);
+        const int others = WebEnginePdfRenderer::pages_alive();
         WebEnginePdfRenderer renderer;
         int cancelled_answers = 0;
         std::optional<PdfRenderer::Result> first, last;
         const QByteArray big = markdown_to_html_doc(paragraphs(3000));
         const QByteArray small = markdown_to_html_doc("# After\n");
         PdfRenderer::Ticket victim;
-        if (wait_ms < 0) {
+        if (when == "waiting") {
             renderer.render(small, {}, [&](PdfRenderer::Result r) { first = r; });
             victim = renderer.render(big, {}, [&](PdfRenderer::Result) { ++cancelled_answers; });
         } else {
             victim = renderer.render(big, {}, [&](PdfRenderer::Result) { ++cancelled_answers; });
             QElapsedTimer clock;
             clock.start();
-            wait_until([&] { return clock.elapsed() >= wait_ms; });
+            if (when == "laid out") wait_until([&] { return clock.elapsed() >= 1500; });
+            if (when == "printing") {
+                wait_until([&] { return renderer.prints_in_flight() > 0; });
+                QVERIFY(renderer.prints_in_flight() > 0);
+            }
         }
         renderer.cancel(victim);
         renderer.render(small, {}, [&](PdfRenderer::Result r) { last = r; });
@@ -102,12 +110,40 @@ private slots:
         QVERIFY(last);
         QCOMPARE(last->error, QString());
         QVERIFY(last->pdf.startsWith("%PDF"));
-        if (wait_ms < 0) QVERIFY(first && first->error.isEmpty());
+        if (when == "waiting") QVERIFY(first && first->error.isEmpty());
+        wait_until([&] { return renderer.prints_in_flight() == 0 && WebEnginePdfRenderer::pages_alive() == others + 1; });
+        QCOMPARE(renderer.prints_in_flight(), 0);
+        QCOMPARE(WebEnginePdfRenderer::pages_alive(), others + 1);
         QElapsedTimer clock;
         clock.start();
         wait_until([&] { return clock.elapsed() >= 200; });
         QCOMPARE(cancelled_answers, 0);
         renderer.cancel(victim); // finished or unknown tickets are ignored
+    }
+
+    // The renderer may go while the engine prints (the program quits during
+    // an export): it waits for the print, unseen, and leaves no page.
+    void renderer_going_while_printing_leaves_nothing_behind()
+    {
+        const int others = WebEnginePdfRenderer::pages_alive();
+        auto renderer = std::make_unique<WebEnginePdfRenderer>();
+        bool answered = false;
+        renderer->render(markdown_to_html_doc(paragraphs(3000)), {}, [&](PdfRenderer::Result) { answered = true; });
+        wait_until([&] { return renderer->prints_in_flight() > 0; });
+        QVERIFY(renderer->prints_in_flight() > 0);
+        renderer.reset();
+        QCOMPARE(WebEnginePdfRenderer::pages_alive(), others);
+        QVERIFY(!answered);
+    }
+
+    // The same at the very end: the program quits while the engine prints.
+    void quitting_while_printing_ends_cleanly()
+    {
+        QProcess helper;
+        helper.start(QStringLiteral(LUMEN_QUIT_WHILE_PRINTING_HELPER), {});
+        QVERIFY(helper.waitForFinished(180'000));
+        QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(helper.exitCode() == 0, helper.readAllStandardError().right(2000).constData());
     }
 
     void empty_document_is_one_a4_page()

@@ -126,6 +126,18 @@ private slots:
         QCOMPARE(primary.start({}), SingleInstance::Role::Primary);
     }
 
+    // An instance on its way out hands the role on: the next launch serves.
+    void stopped_instance_lets_the_next_launch_serve()
+    {
+        QTemporaryDir runtime;
+        const QString dir = runtime.filePath("lumenpad");
+        SingleInstance first(dir);
+        QCOMPARE(first.start({}), SingleInstance::Role::Primary);
+        first.stop();
+        SingleInstance next(dir);
+        QCOMPARE(next.start({"/tmp/a.md"}), SingleInstance::Role::Primary);
+    }
+
     // The channel's folder in a shared place (the temp folder when there is
     // no runtime folder) as another user may have prepared it under our name.
     // Another uid is simulated by chown, which needs root (as in CI).
