@@ -11,6 +11,7 @@
 #include "editor/markdown_highlighter.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -280,4 +281,59 @@ LUMEN_BENCH_GROUP(window_open)
     report("typing_first_key_ms_10mb", first_key);
     bench::report(QStringLiteral("open_timeouts_10mb"), timeouts, "runs", RUNS);
     if (timeouts > 0) bench::fail_group(QStringLiteral("%1 of %2 opens never reached the preview").arg(timeouts).arg(RUNS));
+}
+
+// Saving an edited 10 MB document with Ctrl+S in the window. `save_ms_10mb`:
+// from the key press to the end of its handling, which includes writing the
+// file (the UI thread takes nothing else meanwhile). Then the first key typed
+// after the save, 300 ms after it (a quick typist's pause; the event loop
+// runs meanwhile), from the key to its frame. Medians over 5 saves, each
+// after one typed key.
+LUMEN_BENCH_GROUP(window_save)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.md"));
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bench::realistic_markdown(10 << 20)) < 0) {
+            bench::fail_group(QStringLiteral("could not write the document"));
+            return;
+        }
+    }
+    bench::BenchWindow w{QString()};
+    MarkdownEditor &workspace = *w.app.workspace();
+    workspace.set_pending_open_path(path);
+    workspace.open_file();
+    const TabId id = workspace.active_tab();
+    const double start = bench::now_ms();
+    while (workspace.find_tab(id)->is_loading() && bench::now_ms() - start < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const TabDocument *doc = workspace.find_tab(id);
+    if (doc->is_loading() || !bench::wait_for_render(w.win->preview(), 60000)) {
+        bench::fail_group(QStringLiteral("the document never loaded"));
+        return;
+    }
+    w.settle();
+    auto *editor = qobject_cast<QPlainTextEdit *>(doc->input->widget());
+    std::vector<double> save, first_key;
+    for (int run = 0; run < 5; ++run) {
+        bench::type_to_frame(editor, editor->viewport(), Qt::Key_X, QStringLiteral("x"));
+        w.settle();
+        const double t0 = bench::now_ms();
+        bench::press_key(w.win->windowHandle(), Qt::Key_S, Qt::ControlModifier, QString());
+        QCoreApplication::sendPostedEvents();
+        save.push_back(bench::now_ms() - t0);
+        if (doc->is_dirty()) {
+            bench::fail_group(QStringLiteral("Ctrl+S did not save"));
+            return;
+        }
+        const double pause_end = bench::now_ms() + 300;
+        while (bench::now_ms() < pause_end) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        w.settle();
+        first_key.push_back(bench::type_to_frame(editor, editor->viewport(), Qt::Key_Y, QStringLiteral("y")));
+        w.settle();
+    }
+    bench::report(QStringLiteral("save_ms_10mb"), bench::percentiles(save).p50, "ms", int(save.size()));
+    bench::report(QStringLiteral("typing_first_key_ms_10mb_after_save"), bench::percentiles(first_key).p50, "ms",
+                  int(first_key.size()));
 }

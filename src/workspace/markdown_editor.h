@@ -195,6 +195,9 @@ private:
     void save_through_panel(const QString &start_dir, const QString &suggested_name);
     // Writes and reports a failure; on success, the file as written.
     std::optional<DiskState> write_or_report(const QString &path, const SaveSnapshot &snapshot);
+    // After a save the saved text shares the tab's text; this gives it its
+    // own copy, made off the UI thread.
+    void own_saved_text(TabId id);
     // What tab `id` last read or wrote at `path`, when `path` is its file.
     std::optional<DiskState> disk_base(TabId id, const QString &path) const;
     using WriteDone = std::function<void(std::optional<DiskState>)>;

@@ -6,6 +6,7 @@
 #include "core/paths.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QStringDecoder>
 
 namespace lumen {
@@ -94,9 +95,33 @@ void MarkdownEditor::save_file()
     write_checked(task, path, snapshot, disk_base(id, path), [this, task, id, snapshot](std::optional<DiskState> written) {
         end_pending_task(task);
         if (!written) return;
-        if (TabDocument *doc = find_tab(id)) mark_saved(*doc, snapshot, *written);
+        if (TabDocument *doc = find_tab(id)) {
+            mark_saved(*doc, snapshot, *written);
+            own_saved_text(id);
+        }
         show_toast(SAVED, TOAST_HOLD_MS);
         notify();
+    });
+}
+
+void MarkdownEditor::own_saved_text(TabId id)
+{
+    // Shared with the tab's text, the saved text would be copied whole by
+    // the next keystroke: some 70 ms for 10 MB, most of it the kernel finding
+    // pages. A small text is copied in no time either way.
+    constexpr qsizetype OWN_COPY_MIN_UNITS = 256 * 1024;
+    const TabDocument *doc = find_tab(id);
+    if (!doc || doc->saved_content.size() < OWN_COPY_MIN_UNITS || !doc->content.isSharedWith(doc->saved_content))
+        return;
+    QPointer<MarkdownEditor> weak(this);
+    run_in_background(services_.background, [weak, id, shared = doc->saved_content]() -> Background::Continuation {
+        auto copy = std::make_shared<QString>(shared.constData(), shared.size());
+        return [weak, id, shared, copy] {
+            if (!weak) return;
+            // Unless another save or load has replaced it meanwhile.
+            if (TabDocument *doc = weak->find_tab(id); doc && doc->saved_content.isSharedWith(shared))
+                doc->saved_content = std::move(*copy);
+        };
     });
 }
 
@@ -133,6 +158,7 @@ void MarkdownEditor::save_through_panel(const QString &start_dir, const QString 
                               if (TabDocument *doc = find_tab(id)) {
                                   doc->path = chosen;
                                   mark_saved(*doc, snapshot, *written);
+                                  own_saved_text(id);
                               }
                               show_toast(SAVED, TOAST_HOLD_MS);
                           });

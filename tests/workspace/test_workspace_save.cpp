@@ -198,6 +198,52 @@ private slots:
         QFile::remove(path);
     }
 
+    // After a save of a large text the saved text gets a copy of its own,
+    // made off the UI thread, so the next keystroke copies nothing. The tab
+    // is clean until an edit, whether the edit comes before the copy or after.
+    void large_saved_text_gets_its_own_copy_data()
+    {
+        QTest::addColumn<bool>("through_panel");
+        QTest::addColumn<bool>("edit_first");
+        QTest::newRow("save") << false << false;
+        QTest::newRow("save as") << true << false;
+        QTest::newRow("an edit before the copy is in") << false << true;
+    }
+    void large_saved_text_gets_its_own_copy()
+    {
+        QFETCH(bool, through_panel);
+        QFETCH(bool, edit_first);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("big.md");
+        write_file(path, "start\n");
+        FakeServices fx;
+        OpenUrlQueue queue;
+        MarkdownEditor w(fx.services(), queue);
+        open_into_new_tab(w, path);
+        const QString big = QString("A line of a large document, \u00e9t\u00e9 \U0001F600.\n").repeated(12000);
+        type(w, big);
+        fx.background.hold = true;
+        if (through_panel) {
+            w.save_file_as();
+            fx.dialogs.answer_path(path);
+        } else {
+            w.save_file();
+        }
+        TabDocument &doc = w.active_document();
+        QCOMPARE(read_file(path), big.toUtf8());
+        QVERIFY(!doc.is_dirty());
+        QCOMPARE(fx.background.waiting(), 1);
+        if (edit_first) type(w, big + "more\n");
+        fx.background.finish_next();
+        QCOMPARE(doc.saved_content, big);
+        QVERIFY(!doc.content.isSharedWith(doc.saved_content));
+        QCOMPARE(doc.is_dirty(), edit_first);
+        type(w, big + "x");
+        QVERIFY(doc.is_dirty());
+        type(w, big); // back to what was saved
+        QVERIFY(!doc.is_dirty());
+    }
+
     void panel_save_writes_even_when_tab_closed_meanwhile()
     {
         FakeServices fx;
