@@ -167,6 +167,15 @@ LUMEN_BENCH_GROUP(editor_open)
 
 namespace {
 
+// A realistic 10 MB Markdown file at `path`; fails the group when it cannot.
+bool write_10mb_document(const QString &path)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly) && f.write(bench::realistic_markdown(10 << 20)) >= 0) return true;
+    bench::fail_group(QStringLiteral("could not write the document"));
+    return false;
+}
+
 // The longest stretch the UI thread spent away from its event loop: a 1 ms
 // timer ticks whenever the loop gets to it, and the largest gap between two
 // ticks (or between the start and the first tick, or the last tick and the
@@ -215,13 +224,7 @@ LUMEN_BENCH_GROUP(window_open)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.md"));
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bench::realistic_markdown(10 << 20)) < 0) {
-            bench::fail_group(QStringLiteral("could not write the document"));
-            return;
-        }
-    }
+    if (!write_10mb_document(path)) return;
     bench::BenchWindow w{QString()};
     constexpr int RUNS = 5;
     constexpr double LIMIT_MS = 60000;
@@ -293,13 +296,7 @@ LUMEN_BENCH_GROUP(window_save)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.md"));
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bench::realistic_markdown(10 << 20)) < 0) {
-            bench::fail_group(QStringLiteral("could not write the document"));
-            return;
-        }
-    }
+    if (!write_10mb_document(path)) return;
     bench::BenchWindow w{QString()};
     MarkdownEditor &workspace = *w.app.workspace();
     workspace.set_pending_open_path(path);
