@@ -63,7 +63,8 @@ struct TabDocument {
     // The revision `saved_content` was taken from, when it was taken from
     // `content`. Until the next edit the two are the same text, so the usual
     // answer costs no comparison of the whole text, also when they do not
-    // share their data (a loaded file's saved text has its own copy).
+    // share their data (after an open or a save of a large text, the saved
+    // text gets a copy of its own off the UI thread).
     quint64 saved_revision = 0;
 
     bool is_loading() const { return loading != nullptr; }
