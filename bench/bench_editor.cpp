@@ -231,7 +231,7 @@ LUMEN_BENCH_GROUP(window_open)
     std::vector<double> whole, usable, stall_usable, stall_whole, first_key;
     int timeouts = 0;
     for (int run = 0; run < RUNS; ++run) {
-        MarkdownEditor &workspace = *w.app.workspace();
+        Workspace &workspace = *w.app.workspace();
         StallMeter meter;
         const double start = bench::now_ms();
         meter.start();
@@ -298,7 +298,7 @@ LUMEN_BENCH_GROUP(window_save)
     const QString path = dir.filePath(QStringLiteral("big.md"));
     if (!write_10mb_document(path)) return;
     bench::BenchWindow w{QString()};
-    MarkdownEditor &workspace = *w.app.workspace();
+    Workspace &workspace = *w.app.workspace();
     workspace.set_pending_open_path(path);
     workspace.open_file();
     const TabId id = workspace.active_tab();

@@ -6,7 +6,7 @@
 #include "bench.h"
 #include "app/lumen_app.h"
 #include "view/main_window.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -67,7 +67,7 @@ LUMEN_BENCH_GROUP(export_busy)
     app.setup();
     MainWindow *win = app.main_window();
     win->preview_area()->setVisible(false);
-    MarkdownEditor &w = *app.workspace();
+    Workspace &w = *app.workspace();
     w.active_document().input->set_text(QString("![[]()").repeated(40000) + QStringLiteral("\n\nend"));
     auto *editor = qobject_cast<QPlainTextEdit *>(w.active_document().input->widget());
     editor->setFocus();

@@ -6,7 +6,7 @@
 #include "app/lumen_app.h"
 #include "view/main_window.h"
 #include "view/preview_view.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -13,7 +13,7 @@
 #include "view/preview_renderer.h"
 #include "view/preview_renderer_sections.h"
 #include "view/preview_view.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <cmark-gfm-core-extensions.h>
 #include <cmark-gfm-extension_api.h>

@@ -7,7 +7,7 @@
 
 #include "editor/editor_input.h"
 #include "platform/qt_timers.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 #include "workspace/recovery.h"
 #include "workspace/recovery_folder.h"
 
@@ -26,14 +26,14 @@ struct Side {
     EditorInputFactory inputs;
     QtTimers timers;
     OpenUrlQueue queue;
-    std::unique_ptr<MarkdownEditor> workspace;
+    std::unique_ptr<Workspace> workspace;
     std::unique_ptr<RecoveryFolder> store;
     std::unique_ptr<Recovery> recovery;
     CodeEditor *editor = nullptr;
 
     Side(const QString &path, const QString &recovery_root)
     {
-        workspace = std::make_unique<MarkdownEditor>(Services{&inputs, nullptr, &timers, nullptr}, queue);
+        workspace = std::make_unique<Workspace>(Services{&inputs, nullptr, &timers, nullptr}, queue);
         if (!recovery_root.isEmpty()) {
             store = std::make_unique<RecoveryFolder>(recovery_root);
             recovery = std::make_unique<Recovery>(*workspace, *store, timers);

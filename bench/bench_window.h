@@ -8,7 +8,7 @@
 #include "editor/markdown_highlighter.h"
 #include "view/main_window.h"
 #include "view/preview_view.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

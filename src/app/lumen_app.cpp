@@ -8,7 +8,7 @@
 #include "platform/fonts.h"
 #include "view/main_window.h"
 #include "updater/updater.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 #include "workspace/recovery.h"
 #include "workspace/recovery_folder.h"
 
@@ -67,7 +67,7 @@ LumenApp::~LumenApp()
     delete exports_;
 }
 
-MarkdownEditor *LumenApp::workspace() const { return window_ ? window_->workspace() : nullptr; }
+Workspace *LumenApp::workspace() const { return window_ ? window_->workspace() : nullptr; }
 
 QAction *LumenApp::action(ActionId id) const
 {
@@ -100,7 +100,7 @@ void LumenApp::setup()
     dialogs_.set_parent_window(window_);
     Services services{&inputs_, dialogs_override_ ? dialogs_override_ : &dialogs_,
                       timers_override_ ? timers_override_ : &timers_, this, &background_};
-    window_->set_workspace(std::make_unique<MarkdownEditor>(services, queue_));
+    window_->set_workspace(std::make_unique<Workspace>(services, queue_));
     if (!recovery_root_.isEmpty()) {
         recovery_store_ = std::make_unique<RecoveryFolder>(recovery_root_);
         recovery_ = std::make_unique<Recovery>(*window_->workspace(), *recovery_store_, *services.timers);
@@ -110,7 +110,7 @@ void LumenApp::setup()
 
     // 10. The interceptors, each holding a weak reference to the workspace.
     interceptors_ = new KeyInterceptors(this);
-    QPointer<MarkdownEditor> weak = window_->workspace();
+    QPointer<Workspace> weak = window_->workspace();
     QPointer<MainWindow> window = window_;
     // Esc cancels the work whose progress toast shows, before it can mean
     // anything else (leaving Insert mode, closing the search bar).
@@ -130,7 +130,7 @@ void LumenApp::setup()
     // The tab shortcuts too: Ctrl+W in a save panel or the About window must
     // not close the tab behind it.
     interceptors_->add({[weak, window](const Keystroke &k) {
-                            return weak && main_window_has_keys(window) && MarkdownEditor::is_tab_shortcut(k);
+                            return weak && main_window_has_keys(window) && Workspace::is_tab_shortcut(k);
                         },
                         [weak](const Keystroke &k) { if (weak) weak->intercept_tab_shortcuts(k); }});
     qApp->installEventFilter(interceptors_);
@@ -242,7 +242,7 @@ void LumenApp::run_global_action(ActionId id)
 
 void LumenApp::run_main_view_action(ActionId id)
 {
-    MarkdownEditor *w = workspace();
+    Workspace *w = workspace();
     if (!w || !main_window_takes_actions(window_)) return;
     switch (id) {
     case ActionId::Quit: w->quit_with_dirty_check(); break;

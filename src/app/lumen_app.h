@@ -21,7 +21,7 @@ namespace lumen {
 
 class ExportActions;
 class MainWindow;
-class MarkdownEditor;
+class Workspace;
 class KeyInterceptors;
 class Recovery;
 class RecoveryFolder;
@@ -42,7 +42,7 @@ public:
     void preserve_unsaved_work();
 
     MainWindow *main_window() const { return window_; }
-    MarkdownEditor *workspace() const;
+    Workspace *workspace() const;
     QAction *action(ActionId id) const;
     void dispatch(ActionId id);
 

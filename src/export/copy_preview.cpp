@@ -2,7 +2,7 @@
 
 #include "core/markdown/html_body.h"
 #include "export/clipboard.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QPointer>
 
@@ -25,11 +25,11 @@ std::unique_ptr<QMimeData> preview_mime_data(const QString &content)
     return mime_data(content, markdown_to_html_body(content.toUtf8()));
 }
 
-void copy_preview(MarkdownEditor &workspace, Clipboard &clipboard)
+void copy_preview(Workspace &workspace, Clipboard &clipboard)
 {
     workspace.cancel_pending_task();
     std::shared_ptr<OutputRun> run = workspace.begin_output_run(QStringLiteral("Copying Preview\u2026"));
-    QPointer<MarkdownEditor> weak(&workspace);
+    QPointer<Workspace> weak(&workspace);
     // The text as it is now; the parse, seconds long for some hostile
     // documents, runs in the background.
     run_in_background(workspace.services().background,
@@ -41,7 +41,7 @@ void copy_preview(MarkdownEditor &workspace, Clipboard &clipboard)
                               weak->finish_output_run(*run);
                               clipboard.set_mime_data(mime_data(content, html));
                               weak->show_toast(QStringLiteral("Copied to clipboard!"),
-                                               MarkdownEditor::TOAST_HOLD_MS);
+                                               Workspace::TOAST_HOLD_MS);
                           };
                       });
 }

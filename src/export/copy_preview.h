@@ -7,7 +7,7 @@
 namespace lumen {
 
 class Clipboard;
-class MarkdownEditor;
+class Workspace;
 
 // text/html: the HTML body alone (no html, head, style or body element, so
 // the export stylesheet stays behind); text/plain: `content` unchanged. Both
@@ -20,6 +20,6 @@ std::unique_ptr<QMimeData> preview_mime_data(const QString &content);
 // so an export or save panel still open is dropped, and an export or copy
 // still under way is superseded: it writes and copies nothing. Cancelled
 // from its progress toast, it copies nothing.
-void copy_preview(MarkdownEditor &workspace, Clipboard &clipboard);
+void copy_preview(Workspace &workspace, Clipboard &clipboard);
 
 } // namespace lumen

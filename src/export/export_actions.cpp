@@ -6,8 +6,8 @@
 
 namespace lumen {
 
-void ExportActions::export_html(MarkdownEditor &workspace) { lumen::export_html(workspace); }
-void ExportActions::export_pdf(MarkdownEditor &workspace) { lumen::export_pdf(workspace, renderer_); }
-void ExportActions::copy_preview(MarkdownEditor &workspace) { lumen::copy_preview(workspace, clipboard_); }
+void ExportActions::export_html(Workspace &workspace) { lumen::export_html(workspace); }
+void ExportActions::export_pdf(Workspace &workspace) { lumen::export_pdf(workspace, renderer_); }
+void ExportActions::copy_preview(Workspace &workspace) { lumen::copy_preview(workspace, clipboard_); }
 
 } // namespace lumen

@@ -9,16 +9,16 @@
 
 namespace lumen {
 
-class MarkdownEditor;
+class Workspace;
 
 class ExportActions : public QObject {
     Q_OBJECT
 public:
     explicit ExportActions(QObject *parent = nullptr) : QObject(parent) {}
 
-    void export_html(MarkdownEditor &workspace);
-    void export_pdf(MarkdownEditor &workspace);
-    void copy_preview(MarkdownEditor &workspace);
+    void export_html(Workspace &workspace);
+    void export_pdf(Workspace &workspace);
+    void copy_preview(Workspace &workspace);
 
 private:
     WebEnginePdfRenderer renderer_;

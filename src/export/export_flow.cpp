@@ -3,13 +3,13 @@
 #include "core/markdown/html_document.h"
 #include "core/paths.h"
 #include "export/export_target.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QPointer>
 
 namespace lumen {
 
-void start_export(MarkdownEditor &workspace, const ExportKind &kind, ExportWriter writer)
+void start_export(Workspace &workspace, const ExportKind &kind, ExportWriter writer)
 {
     if (!workspace.services().dialogs) return;
     const TabDocument &doc = workspace.active_document();
@@ -17,7 +17,7 @@ void start_export(MarkdownEditor &workspace, const ExportKind &kind, ExportWrite
     const ExportTarget target = suggest_export_target(doc.path, kind.extension);
 
     QObject *task = workspace.begin_pending_task();
-    QPointer<MarkdownEditor> weak(&workspace);
+    QPointer<Workspace> weak(&workspace);
     workspace.services().dialogs->choose_save_path(
         task, target.start_dir, target.suggested_name,
         [weak, task, job, kind, writer = std::move(writer)](std::optional<QString> path) mutable {
@@ -29,16 +29,16 @@ void start_export(MarkdownEditor &workspace, const ExportKind &kind, ExportWrite
         });
 }
 
-void run_export_task(MarkdownEditor &workspace, const ExportJob &job, const ExportKind &kind,
+void run_export_task(Workspace &workspace, const ExportJob &job, const ExportKind &kind,
                      const ExportWriter &writer)
 {
     std::shared_ptr<OutputRun> run = workspace.begin_output_run(kind.progress_text);
-    QPointer<MarkdownEditor> weak(&workspace);
+    QPointer<Workspace> weak(&workspace);
     ExportDone done = [weak, run, success = kind.success_text](std::optional<QString> error) {
         if (!weak) return; // the file is written all the same
         weak->finish_output_run(*run);
         weak->show_toast(error ? QStringLiteral("Export failed: ") + *error : success,
-                         MarkdownEditor::TOAST_LONG_HOLD_MS);
+                         Workspace::TOAST_LONG_HOLD_MS);
     };
     // Parsing may take seconds on a hostile document; the window stays live.
     run_in_background(workspace.services().background,

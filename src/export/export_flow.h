@@ -9,7 +9,7 @@
 
 namespace lumen {
 
-class MarkdownEditor;
+class Workspace;
 struct OutputRun;
 
 struct ExportJob {
@@ -38,7 +38,7 @@ struct ExportKind {
 // pending task, which cancels whatever waited there (another export's panel,
 // a prompt). Edits made while the panel is open are not exported. Once the
 // panel answers, run_export_task writes and reports.
-void start_export(MarkdownEditor &workspace, const ExportKind &kind, ExportWriter writer);
+void start_export(Workspace &workspace, const ExportKind &kind, ExportWriter writer);
 
 // After the panel's answer: builds the HTML document off the UI thread, then
 // writes the file, then shows the toast (held 2500 ms) if the workspace is
@@ -46,7 +46,7 @@ void start_export(MarkdownEditor &workspace, const ExportKind &kind, ExportWrite
 // export or copy started before the file is written supersedes this one:
 // nothing is written and no toast is shown. So it is when the user cancels it
 // from its progress toast.
-void run_export_task(MarkdownEditor &workspace, const ExportJob &job, const ExportKind &kind,
+void run_export_task(Workspace &workspace, const ExportJob &job, const ExportKind &kind,
                      const ExportWriter &writer);
 
 } // namespace lumen

@@ -1,7 +1,7 @@
 #include "export/export_target.h"
 
 #include "core/paths.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 namespace lumen {
 
@@ -19,7 +19,7 @@ ExportTarget suggest_export_target(const std::optional<QString> &document_path, 
     const QString path = document_path.value_or(QString());
     const QString dir = parent_dir_of(path);
     const QString stem = file_stem(path);
-    return {dir.isEmpty() ? MarkdownEditor::default_save_dir() : dir,
+    return {dir.isEmpty() ? Workspace::default_save_dir() : dir,
             (stem.isEmpty() ? QStringLiteral("untitled") : stem) + extension};
 }
 

@@ -11,7 +11,7 @@ std::optional<QString> write_html_export(const QByteArray &markdown, const QStri
     return write_file_atomically(path, markdown_to_html_doc(markdown));
 }
 
-void export_html(MarkdownEditor &workspace)
+void export_html(Workspace &workspace)
 {
     start_export(workspace, {QStringLiteral(".html"), QStringLiteral("HTML exported!"), QStringLiteral("Exporting HTML\u2026")},
                  [](const ExportJob &job, const QByteArray &document, std::shared_ptr<OutputRun>,

@@ -6,7 +6,7 @@
 
 namespace lumen {
 
-class MarkdownEditor;
+class Workspace;
 
 // Writes markdown_to_html_doc(markdown) to `path`, replacing an existing file
 // only once every byte is on disk. Nothing on success; otherwise the system's
@@ -14,6 +14,6 @@ class MarkdownEditor;
 std::optional<QString> write_html_export(const QByteArray &markdown, const QString &path);
 
 // The ExportHtml action: the export flow with ".html" and "HTML exported!".
-void export_html(MarkdownEditor &workspace);
+void export_html(Workspace &workspace);
 
 } // namespace lumen

@@ -3,7 +3,7 @@
 #include "core/markdown/html_document.h"
 #include "export/pdf_renderer.h"
 #include "workspace/document_writer.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 namespace lumen {
 
@@ -44,7 +44,7 @@ void write_pdf_document(PdfRenderer &renderer, const ExportJob &job, const QByte
     if (run) run->on_stop.push_back([&renderer, ticket] { renderer.cancel(ticket); });
 }
 
-void export_pdf(MarkdownEditor &workspace, PdfRenderer &renderer)
+void export_pdf(Workspace &workspace, PdfRenderer &renderer)
 {
     start_export(workspace, {QStringLiteral(".pdf"), QStringLiteral("PDF exported!"), QStringLiteral("Exporting PDF\u2026")},
                  [&renderer](const ExportJob &job, const QByteArray &document,

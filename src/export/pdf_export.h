@@ -4,7 +4,7 @@
 
 namespace lumen {
 
-class MarkdownEditor;
+class Workspace;
 class PdfRenderer;
 
 // Renders `document` (the job's Markdown as the HTML document) and writes the
@@ -22,6 +22,6 @@ void write_pdf_export(PdfRenderer &renderer, const ExportJob &job, ExportDone do
 
 // The ExportPdf action: the export flow with ".pdf" and "PDF exported!".
 // `renderer` must outlive the workspace's pending export.
-void export_pdf(MarkdownEditor &workspace, PdfRenderer &renderer);
+void export_pdf(Workspace &workspace, PdfRenderer &renderer);
 
 } // namespace lumen

@@ -1,7 +1,7 @@
 #include "view/main_view_model.h"
 
 #include "core/paths.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 namespace lumen {
 
@@ -11,7 +11,7 @@ bool MainViewModel::takes_user_edits(const TabDocument &doc)
     return !doc.vim_state.enabled || doc.vim_state.mode == VimMode::Insert;
 }
 
-MainViewModel MainViewModel::derive(const MarkdownEditor &w)
+MainViewModel MainViewModel::derive(const Workspace &w)
 {
     MainViewModel m;
     const TabDocument &active = w.active_document();

@@ -10,7 +10,7 @@
 
 namespace lumen {
 
-class MarkdownEditor;
+class Workspace;
 
 struct TabItem {
     TabId id;
@@ -51,7 +51,7 @@ struct MainViewModel {
     std::optional<ToastView> toast;
     Palette palette;
 
-    static MainViewModel derive(const MarkdownEditor &workspace);
+    static MainViewModel derive(const Workspace &workspace);
 };
 
 } // namespace lumen

@@ -9,7 +9,7 @@
 #include "view/status_bar.h"
 #include "view/tab_bar.h"
 #include "view/toast.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -141,11 +141,11 @@ void MainWindow::build()
     connect(copy_button_, &QToolButton::clicked, this, &MainWindow::copy_requested);
 }
 
-void MainWindow::set_workspace(std::unique_ptr<MarkdownEditor> workspace)
+void MainWindow::set_workspace(std::unique_ptr<Workspace> workspace)
 {
     workspace_ = std::move(workspace);
-    connect(workspace_.get(), &MarkdownEditor::changed, this, &MainWindow::workspace_changed);
-    connect(workspace_.get(), &MarkdownEditor::focus_requested, this, [this] {
+    connect(workspace_.get(), &Workspace::changed, this, &MainWindow::workspace_changed);
+    connect(workspace_.get(), &Workspace::focus_requested, this, [this] {
         focus_wanted_ = true;
         schedule_update();
     });

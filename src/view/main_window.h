@@ -16,7 +16,7 @@ class QToolButton;
 
 namespace lumen {
 
-class MarkdownEditor;
+class Workspace;
 class TabBar;
 class StatusBar;
 class PreviewView;
@@ -33,8 +33,8 @@ public:
     ~MainWindow() override;
 
     // Takes ownership; the window shows this workspace from now on.
-    void set_workspace(std::unique_ptr<MarkdownEditor> workspace);
-    MarkdownEditor *workspace() const { return workspace_.get(); }
+    void set_workspace(std::unique_ptr<Workspace> workspace);
+    Workspace *workspace() const { return workspace_.get(); }
 
     // The element that carries the window-level actions and takes drops.
     QWidget *root() const { return root_; }
@@ -75,7 +75,7 @@ private:
     // A double-click in the preview: the editor goes to the piece's source line.
     void go_to_source(int piece);
 
-    std::unique_ptr<MarkdownEditor> workspace_;
+    std::unique_ptr<Workspace> workspace_;
     MainViewModel model_;
     bool update_scheduled_ = false;
     std::optional<Palette> applied_palette_;

@@ -3,7 +3,7 @@
 // Each prompt and panel is one operation in the pending-task slot, so any
 // newer operation cancels it and its late answer is ignored. Tabs are found
 // again by id when an answer arrives; a tab closed meanwhile is skipped.
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 #include "workspace/save_snapshot.h"
 
 namespace lumen {
@@ -28,7 +28,7 @@ Prompt quit_prompt(const QString &name)
 
 } // namespace
 
-void MarkdownEditor::do_close_tab(TabId id)
+void Workspace::do_close_tab(TabId id)
 {
     const int n = position_of(id);
     if (n < 0) return;
@@ -44,7 +44,7 @@ void MarkdownEditor::do_close_tab(TabId id)
     notify();
 }
 
-void MarkdownEditor::close_tab(TabId id)
+void Workspace::close_tab(TabId id)
 {
     TabDocument *doc = find_tab(id);
     if (!doc) return;
@@ -90,7 +90,7 @@ void MarkdownEditor::close_tab(TabId id)
     });
 }
 
-void MarkdownEditor::quit_with_dirty_check()
+void Workspace::quit_with_dirty_check()
 {
     // Taken once: tabs that become dirty while the prompts are up are not
     // asked about.
@@ -100,7 +100,7 @@ void MarkdownEditor::quit_with_dirty_check()
     process_next_dirty_tab_for_quit(std::move(ids), 0);
 }
 
-void MarkdownEditor::process_next_dirty_tab_for_quit(std::shared_ptr<const std::vector<TabId>> ids,
+void Workspace::process_next_dirty_tab_for_quit(std::shared_ptr<const std::vector<TabId>> ids,
                                                      size_t start)
 {
     size_t j = start;
@@ -156,7 +156,7 @@ void MarkdownEditor::process_next_dirty_tab_for_quit(std::shared_ptr<const std::
         });
 }
 
-void MarkdownEditor::save_for_quit(QObject *task, TabId id, const QString &path, const SaveSnapshot &snapshot,
+void Workspace::save_for_quit(QObject *task, TabId id, const QString &path, const SaveSnapshot &snapshot,
                                    const std::optional<DiskState> &base, bool set_path, std::function<void()> next)
 {
     write_checked(task, path, snapshot, base, [this, task, id, path, snapshot, set_path, next](std::optional<DiskState> written) {
@@ -171,7 +171,7 @@ void MarkdownEditor::save_for_quit(QObject *task, TabId id, const QString &path,
     });
 }
 
-bool MarkdownEditor::confirm_window_close()
+bool Workspace::confirm_window_close()
 {
     if (quit_confirmed_ || !any_dirty()) return true;
     quit_with_dirty_check();

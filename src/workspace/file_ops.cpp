@@ -1,6 +1,6 @@
 // Opening documents into tabs.
 #include "workspace/document_file.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 #include "workspace/welcome_text.h"
 
 #include "core/paths.h"
@@ -10,13 +10,13 @@
 
 namespace lumen {
 
-bool MarkdownEditor::load_path(const QString &path)
+bool Workspace::load_path(const QString &path)
 {
     return !load_into_active(path);
 }
 
 // Nothing on success, otherwise why the file could not be read.
-std::optional<QString> MarkdownEditor::load_into_active(const QString &path)
+std::optional<QString> Workspace::load_into_active(const QString &path)
 {
     auto result = read_document_file(path);
     if (auto *error = std::get_if<ReadError>(&result)) return error->reason;
@@ -36,7 +36,7 @@ std::optional<QString> MarkdownEditor::load_into_active(const QString &path)
     return std::nullopt;
 }
 
-void MarkdownEditor::open_path(const QString &path)
+void Workspace::open_path(const QString &path)
 {
     for (const Tab &tab : tabs_) {
         const TabDocument &doc = *tab.doc;
@@ -54,7 +54,7 @@ void MarkdownEditor::open_path(const QString &path)
     begin_loading(id, path, from, LoadFallback::EmptyTab);
 }
 
-void MarkdownEditor::begin_loading(TabId id, const QString &path, TabId from, LoadFallback fallback)
+void Workspace::begin_loading(TabId id, const QString &path, TabId from, LoadFallback fallback)
 {
     TabDocument &doc = *find_tab(id);
     doc.loading = std::make_unique<TabLoading>();
@@ -68,7 +68,7 @@ void MarkdownEditor::begin_loading(TabId id, const QString &path, TabId from, Lo
     notify();
 
     // Reading and decoding 10 MB take a good part of a second.
-    QPointer<MarkdownEditor> weak(this);
+    QPointer<Workspace> weak(this);
     QPointer<QObject> load(doc.loading->context.get());
     run_in_background(services_.background, [weak, load, id, path]() -> Background::Continuation {
         auto result = std::make_shared<std::variant<LoadedDocument, ReadError>>(read_document_file(path));
@@ -85,7 +85,7 @@ void MarkdownEditor::begin_loading(TabId id, const QString &path, TabId from, Lo
     });
 }
 
-void MarkdownEditor::show_welcome(TabDocument &doc)
+void Workspace::show_welcome(TabDocument &doc)
 {
     doc.path.reset();
     doc.format = {};
@@ -98,7 +98,7 @@ void MarkdownEditor::show_welcome(TabDocument &doc)
     doc.saved_bytes = QByteArray(WELCOME_TEXT);
 }
 
-void MarkdownEditor::on_file_read(TabId id, std::variant<LoadedDocument, ReadError> result, QString saved)
+void Workspace::on_file_read(TabId id, std::variant<LoadedDocument, ReadError> result, QString saved)
 {
     TabDocument *doc = find_tab(id);
     if (!doc || !doc->loading) return;
@@ -148,7 +148,7 @@ qsizetype piece_end(const QString &text, qsizetype from, qsizetype size)
 
 } // namespace
 
-void MarkdownEditor::load_step(TabId id, std::shared_ptr<const QString> text, qsizetype done)
+void Workspace::load_step(TabId id, std::shared_ptr<const QString> text, qsizetype done)
 {
     TabDocument *doc = find_tab(id);
     if (!doc || !doc->loading) return;
@@ -170,7 +170,7 @@ void MarkdownEditor::load_step(TabId id, std::shared_ptr<const QString> text, qs
     notify();
 }
 
-void MarkdownEditor::end_loading(TabDocument &doc)
+void Workspace::end_loading(TabDocument &doc)
 {
     if (!doc.loading) return;
     end_work(doc.loading->work);
@@ -179,7 +179,7 @@ void MarkdownEditor::end_loading(TabDocument &doc)
     doc.loading.reset();
 }
 
-void MarkdownEditor::cancel_loading(TabId id)
+void Workspace::cancel_loading(TabId id)
 {
     TabDocument *doc = find_tab(id);
     if (!doc || !doc->loading) return;
@@ -198,20 +198,20 @@ void MarkdownEditor::cancel_loading(TabId id)
     if (find_tab(from)) activate_tab(from);
 }
 
-void MarkdownEditor::report_failed_open(const QString &path, const QString &reason)
+void Workspace::report_failed_open(const QString &path, const QString &reason)
 {
     const QString name = file_name_of(path);
     show_toast(QStringLiteral("Could not open %1: %2").arg(name.isEmpty() ? path : name, reason),
                TOAST_LONG_HOLD_MS);
 }
 
-void MarkdownEditor::report_refused_open(const QString &url)
+void Workspace::report_refused_open(const QString &url)
 {
     // The whole URL: its host is what the user needs to see.
     show_toast(QStringLiteral("Could not open %1: The file is on another computer").arg(url), TOAST_LONG_HOLD_MS);
 }
 
-void MarkdownEditor::open_file()
+void Workspace::open_file()
 {
     if (pending_open_path_) {
         const QString path = *pending_open_path_;

@@ -1,6 +1,6 @@
 // Work that takes a while: its progress toast, its cancelling, and the runs
 // of exports and copies.
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ void OutputRun::stop()
     for (auto &fn : std::exchange(on_stop, {})) fn();
 }
 
-WorkId MarkdownEditor::begin_work(const QString &message, std::function<void()> cancel)
+WorkId Workspace::begin_work(const QString &message, std::function<void()> cancel)
 {
     const WorkId id = next_work_id_++;
     auto timer = std::make_unique<QObject>();
@@ -34,7 +34,7 @@ WorkId MarkdownEditor::begin_work(const QString &message, std::function<void()> 
     return id;
 }
 
-void MarkdownEditor::end_work(WorkId id)
+void Workspace::end_work(WorkId id)
 {
     auto it = std::find_if(works_.begin(), works_.end(), [id](const Work &w) { return w.id == id; });
     if (it == works_.end()) return;
@@ -45,7 +45,7 @@ void MarkdownEditor::end_work(WorkId id)
     if (was_shown) notify();
 }
 
-const MarkdownEditor::Work *MarkdownEditor::shown_work() const
+const Workspace::Work *Workspace::shown_work() const
 {
     // The newest shown work owns the toast; an older one shows again once
     // the newer ends.
@@ -54,18 +54,18 @@ const MarkdownEditor::Work *MarkdownEditor::shown_work() const
     return nullptr;
 }
 
-std::optional<QString> MarkdownEditor::progress_message() const
+std::optional<QString> Workspace::progress_message() const
 {
     if (const Work *w = shown_work()) return w->message;
     return std::nullopt;
 }
 
-bool MarkdownEditor::is_working(WorkId id) const
+bool Workspace::is_working(WorkId id) const
 {
     return std::any_of(works_.begin(), works_.end(), [id](const Work &w) { return w.id == id; });
 }
 
-bool MarkdownEditor::cancel_shown_work()
+bool Workspace::cancel_shown_work()
 {
     const Work *w = shown_work();
     if (!w) return false;
@@ -76,7 +76,7 @@ bool MarkdownEditor::cancel_shown_work()
     return true;
 }
 
-std::shared_ptr<OutputRun> MarkdownEditor::begin_output_run(const QString &progress_message)
+std::shared_ptr<OutputRun> Workspace::begin_output_run(const QString &progress_message)
 {
     if (output_run_) {
         end_work(output_run_->work);
@@ -91,7 +91,7 @@ std::shared_ptr<OutputRun> MarkdownEditor::begin_output_run(const QString &progr
     return run;
 }
 
-void MarkdownEditor::finish_output_run(const OutputRun &run)
+void Workspace::finish_output_run(const OutputRun &run)
 {
     end_work(run.work);
 }

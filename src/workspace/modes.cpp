@@ -1,16 +1,16 @@
 // The window-wide and per-tab mode toggles.
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 namespace lumen {
 
-void MarkdownEditor::toggle_dark_mode()
+void Workspace::toggle_dark_mode()
 {
     dark_mode_ = !dark_mode_;
     if (services_.host) services_.host->apply_appearance(dark_mode_);
     notify();
 }
 
-void MarkdownEditor::toggle_vim_mode()
+void Workspace::toggle_vim_mode()
 {
     VimState &vim = active_document().vim_state;
     vim.enabled = !vim.enabled;

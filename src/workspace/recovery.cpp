@@ -1,22 +1,22 @@
 #include "workspace/recovery.h"
 
 #include "workspace/document_file.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 namespace lumen {
 
-Recovery::Recovery(MarkdownEditor &workspace, RecoveryStore &store, Timers &timers)
+Recovery::Recovery(Workspace &workspace, RecoveryStore &store, Timers &timers)
     : workspace_(workspace), store_(store), timers_(timers)
 {
-    connect(&workspace_, &MarkdownEditor::changed, this, &Recovery::on_changed);
-    connect(&workspace_, &MarkdownEditor::edits_discarded, this, [this](TabId id) {
+    connect(&workspace_, &Workspace::changed, this, &Recovery::on_changed);
+    connect(&workspace_, &Workspace::edits_discarded, this, [this](TabId id) {
         auto it = entries_.find(id);
         if (it == entries_.end()) return;
         it->second.discarded = true;
         if (it->second.stored) store_.remove(it->second.name);
         it->second.stored = false;
     });
-    connect(&workspace_, &MarkdownEditor::startup_documents_opened, this, &Recovery::restore);
+    connect(&workspace_, &Workspace::startup_documents_opened, this, &Recovery::restore);
     on_changed();
 }
 
@@ -160,7 +160,7 @@ void Recovery::restore()
         entry.seen_revision = doc.revision;
     }
     workspace_.show_toast(QStringLiteral("Recovered %1 unsaved document(s)").arg(orphans.size()),
-                          MarkdownEditor::TOAST_LONG_HOLD_MS);
+                          Workspace::TOAST_LONG_HOLD_MS);
     workspace_.notify();
 }
 

@@ -16,7 +16,7 @@
 
 namespace lumen {
 
-class MarkdownEditor;
+class Workspace;
 class Timers;
 
 class Recovery : public QObject {
@@ -25,7 +25,7 @@ public:
     static constexpr int PAUSE_MS = 1000;     // quiet time after the last edit
     static constexpr int MAX_DELAY_MS = 5000; // while edits keep coming
 
-    Recovery(MarkdownEditor &workspace, RecoveryStore &store, Timers &timers);
+    Recovery(Workspace &workspace, RecoveryStore &store, Timers &timers);
     ~Recovery() override;
 
     // Brings back the texts of instances that are gone, as dirty tabs after
@@ -53,7 +53,7 @@ private:
     void schedule();
     bool wants_record(const TabDocument &doc, const Entry &entry) const;
 
-    MarkdownEditor &workspace_;
+    Workspace &workspace_;
     RecoveryStore &store_;
     Timers &timers_;
     std::map<TabId, Entry> entries_;

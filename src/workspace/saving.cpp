@@ -1,6 +1,6 @@
 // Saving documents: at once to a tab's own file, or through the save panel.
 #include "workspace/document_writer.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 #include "workspace/save_snapshot.h"
 
 #include "core/paths.h"
@@ -26,7 +26,7 @@ Prompt changed_on_disk_prompt(const QString &path)
 }
 } // namespace
 
-QString MarkdownEditor::default_save_dir()
+QString Workspace::default_save_dir()
 {
     const QString documents = QStringLiteral("Documents");
     if (!qEnvironmentVariableIsSet("HOME")) return documents;
@@ -37,7 +37,7 @@ QString MarkdownEditor::default_save_dir()
     return home.endsWith(u'/') ? home + documents : home + u'/' + documents;
 }
 
-std::optional<DiskState> MarkdownEditor::disk_base(TabId id, const QString &path) const
+std::optional<DiskState> Workspace::disk_base(TabId id, const QString &path) const
 {
     const TabDocument *doc = find_tab(id);
     if (!doc || !doc->disk) return std::nullopt;
@@ -50,7 +50,7 @@ std::optional<DiskState> MarkdownEditor::disk_base(TabId id, const QString &path
     return std::nullopt;
 }
 
-std::optional<DiskState> MarkdownEditor::write_or_report(const QString &path, const SaveSnapshot &snapshot)
+std::optional<DiskState> Workspace::write_or_report(const QString &path, const SaveSnapshot &snapshot)
 {
     DiskState written;
     const auto reason = write_file_atomically(path, snapshot.bytes, &written);
@@ -60,7 +60,7 @@ std::optional<DiskState> MarkdownEditor::write_or_report(const QString &path, co
     return std::nullopt;
 }
 
-void MarkdownEditor::write_checked(QObject *task, const QString &path, const SaveSnapshot &snapshot,
+void Workspace::write_checked(QObject *task, const QString &path, const SaveSnapshot &snapshot,
                                    const std::optional<DiskState> &base, WriteDone done)
 {
     if (!base || compare_with_disk(path, *base) != DiskChange::Changed || !services_.dialogs) {
@@ -77,7 +77,7 @@ void MarkdownEditor::write_checked(QObject *task, const QString &path, const Sav
                            });
 }
 
-void MarkdownEditor::save_file()
+void Workspace::save_file()
 {
     TabDocument &doc = active_document();
     // Its file is what it holds: nothing to save until it is all in.
@@ -104,7 +104,7 @@ void MarkdownEditor::save_file()
     });
 }
 
-void MarkdownEditor::own_saved_text(TabId id)
+void Workspace::own_saved_text(TabId id)
 {
     // Shared with the tab's text, the saved text would be copied whole by
     // the next keystroke: some 70 ms for 10 MB, most of it the kernel finding
@@ -113,7 +113,7 @@ void MarkdownEditor::own_saved_text(TabId id)
     const TabDocument *doc = find_tab(id);
     if (!doc || doc->saved_content.size() < OWN_COPY_MIN_UNITS || !doc->content.isSharedWith(doc->saved_content))
         return;
-    QPointer<MarkdownEditor> weak(this);
+    QPointer<Workspace> weak(this);
     run_in_background(services_.background, [weak, id, shared = doc->saved_content]() -> Background::Continuation {
         auto copy = std::make_shared<QString>(shared.constData(), shared.size());
         return [weak, id, shared, copy] {
@@ -125,7 +125,7 @@ void MarkdownEditor::own_saved_text(TabId id)
     });
 }
 
-void MarkdownEditor::save_file_as()
+void Workspace::save_file_as()
 {
     const TabDocument &doc = active_document();
     if (doc.is_loading()) return;
@@ -136,7 +136,7 @@ void MarkdownEditor::save_file_as()
                        name.isEmpty() ? QString::fromLatin1(UNTITLED_FILE_NAME) : name);
 }
 
-void MarkdownEditor::save_through_panel(const QString &start_dir, const QString &suggested_name)
+void Workspace::save_through_panel(const QString &start_dir, const QString &suggested_name)
 {
     if (!services_.dialogs) return;
     const TabId id = active_tab_;

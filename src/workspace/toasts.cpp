@@ -1,9 +1,9 @@
 // The toast's state and its timer; the view animates from these two fields.
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 namespace lumen {
 
-void MarkdownEditor::show_toast(const QString &message, int hold_ms)
+void Workspace::show_toast(const QString &message, int hold_ms)
 {
     toast_message_ = message;
     toast_leaving_ = false;

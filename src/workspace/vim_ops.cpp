@@ -1,6 +1,6 @@
 // The modal (vi-style) editing of the active tab: the key interceptor and the
 // glue between the parser, the command executor and the tab's text input.
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include "core/vim/vim_commands.h"
 #include "workspace/text_input_vim_host.h"
@@ -32,7 +32,7 @@ bool is_redo_chord(const Keystroke &key) { return key.cmd && key.key == u"r"; }
 
 } // namespace
 
-void MarkdownEditor::handle_vim_keystroke(const QString &key, bool shift, bool control)
+void Workspace::handle_vim_keystroke(const QString &key, bool shift, bool control)
 {
     TabDocument &doc = active_document();
     if (doc.is_loading()) return; // its text is still going in
@@ -53,7 +53,7 @@ void MarkdownEditor::handle_vim_keystroke(const QString &key, bool shift, bool c
     notify();
 }
 
-bool MarkdownEditor::claims_modal_key(const Keystroke &key) const
+bool Workspace::claims_modal_key(const Keystroke &key) const
 {
     const VimState &vim = active_document().vim_state;
     if (!vim.enabled || active_document().is_loading()) return false;
@@ -61,7 +61,7 @@ bool MarkdownEditor::claims_modal_key(const Keystroke &key) const
     return !key.cmd || is_redo_chord(key);
 }
 
-bool MarkdownEditor::intercept_modal_keys(const Keystroke &key)
+bool Workspace::intercept_modal_keys(const Keystroke &key)
 {
     if (!claims_modal_key(key)) return false;
     if (active_document().vim_state.mode == VimMode::Insert) {

@@ -5,7 +5,7 @@
 #include "app/lumen_app.h"
 #include "support/app_window.h"
 #include "view/main_window.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QStyle>
 #include <QToolButton>

@@ -6,7 +6,7 @@
 #include "editor/editor_input.h"
 #include "workspace/fs_fixtures.h"
 #include "support/fakes.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -236,7 +236,7 @@ private slots:
         Services services = fx.services();
         services.inputs = &inputs;
         OpenUrlQueue queue;
-        MarkdownEditor w(services, queue);
+        Workspace w(services, queue);
         w.set_pending_open_path(path);
         w.open_file();
         QVERIFY(!w.active_document().is_dirty());

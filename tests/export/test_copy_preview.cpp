@@ -5,7 +5,7 @@
 #include "export_fakes.h"
 #include "support/fakes.h"
 #include "support/workspace_helpers.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -71,7 +71,7 @@ private slots:
         FakeServices fx;
         FakeClipboard clipboard;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.new_file();
         type(w, TABLE_DOC);
         copy_preview(w, clipboard);

@@ -5,7 +5,7 @@
 #include "view/main_window.h"
 #include "wait_until.h"
 #include "workspace/fs_fixtures.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -114,7 +114,7 @@ private slots:
     {
         QFETCH(ActionId, action);
         QFETCH(QString, toast_text);
-        MarkdownEditor &w = app_->workspace();
+        Workspace &w = app_->workspace();
         wait_until([&] { return !w.toast_message(); });
         w.new_file();
         const QString hostile = QString("![[]()").repeated(15000);

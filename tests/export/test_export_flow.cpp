@@ -11,7 +11,7 @@
 #include "support/workspace_helpers.h"
 #include "support/temp_home.h"
 #include "workspace/fs_fixtures.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -81,7 +81,7 @@ private slots:
         FakeServices fx;
         FakeClipboard clipboard;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.new_file();
         type(w, "# Title\n\n| a | b |\n|:-:|--|\n| 1 | 2 |\n");
         export_html(w);
@@ -119,7 +119,7 @@ private slots:
         write_file(dir.filePath("notes.md"), "first\n");
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         open_into_new_tab(w, dir.filePath("notes.md"));
         export_html(w);
         QCOMPARE(fx.dialogs.front().start_dir, dir.path());
@@ -133,7 +133,7 @@ private slots:
     {
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         export_html(w);
         fx.dialogs.answer_path(QDir(documents()).filePath("cycle.html"));
         QCOMPARE(toast(w), QString("HTML exported!"));
@@ -170,7 +170,7 @@ private slots:
         }
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.new_file();
         type(w, QString("A long line of text for the document.\n").repeated(2000));
         export_html(w);
@@ -207,7 +207,7 @@ private slots:
         FakeServices fx;
         FakePdfRenderer renderer;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         open_into_new_tab(w, dir.filePath("notes.md"));
         export_pdf(w, renderer);
         QCOMPARE(fx.dialogs.front().start_dir, dir.path());
@@ -235,7 +235,7 @@ private slots:
         FakePdfRenderer renderer;
         FakeClipboard clipboard;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         export_pdf(w, renderer);
         QCOMPARE(fx.dialogs.front().suggested_name, QString("untitled.pdf"));
         copy_preview(w, clipboard);
@@ -249,7 +249,7 @@ private slots:
         FakeServices fx;
         FakePdfRenderer renderer;
         OpenUrlQueue queue;
-        auto w = std::make_unique<MarkdownEditor>(fx.services(), queue);
+        auto w = std::make_unique<Workspace>(fx.services(), queue);
         export_pdf(*w, renderer);
         const QString path = QDir(documents()).filePath("orphan.pdf");
         fx.dialogs.answer_path(path);
@@ -290,7 +290,7 @@ private slots:
         FakePdfRenderer renderer;
         FakeClipboard clipboard;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.new_file();
         type(w, "first\n");
         QTemporaryDir out;

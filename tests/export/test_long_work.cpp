@@ -8,7 +8,7 @@
 #include "support/fakes.h"
 #include "support/temp_home.h"
 #include "support/workspace_helpers.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -35,7 +35,7 @@ struct Run {
     FakePdfRenderer renderer;
     FakeClipboard clipboard;
     QTemporaryDir dir;
-    std::unique_ptr<MarkdownEditor> w;
+    std::unique_ptr<Workspace> w;
     QString kind;
     QString source; // the document the tab or the open shows
     QString target; // the export's file
@@ -48,7 +48,7 @@ struct Run {
         if (!f.open(QIODevice::WriteOnly) || f.write(DOCUMENT) != DOCUMENT.size()) qFatal("fixture");
         f.close();
         target = dir.filePath(kind == u"pdf" ? "report.pdf" : "report.html");
-        w = std::make_unique<MarkdownEditor>(fx.services());
+        w = std::make_unique<Workspace>(fx.services());
         if (kind != u"open") {
             open_into_new_tab(*w, source);
             fx.background.finish_next();
@@ -131,7 +131,7 @@ private slots:
         QVERIFY(!r.w->progress_message());
         r.fx.timers.advance(work_ms - 399);
         QCOMPARE(r.w->progress_message().value_or(QString()),
-                 work_ms >= MarkdownEditor::PROGRESS_DELAY_MS ? expected_progress(kind) : QString());
+                 work_ms >= Workspace::PROGRESS_DELAY_MS ? expected_progress(kind) : QString());
         r.finish();
         QVERIFY(!r.w->progress_message());
         // The outcome is the one quick work has: the same toast, held as long.
@@ -142,13 +142,13 @@ private slots:
             QVERIFY(!r.w->active_document().is_dirty());
             return;
         }
-        const int hold = kind == u"copy" ? MarkdownEditor::TOAST_HOLD_MS : MarkdownEditor::TOAST_LONG_HOLD_MS;
+        const int hold = kind == u"copy" ? Workspace::TOAST_HOLD_MS : Workspace::TOAST_LONG_HOLD_MS;
         const qint64 shown_at = r.fx.timers.now();
         r.fx.timers.advance(hold - 1);
         QVERIFY(!r.w->toast_leaving());
         r.fx.timers.advance(1);
         QVERIFY(r.w->toast_leaving());
-        r.fx.timers.advance(MarkdownEditor::TOAST_EXIT_MS);
+        r.fx.timers.advance(Workspace::TOAST_EXIT_MS);
         QCOMPARE(toast(*r.w), QString());
         QCOMPARE(shown_at - started, qint64(work_ms));
         if (kind == u"copy") QCOMPARE(r.clipboard.writes, 1);
@@ -187,7 +187,7 @@ private slots:
 
         r.start();
         if (work_started) r.fx.background.finish_next();
-        r.fx.timers.advance(MarkdownEditor::PROGRESS_DELAY_MS);
+        r.fx.timers.advance(Workspace::PROGRESS_DELAY_MS);
         QCOMPARE(r.w->progress_message().value_or(QString()), expected_progress(kind));
         QVERIFY(r.w->cancel_shown_work());
         QVERIFY(!r.w->progress_message());
@@ -214,14 +214,14 @@ private slots:
         r.start();
         r.fx.background.finish_next();
         QCOMPARE(r.renderer.requests.size(), size_t(1));
-        r.fx.timers.advance(MarkdownEditor::PROGRESS_DELAY_MS);
+        r.fx.timers.advance(Workspace::PROGRESS_DELAY_MS);
         QCOMPARE(r.w->progress_message().value_or(QString()), expected_progress("pdf"));
 
         copy_preview(*r.w, r.clipboard);
         QVERIFY(r.renderer.requests.empty());
         QCOMPARE(r.renderer.cancelled.size(), size_t(1));
         QVERIFY(!r.w->progress_message()); // the copy's own delay starts afresh
-        r.fx.timers.advance(MarkdownEditor::PROGRESS_DELAY_MS);
+        r.fx.timers.advance(Workspace::PROGRESS_DELAY_MS);
         QCOMPARE(r.w->progress_message().value_or(QString()), expected_progress("copy"));
         r.fx.background.finish_next();
         QCOMPARE(toast(*r.w), QString("Copied to clipboard!"));
@@ -233,9 +233,9 @@ private slots:
     void progress_replaces_a_completion_toast()
     {
         Run r("open");
-        r.w->show_toast("Saved!", MarkdownEditor::TOAST_HOLD_MS);
+        r.w->show_toast("Saved!", Workspace::TOAST_HOLD_MS);
         r.start();
-        r.fx.timers.advance(MarkdownEditor::PROGRESS_DELAY_MS);
+        r.fx.timers.advance(Workspace::PROGRESS_DELAY_MS);
         QCOMPARE(r.w->progress_message().value_or(QString()), expected_progress("open"));
         QCOMPARE(toast(*r.w), QString()); // one toast at a time
         r.finish();

@@ -6,7 +6,7 @@
 #include "support/visible_windows.h"
 #include "support/fakes.h"
 #include "view/main_window.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

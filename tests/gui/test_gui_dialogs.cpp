@@ -6,7 +6,7 @@
 #include "support/visible_windows.h"
 #include "view/main_window.h"
 #include "view/tab_bar.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QFileDialog>
 #include <QLabel>

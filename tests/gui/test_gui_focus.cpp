@@ -7,7 +7,7 @@
 #include "support/visible_windows.h"
 #include "view/main_window.h"
 #include "view/tab_bar.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>

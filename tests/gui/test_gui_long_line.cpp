@@ -4,7 +4,7 @@
 #include "editor/code_editor.h"
 #include "editor/code_editor_pieces.h"
 #include "support/app_window.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 #include "workspace/text_input.h"
 
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "platform/single_instance.h"
 #include "view/main_window.h"
 #include "view/tab_bar.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -5,7 +5,7 @@
 #include "editor/code_editor.h"
 #include "view/main_window.h"
 #include "view/preview_view.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QScrollArea>
 #include <QToolButton>

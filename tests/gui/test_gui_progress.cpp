@@ -5,7 +5,7 @@
 #include "view/main_window.h"
 #include "view/toast.h"
 #include "workspace/fs_fixtures.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -45,7 +45,7 @@ private slots:
         // The open as File > Open starts it.
         a.workspace().set_pending_open_path(path);
         a.workspace().open_file();
-        a.timers()->advance(MarkdownEditor::PROGRESS_DELAY_MS);
+        a.timers()->advance(Workspace::PROGRESS_DELAY_MS);
         Toast *toast = a.window()->toast();
         QTRY_VERIFY(toast->isVisible());
         QVERIFY(toast->shows_progress());
@@ -74,7 +74,7 @@ private slots:
         QVERIFY(a.wait_active());
         a.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         a.keys("i");
-        a.workspace().show_toast("Saved!", MarkdownEditor::TOAST_HOLD_MS);
+        a.workspace().show_toast("Saved!", Workspace::TOAST_HOLD_MS);
         QTRY_VERIFY(a.window()->toast()->isVisible());
         QVERIFY(!a.window()->toast()->shows_progress());
         QVERIFY(a.window()->toast()->testAttribute(Qt::WA_TransparentForMouseEvents));

@@ -9,7 +9,7 @@
 #include "view/main_window.h"
 #include "view/preview_lines.h"
 #include "view/preview_view.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

@@ -8,7 +8,7 @@
 #include "view/main_window.h"
 #include "view/status_bar.h"
 #include "view/tab_bar.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QAction>
 #include <QFontInfo>

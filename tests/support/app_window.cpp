@@ -5,7 +5,7 @@
 #include "editor/code_editor.h"
 #include "view/main_window.h"
 #include "view/tab_bar.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,7 +45,7 @@ bool AppWindow::wait_active() const
 }
 
 MainWindow *AppWindow::window() const { return app_->main_window(); }
-MarkdownEditor &AppWindow::workspace() const { return *app_->workspace(); }
+Workspace &AppWindow::workspace() const { return *app_->workspace(); }
 TabDocument &AppWindow::doc() const { return workspace().active_document(); }
 CodeEditor *AppWindow::editor() const { return qobject_cast<CodeEditor *>(doc().input->widget()); }
 QWidget *AppWindow::focus() const { return QApplication::focusWidget(); }

@@ -14,7 +14,7 @@ class QWidget;
 namespace lumen {
 class CodeEditor;
 class MainWindow;
-class MarkdownEditor;
+class Workspace;
 struct TabDocument;
 } // namespace lumen
 
@@ -37,7 +37,7 @@ public:
 
     LumenApp &app() { return *app_; }
     MainWindow *window() const;
-    MarkdownEditor &workspace() const;
+    Workspace &workspace() const;
     TabDocument &doc() const;
     CodeEditor *editor() const; // the active tab's
     QWidget *focus() const;

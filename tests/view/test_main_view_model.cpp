@@ -1,6 +1,6 @@
 #include "support/fakes.h"
 #include "view/main_view_model.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -37,7 +37,7 @@ private slots:
     {
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         MainViewModel m = MainViewModel::derive(w);
         QCOMPARE(m.window_title, QString("Lumenpad"));
         QCOMPARE(m.tab_items, (std::vector<TabItem>{{0, "Untitled", true}}));
@@ -78,7 +78,7 @@ private slots:
         fx.background.hold = loading;
         OpenUrlQueue queue;
         queue.append(f.fileName());
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         QCOMPARE(w.active_document().is_loading(), loading);
         const MainViewModel m = MainViewModel::derive(w);
         QCOMPARE(m.window_title, QString("notes.md"));
@@ -101,7 +101,7 @@ private slots:
         QFETCH(QString, label);
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.toggle_vim_mode();
         w.active_document().input->set_cursor({line, column});
         const MainViewModel m = MainViewModel::derive(w);

@@ -3,7 +3,7 @@
 #include "view/colors.h"
 #include "view/main_window.h"
 #include "view/toast.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QtTest>
 
@@ -146,16 +146,16 @@ private slots:
     {
         FakeServices fx;
         MainWindow win;
-        win.set_workspace(std::make_unique<MarkdownEditor>(fx.services()));
+        win.set_workspace(std::make_unique<Workspace>(fx.services()));
         win.resize(1200, 800);
         win.show();
-        MarkdownEditor &w = *win.workspace();
+        Workspace &w = *win.workspace();
         Toast *t = win.toast();
         QVERIFY(t);
         QCOMPARE(t->parentWidget(), win.root());
         QVERIFY(!t->isVisible());
 
-        w.show_toast("Saved!", MarkdownEditor::TOAST_HOLD_MS);
+        w.show_toast("Saved!", Workspace::TOAST_HOLD_MS);
         win.flush_updates();
         QVERIFY(t->isVisible());
         QCOMPARE(t->message(), QString("Saved!"));

@@ -4,7 +4,7 @@
 #include "support/fakes.h"
 #include "support/workspace_helpers.h"
 #include "support/temp_home.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -17,7 +17,7 @@ namespace {
 const QString DETAIL = QStringLiteral("Your changes will be lost if you don't save them.");
 const QStringList BUTTONS{"Save", "Don't Save", "Cancel"};
 
-void type_into(MarkdownEditor &w, TabId id, const QString &text) { fake_input(w.find_tab(id)->input.get())->type(text); }
+void type_into(Workspace &w, TabId id, const QString &text) { fake_input(w.find_tab(id)->input.get())->type(text); }
 } // namespace
 
 class TestWorkspaceCloseQuit : public QObject {
@@ -30,7 +30,7 @@ class TestWorkspaceCloseQuit : public QObject {
     // "save", "dont", "cancel", "none" (dismissed), or a number; panel answers:
     // "panel:ok" (a file in Documents), "panel:bad" (a missing folder),
     // "panel:cancel"; "supersede" starts another operation instead.
-    void step(MarkdownEditor &w, FakeServices &fx, const QString &s, const QString &panel_file)
+    void step(Workspace &w, FakeServices &fx, const QString &s, const QString &panel_file)
     {
         if (s == "supersede") {
             w.open_file();
@@ -111,7 +111,7 @@ private slots:
         write_file(own, "old\n");
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         if (has_path) {
             w.set_pending_open_path(own);
             w.open_file();
@@ -145,7 +145,7 @@ private slots:
     {
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.new_file();
         w.close_tab(1);
         QVERIFY(!fx.dialogs.has_request());
@@ -156,7 +156,7 @@ private slots:
     {
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.new_file();
         type_into(w, 1, "kept\n");
         w.close_tab(1);
@@ -234,7 +234,7 @@ private slots:
         write_file(c, "c\n");
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.set_pending_open_path(a);
         w.open_file();
         type_into(w, 1, "a edited\n");
@@ -277,7 +277,7 @@ private slots:
     {
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.new_file();
         w.quit_with_dirty_check();
         QVERIFY(!fx.dialogs.has_request());
@@ -288,7 +288,7 @@ private slots:
     {
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         QVERIFY(w.confirm_window_close()); // all clean: the window just closes
         QVERIFY(!fx.dialogs.has_request());
         QCOMPARE(fx.host.quit_count, 0);

@@ -3,7 +3,7 @@
 #include "fs_fixtures.h"
 #include "support/fakes.h"
 #include "support/temp_home.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -18,8 +18,8 @@ namespace {
 const QByteArray ORIGINAL("# Notes\r\nfirst line\r\n");
 const QStringList CHANGED_BUTTONS{"Overwrite", "Cancel"};
 
-QString toast(const MarkdownEditor &w) { return w.toast_message().value_or(QString()); }
-void type(MarkdownEditor &w, const QString &text) { fake_input(w.active_document().input.get())->type(text); }
+QString toast(const Workspace &w) { return w.toast_message().value_or(QString()); }
+void type(Workspace &w, const QString &text) { fake_input(w.active_document().input.get())->type(text); }
 
 // Sets the modification time well into the past, so that size and time
 // alone are trusted and the bytes are not read again.
@@ -65,7 +65,7 @@ private slots:
 
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.set_pending_open_path(path);
         w.open_file();
         const TabId id = w.active_tab();
@@ -123,7 +123,7 @@ private slots:
         write_file(path, ORIGINAL);
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.set_pending_open_path(path);
         w.open_file();
         for (const char *text : {"one\n", "two, longer\n", "thr\n"}) {
@@ -155,7 +155,7 @@ private slots:
 
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.set_pending_open_path(first);
         w.open_file();
         const TabId a = w.active_tab();

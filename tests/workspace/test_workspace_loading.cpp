@@ -5,7 +5,7 @@
 #include "support/fakes.h"
 #include "support/workspace_helpers.h"
 #include "workspace/fs_fixtures.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 #include "workspace/welcome_text.h"
 
 #include <QElapsedTimer>
@@ -24,7 +24,7 @@ namespace {
 QByteArray awkward_document()
 {
     QString text;
-    const qsizetype piece = MarkdownEditor::LOAD_PIECE;
+    const qsizetype piece = Workspace::LOAD_PIECE;
     text += QString(piece + 17, u'x') + u'\n';              // one line longer than a piece
     while (text.size() < 2 * piece) text += QStringLiteral("\U0001F600\u00E9 caf\u00E9\n"); // pairs everywhere
     text += QString(piece - 1, u'y');                       // a pair across the next boundary
@@ -40,7 +40,7 @@ class SlowInput : public FakeInput {
 public:
     void append_loaded(QStringView piece) override
     {
-        QThread::msleep(MarkdownEditor::LOAD_SLICE_MS + 1);
+        QThread::msleep(Workspace::LOAD_SLICE_MS + 1);
         FakeInput::append_loaded(piece);
     }
 };
@@ -72,7 +72,7 @@ private slots:
         const QString path = dir.filePath("big.md");
         write_file(path, bytes);
         FakeServices fx;
-        MarkdownEditor w(fx.services());
+        Workspace w(fx.services());
         open_into_new_tab(w, path);
 
         TabDocument &doc = w.active_document();
@@ -110,7 +110,7 @@ private slots:
         const QString path = dir.filePath("big.md");
         write_file(path, bytes);
         SlowServices fx;
-        MarkdownEditor w(fx.services());
+        Workspace w(fx.services());
         open_into_new_tab(w, path);
         TabDocument &doc = w.active_document();
         QVERIFY(doc.is_loading());
@@ -158,12 +158,12 @@ private slots:
         write_file(path, awkward_document());
         SlowServices fx;
         fx.background.hold = true;
-        auto w = std::make_unique<MarkdownEditor>(fx.services());
+        auto w = std::make_unique<Workspace>(fx.services());
         type(*w, "kept"); // the welcome tab, edited: it must stay as it is
         const QString welcome = w->active_document().content;
         open_into_new_tab(*w, path);
         const TabId loading = w->active_tab();
-        fx.timers.advance(MarkdownEditor::PROGRESS_DELAY_MS);
+        fx.timers.advance(Workspace::PROGRESS_DELAY_MS);
         QVERIFY(w->progress_message());
         if (text_arriving) {
             // The first slice of pieces goes in at once, the rest waits for
@@ -214,14 +214,14 @@ private slots:
         fx.background.hold = true;
         OpenUrlQueue queue;
         handle_open_urls({path}, queue);
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         QCOMPARE(w.tabs().size(), size_t(1));
         TabDocument &doc = w.active_document();
         QVERIFY(doc.is_loading());
         QCOMPARE(doc.display_name(), QString("named.md"));
         QVERIFY(doc.content.isEmpty());
         QVERIFY(!doc.is_dirty());
-        fx.timers.advance(MarkdownEditor::PROGRESS_DELAY_MS);
+        fx.timers.advance(Workspace::PROGRESS_DELAY_MS);
         QCOMPARE(w.progress_message().value_or("(none)"), QString("Opening named.md\u2026"));
 
         if (end != u"cancel reading") fx.background.finish_next();
@@ -256,7 +256,7 @@ private slots:
         write_file(path, "# A\n");
         FakeServices fx;
         fx.background.hold = true;
-        MarkdownEditor w(fx.services());
+        Workspace w(fx.services());
         open_into_new_tab(w, path);
         const TabId loading = w.active_tab();
         w.activate_tab(0);
@@ -286,8 +286,8 @@ private slots:
         write_file(path, "# Dropped\n");
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
-        fx.timers.advance(MarkdownEditor::OPEN_QUEUE_POLL_MS); // start-up documents done
+        Workspace w(fx.services(), queue);
+        fx.timers.advance(Workspace::OPEN_QUEUE_POLL_MS); // start-up documents done
         if (panel == u"save panel") w.save_file_as();
         if (panel == u"open panel") w.open_file();
         if (panel == u"close prompt") {
@@ -298,14 +298,14 @@ private slots:
 
         if (arrival == u"drop") w.request_open(open_request_for(path));
         else handle_open_urls({path}, queue);
-        fx.timers.advance(5 * MarkdownEditor::OPEN_QUEUE_POLL_MS);
+        fx.timers.advance(5 * Workspace::OPEN_QUEUE_POLL_MS);
         QCOMPARE(w.tabs().size(), size_t(1));
         QVERIFY(fx.dialogs.showing()); // its task is still there to answer
 
         if (panel == u"close prompt") fx.dialogs.answer(2); // Cancel
         else fx.dialogs.answer_path(std::nullopt);
         QVERIFY(!fx.dialogs.showing());
-        fx.timers.advance(MarkdownEditor::OPEN_QUEUE_POLL_MS);
+        fx.timers.advance(Workspace::OPEN_QUEUE_POLL_MS);
         QCOMPARE(w.tabs().size(), size_t(2));
         QCOMPARE(w.active_document().content, QString("# Dropped\n"));
     }

@@ -4,7 +4,7 @@
 #include "fs_fixtures.h"
 #include "support/fakes.h"
 #include "workspace/document_file.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -21,7 +21,7 @@ using namespace lumen;
 using namespace lumen::test;
 
 namespace {
-QString toast(const MarkdownEditor &w) { return w.toast_message().value_or(QString()); }
+QString toast(const Workspace &w) { return w.toast_message().value_or(QString()); }
 
 // Opening a pipe for reading waits for a writer. Should the open block, this
 // writer turns up after a while and closes at once, so a blocking reader
@@ -114,7 +114,7 @@ private slots:
 
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.set_pending_open_path(path);
         w.open_file();
         if (rescue) QVERIFY2(!rescue->rescued(), "opening the pipe blocked");
@@ -132,7 +132,7 @@ private slots:
         write_file(path, QByteArray(MAX_DOCUMENT_BYTES, 'x'));
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.set_pending_open_path(path);
         w.open_file();
         QCOMPARE(w.active_document().content.size(), qsizetype(MAX_DOCUMENT_BYTES));
@@ -155,7 +155,7 @@ private slots:
 
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.set_pending_open_path(opened);
         w.open_file();
         QCOMPARE(w.active_document().content, QString("real\n"));

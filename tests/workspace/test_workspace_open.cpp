@@ -1,5 +1,5 @@
 #include "support/fakes.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 #include "workspace/welcome_text.h"
 
 #include <QTemporaryDir>
@@ -17,7 +17,7 @@ QString write_file(const QTemporaryDir &dir, const QString &name, const QByteArr
     f.write(bytes);
     return path;
 }
-QStringList labels(const MarkdownEditor &w)
+QStringList labels(const Workspace &w)
 {
     QStringList out;
     for (const Tab &t : w.tabs()) out.append(t.doc->display_name());
@@ -38,7 +38,7 @@ private slots:
         OpenUrlQueue queue;
         handle_open_urls({QUrl::fromLocalFile(a).toString(), b, c}, queue);
 
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         // The last queued path replaces the welcome text in tab 0.
         QCOMPARE(labels(w), QStringList{"c.md"});
         QCOMPARE(w.active_document().content, QString("# C\n"));
@@ -79,23 +79,23 @@ private slots:
             FakeServices fx;
             OpenUrlQueue queue;
             handle_open_urls({url}, queue);
-            MarkdownEditor w(fx.services(), queue);
+            Workspace w(fx.services(), queue);
             QCOMPARE(w.tabs().size(), size_t(1));
             QCOMPARE(w.active_document().content, welcome_text());
             QVERIFY(!w.active_document().path);
             // Put up once the event loop runs, when the window is there.
             fx.timers.advance(0);
             QCOMPARE(w.toast_message().value_or("(none)"), toast);
-            fx.timers.advance(MarkdownEditor::TOAST_LONG_HOLD_MS);
+            fx.timers.advance(Workspace::TOAST_LONG_HOLD_MS);
             QVERIFY(w.toast_leaving());
         }
         {
             FakeServices fx;
             OpenUrlQueue queue;
-            MarkdownEditor w(fx.services(), queue);
+            Workspace w(fx.services(), queue);
             QVERIFY(!w.toast_message());
             handle_open_urls({url}, queue);
-            fx.timers.advance(MarkdownEditor::OPEN_QUEUE_POLL_MS);
+            fx.timers.advance(Workspace::OPEN_QUEUE_POLL_MS);
             QCOMPARE(w.toast_message().value_or("(none)"), toast);
             QCOMPARE(fx.host.front_count, 1);
             // Nothing was read: no tab holds a path from elsewhere.
@@ -109,7 +109,7 @@ private slots:
         const QString a = write_file(dir, "a.md", "one\n");
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.set_pending_open_path(a);
         w.open_file();
         const TabId a_id = w.active_tab();
@@ -141,7 +141,7 @@ private slots:
         if (!name.isEmpty()) path = bytes.isEmpty() ? dir.filePath(name) : write_file(dir, name, bytes);
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.set_pending_open_path(path);
         w.open_file();
         QCOMPARE(w.tabs().size(), size_t(2));
@@ -157,7 +157,7 @@ private slots:
         const QString p = write_file(dir, "w.md", "\xEF\xBB\xBF# T\r\nx\r\n");
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.set_pending_open_path(p);
         w.open_file();
         QCOMPARE(w.active_document().input->text(), QString("# T\nx\n"));
@@ -184,7 +184,7 @@ private slots:
         const QString a = write_file(dir, "a.md", "A\n");
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.open_file();
         QVERIFY(fx.dialogs.has_request());
         QCOMPARE(fx.dialogs.front().kind, FakeDialogs::Request::Open);

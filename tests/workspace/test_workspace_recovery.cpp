@@ -2,7 +2,7 @@
 // and removed, what comes back at start-up, and how instances keep apart.
 #include "fs_fixtures.h"
 #include "support/fakes.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 #include "workspace/recovery.h"
 #include "workspace/recovery_folder.h"
 
@@ -40,14 +40,14 @@ public:
     }
 };
 
-void type(MarkdownEditor &w, const QString &text) { fake_input(w.active_document().input.get())->type(text); }
-QString toast(const MarkdownEditor &w) { return w.toast_message().value_or(QString()); }
+void type(Workspace &w, const QString &text) { fake_input(w.active_document().input.get())->type(text); }
+QString toast(const Workspace &w) { return w.toast_message().value_or(QString()); }
 
 struct Rig {
     FakeServices fx;
     OpenUrlQueue queue;
     MemoryStore store;
-    MarkdownEditor w{fx.services(), queue};
+    Workspace w{fx.services(), queue};
     Recovery recovery{w, store, fx.timers};
 };
 
@@ -179,9 +179,9 @@ private slots:
         MemoryStore store;
         store.orphans.push_back({"r1", {path, "recovered file text\n", {}, disk_state_of(info, "on disk\n")}});
         store.orphans.push_back({"r2", {std::nullopt, "recovered untitled", {}, std::nullopt}});
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         Recovery recovery(w, store, fx.timers);
-        fx.timers.advance(MarkdownEditor::OPEN_QUEUE_POLL_MS * 3);
+        fx.timers.advance(Workspace::OPEN_QUEUE_POLL_MS * 3);
 
         QCOMPARE(w.tabs().size(), size_t(3));
         QCOMPARE(toast(w), QString("Recovered 2 unsaved document(s)"));
@@ -217,7 +217,7 @@ private slots:
 
         Rig r;
         r.store.orphans.push_back({"r1", {path, "recovered\n", {}, base}});
-        r.fx.timers.advance(MarkdownEditor::OPEN_QUEUE_POLL_MS);
+        r.fx.timers.advance(Workspace::OPEN_QUEUE_POLL_MS);
         r.w.activate_tab(r.w.tabs().back().id);
         r.w.save_file();
         QVERIFY(r.fx.dialogs.has_request());

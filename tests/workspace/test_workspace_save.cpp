@@ -5,7 +5,7 @@
 #include "support/fakes.h"
 #include "support/workspace_helpers.h"
 #include "support/temp_home.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -35,7 +35,7 @@ private slots:
         write_file(a, "one\n");
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         open_into_new_tab(w, a);
         type(w, "two\n");
         QVERIFY(w.active_document().is_dirty());
@@ -63,7 +63,7 @@ private slots:
         QFETCH(bool, superseded);
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.new_file();
         type(w, "draft\n");
         w.save_file();
@@ -95,7 +95,7 @@ private slots:
         write_file(a, "first\n");
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         open_into_new_tab(w, a);
         type(w, "second\n");
 
@@ -140,7 +140,7 @@ private slots:
         write_file(path, on_disk);
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         open_into_new_tab(w, path);
         if (!edit.isEmpty()) type(w, edit);
         w.save_file();
@@ -171,7 +171,7 @@ private slots:
         QFETCH(QString, expected);
         if (set) qputenv("HOME", home);
         else qunsetenv("HOME");
-        const QString dir = MarkdownEditor::default_save_dir();
+        const QString dir = Workspace::default_save_dir();
         qputenv("HOME", home_.path().toUtf8());
         QCOMPARE(dir, expected);
     }
@@ -182,7 +182,7 @@ private slots:
     {
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.new_file();
         type(w, "draft\n");
         w.save_file();
@@ -218,7 +218,7 @@ private slots:
         write_file(path, "start\n");
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         open_into_new_tab(w, path);
         const QString big = QString("A line of a large document, \u00e9t\u00e9 \U0001F600.\n").repeated(12000);
         type(w, big);
@@ -248,7 +248,7 @@ private slots:
     {
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.new_file();
         const TabId id = w.active_tab();
         type(w, "kept\n");
@@ -269,7 +269,7 @@ private slots:
         write_file(a, "a\n");
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         type(w, "welcome edited\n");
         open_into_new_tab(w, a);
         type(w, "a edited\n");
@@ -307,7 +307,7 @@ private slots:
         }
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         open_into_new_tab(w, path);
         QCOMPARE(w.tabs().size(), size_t(2));
         QCOMPARE(w.active_tab(), TabId(1));
@@ -344,14 +344,14 @@ private slots:
         QFETCH(int, leaves_at);
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         QTemporaryDir dir;
         type(w, "text\n");
         if (first == u"save") w.save_file();
         else export_html(w);
         QVERIFY(fx.dialogs.has_request());
         int changes = 0;
-        connect(&w, &MarkdownEditor::changed, this, [&] { ++changes; });
+        connect(&w, &Workspace::changed, this, [&] { ++changes; });
         fx.dialogs.answer_path(dir.filePath(first == u"save" ? "out.md" : "out.html"));
         QCOMPARE(toast(w), first == u"save" ? QString("Saved!") : QString("HTML exported!"));
         QVERIFY(!w.toast_leaving());

@@ -5,7 +5,7 @@
 #include "support/fakes.h"
 #include "support/workspace_helpers.h"
 #include "workspace/document_writer.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -73,7 +73,7 @@ private slots:
 
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         const QString tab_path = save_as ? source : target;
         open_into_new_tab(w, tab_path);
         const QString edited = big_text();
@@ -144,7 +144,7 @@ private slots:
 
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         if (dangling) {
             // A tab cannot load a dangling link; it gets there by Save As.
             w.new_file();
@@ -197,7 +197,7 @@ private slots:
 
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         open_into_new_tab(w, path);
         type(w, "changed\n");
         w.save_file();

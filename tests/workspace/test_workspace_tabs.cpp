@@ -1,6 +1,6 @@
 #include "core/markdown/preview.h"
 #include "support/fakes.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 #include "workspace/welcome_text.h"
 
 #include <QtTest>
@@ -18,7 +18,7 @@ Keystroke cmd(const QString &key, bool alt = false, bool ctrl = false)
     k.ctrl = ctrl;
     return k;
 }
-QList<TabId> ids(const MarkdownEditor &w)
+QList<TabId> ids(const Workspace &w)
 {
     QList<TabId> out;
     for (const Tab &t : w.tabs()) out.append(t.id);
@@ -33,7 +33,7 @@ private slots:
     {
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         QCOMPARE(ids(w), QList<TabId>{0});
         QCOMPARE(w.active_tab(), TabId(0));
         QCOMPARE(w.active_document().content, welcome_text());
@@ -72,8 +72,8 @@ private slots:
     {
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
-        QSignalSpy changed(&w, &MarkdownEditor::changed);
+        Workspace w(fx.services(), queue);
+        QSignalSpy changed(&w, &Workspace::changed);
         FakeInput *input = fake_input(w.active_document().input.get());
         input->type(welcome_text() + "x");
         QVERIFY(w.active_document().is_dirty());
@@ -90,7 +90,7 @@ private slots:
     {
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.new_file();
         w.new_file();
         QCOMPARE(ids(w), (QList<TabId>{0, 1, 2}));
@@ -123,7 +123,7 @@ private slots:
         QFETCH(int, expected_pos);
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.new_file();
         w.new_file();
         w.switch_to_tab(start_pos);
@@ -139,7 +139,7 @@ private slots:
     {
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.next_tab();
         QCOMPARE(w.active_tab(), TabId(0));
         w.prev_tab();
@@ -170,16 +170,16 @@ private slots:
         QFETCH(bool, ctrl);
         QFETCH(bool, taken);
         Keystroke k{key, cmd, ctrl, alt, false};
-        QCOMPARE(MarkdownEditor::is_tab_shortcut(k), taken);
+        QCOMPARE(Workspace::is_tab_shortcut(k), taken);
         k.shift = true; // Shift is not examined
-        QCOMPARE(MarkdownEditor::is_tab_shortcut(k), taken);
+        QCOMPARE(Workspace::is_tab_shortcut(k), taken);
     }
 
     void activate_ignores_unknown_ids()
     {
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.new_file();
         w.activate_tab(0);
         QCOMPARE(w.active_tab(), TabId(0));
@@ -205,7 +205,7 @@ private slots:
         QFETCH(TabId, active_after);
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.new_file();
         w.new_file();
         w.switch_to_tab(active_pos);
@@ -218,7 +218,7 @@ private slots:
     {
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.intercept_tab_shortcuts(cmd("w"));
         QCOMPARE(ids(w), QList<TabId>{1});
         QCOMPARE(w.active_tab(), TabId(1));
@@ -229,7 +229,7 @@ private slots:
     {
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         w.toggle_preview_mode();
         QVERIFY(w.preview_mode());
         w.toggle_preview_mode();
@@ -254,7 +254,7 @@ private slots:
     {
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         QObject *first = w.begin_pending_task();
         QPointer<QObject> first_ptr(first);
         QObject *second = w.begin_pending_task();

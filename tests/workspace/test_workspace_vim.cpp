@@ -26,7 +26,7 @@ Keystroke stroke(const QString &key, bool shift = false, bool cmd = false, bool 
 struct Fixture {
     FakeServices fx;
     OpenUrlQueue queue;
-    MarkdownEditor w{fx.services(), queue};
+    Workspace w{fx.services(), queue};
 };
 
 } // namespace
@@ -88,7 +88,7 @@ private slots:
         // Something pending, so a claim that touched the parser would show.
         if (setup == Setup::Normal) press_keys(f.w, "d2");
         const VimState before = f.w.active_document().vim_state;
-        QSignalSpy changed(&f.w, &MarkdownEditor::changed);
+        QSignalSpy changed(&f.w, &Workspace::changed);
 
         QCOMPARE(f.w.claims_modal_key(key), claimed);
 
@@ -207,7 +207,7 @@ private slots:
         Fixture f;
         show_marked(f.w, "a\n|b\nc");
         f.w.toggle_vim_mode();
-        QSignalSpy changed(&f.w, &MarkdownEditor::changed);
+        QSignalSpy changed(&f.w, &Workspace::changed);
         const TabDocument &doc = f.w.active_document();
 
         press_keys(f.w, "dd");
@@ -242,7 +242,7 @@ private slots:
         Fixture f;
         show_marked(f.w, "|one\ntwo");
         TextInput &input = *f.w.active_document().input;
-        QSignalSpy changed(&f.w, &MarkdownEditor::changed);
+        QSignalSpy changed(&f.w, &Workspace::changed);
 
         input.set_cursor({1, 1});
         QCOMPARE(changed.count(), 0); // modal editing off: cursor moves cost nothing

@@ -39,7 +39,7 @@ private slots:
         QRandomGenerator rng(seed);
         FakeServices fx;
         OpenUrlQueue queue;
-        MarkdownEditor w(fx.services(), queue);
+        Workspace w(fx.services(), queue);
         for (int round = 0; round < 8; ++round) {
             const QString text = random_text(rng);
             show_marked(w, QStringLiteral("|") + text);

@@ -4,7 +4,7 @@
 // (fake) editor, as a real text input would.
 #include "core/vim/vim_test_support.h"
 #include "support/fakes.h"
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 namespace lumen::test {
 
@@ -37,21 +37,21 @@ inline void type_into(TextInput &input, const Keystroke &key)
 }
 
 // Returns whether the modal interceptor took the key.
-inline bool press(MarkdownEditor &w, const Keystroke &key)
+inline bool press(Workspace &w, const Keystroke &key)
 {
     if (w.claims_modal_key(key)) return w.intercept_modal_keys(key);
     type_into(*w.active_document().input, key);
     return false;
 }
 
-inline void press_keys(MarkdownEditor &w, const QString &notation)
+inline void press_keys(Workspace &w, const QString &notation)
 {
     for (const Key &key : parse_keys(notation)) press(w, to_keystroke(key));
 }
 
 // Shows `marked` (cursor written as "|") in the active tab as a saved,
 // unmodified document.
-inline void show_marked(MarkdownEditor &w, const QString &marked)
+inline void show_marked(Workspace &w, const QString &marked)
 {
     const Marked m = parse_marked(marked);
     TabDocument &doc = w.active_document();
@@ -61,7 +61,7 @@ inline void show_marked(MarkdownEditor &w, const QString &marked)
     doc.saved_content = m.text;
 }
 
-inline QString marked_text(const MarkdownEditor &w)
+inline QString marked_text(const Workspace &w)
 {
     const TextInput &input = *w.active_document().input;
     return write_marked(input.text(), input.cursor());

@@ -34,16 +34,16 @@ struct Tab {
     std::unique_ptr<TabDocument> doc;
 };
 
-class MarkdownEditor : public QObject {
+class Workspace : public QObject {
     Q_OBJECT
 public:
     static constexpr int OPEN_QUEUE_POLL_MS = 200;
 
     // Construction (`new`): the welcome tab, the open-queue poller, and the
     // most recently queued document loaded into the first tab.
-    explicit MarkdownEditor(Services services, OpenUrlQueue &queue = OPEN_URL_QUEUE(),
+    explicit Workspace(Services services, OpenUrlQueue &queue = OPEN_URL_QUEUE(),
                             QObject *parent = nullptr);
-    ~MarkdownEditor() override;
+    ~Workspace() override;
 
     // --- state -------------------------------------------------------------
     const std::vector<Tab> &tabs() const { return tabs_; }

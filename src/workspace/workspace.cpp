@@ -1,8 +1,8 @@
-#include "workspace/markdown_editor.h"
+#include "workspace/workspace.h"
 
 namespace lumen {
 
-MarkdownEditor::MarkdownEditor(Services services, OpenUrlQueue &queue, QObject *parent)
+Workspace::Workspace(Services services, OpenUrlQueue &queue, QObject *parent)
     : QObject(parent), services_(services), queue_(queue)
 {
     Q_ASSERT(services_.inputs && services_.timers);
@@ -30,39 +30,39 @@ MarkdownEditor::MarkdownEditor(Services services, OpenUrlQueue &queue, QObject *
     schedule_poll();
 }
 
-MarkdownEditor::~MarkdownEditor() = default;
+Workspace::~Workspace() = default;
 
-TabDocument *MarkdownEditor::find_tab(TabId id) const
+TabDocument *Workspace::find_tab(TabId id) const
 {
     for (const Tab &tab : tabs_)
         if (tab.id == id) return tab.doc.get();
     return nullptr;
 }
 
-TabDocument &MarkdownEditor::active_document() const
+TabDocument &Workspace::active_document() const
 {
     TabDocument *doc = find_tab(active_tab_);
     if (!doc) qFatal("internal error: the active tab %llu is missing", (unsigned long long)active_tab_);
     return *doc;
 }
 
-int MarkdownEditor::position_of(TabId id) const
+int Workspace::position_of(TabId id) const
 {
     for (size_t i = 0; i < tabs_.size(); ++i)
         if (tabs_[i].id == id) return int(i);
     return -1;
 }
 
-bool MarkdownEditor::any_dirty() const
+bool Workspace::any_dirty() const
 {
     for (const Tab &tab : tabs_)
         if (tab.doc->is_dirty()) return true;
     return false;
 }
 
-void MarkdownEditor::notify() { emit changed(); }
+void Workspace::notify() { emit changed(); }
 
-void MarkdownEditor::attach_input(TabId, TabDocument &doc)
+void Workspace::attach_input(TabId, TabDocument &doc)
 {
     TextInput *input = doc.input.get();
     // The connection dies with the input, which dies with its document.
@@ -74,7 +74,7 @@ void MarkdownEditor::attach_input(TabId, TabDocument &doc)
     });
 }
 
-TabId MarkdownEditor::create_tab()
+TabId Workspace::create_tab()
 {
     auto doc = std::make_unique<TabDocument>();
     doc->input = services_.inputs->create_input();
@@ -84,7 +84,7 @@ TabId MarkdownEditor::create_tab()
     return id;
 }
 
-void MarkdownEditor::on_input_change(TextInput *input)
+void Workspace::on_input_change(TextInput *input)
 {
     for (Tab &tab : tabs_) {
         if (tab.doc->input.get() != input) continue;
@@ -101,21 +101,21 @@ void MarkdownEditor::on_input_change(TextInput *input)
     }
 }
 
-void MarkdownEditor::new_file()
+void Workspace::new_file()
 {
     active_tab_ = create_tab();
     emit focus_requested();
     notify();
 }
 
-void MarkdownEditor::switch_to_tab(int n)
+void Workspace::switch_to_tab(int n)
 {
     if (n < 1 || size_t(n) > tabs_.size()) return;
     active_tab_ = tabs_[size_t(n - 1)].id;
     notify();
 }
 
-void MarkdownEditor::next_tab()
+void Workspace::next_tab()
 {
     const int i = position_of(active_tab_);
     if (i < 0) return;
@@ -123,7 +123,7 @@ void MarkdownEditor::next_tab()
     notify();
 }
 
-void MarkdownEditor::prev_tab()
+void Workspace::prev_tab()
 {
     const int i = position_of(active_tab_);
     if (i < 0) return;
@@ -131,21 +131,21 @@ void MarkdownEditor::prev_tab()
     notify();
 }
 
-void MarkdownEditor::activate_tab(TabId id)
+void Workspace::activate_tab(TabId id)
 {
     if (!find_tab(id)) return;
     active_tab_ = id;
     notify();
 }
 
-bool MarkdownEditor::is_tab_shortcut(const Keystroke &key)
+bool Workspace::is_tab_shortcut(const Keystroke &key)
 {
     if (!key.cmd || key.ctrl || key.alt || key.key.size() != 1) return false;
     const QChar c = key.key.at(0);
     return (c >= u'1' && c <= u'9') || c == u'w' || c == u'{' || c == u'}';
 }
 
-bool MarkdownEditor::intercept_tab_shortcuts(const Keystroke &key)
+bool Workspace::intercept_tab_shortcuts(const Keystroke &key)
 {
     if (!is_tab_shortcut(key)) return false;
     const QChar c = key.key.at(0);
@@ -156,13 +156,13 @@ bool MarkdownEditor::intercept_tab_shortcuts(const Keystroke &key)
     return true;
 }
 
-void MarkdownEditor::toggle_preview_mode()
+void Workspace::toggle_preview_mode()
 {
     preview_mode_ = !preview_mode_;
     notify();
 }
 
-QObject *MarkdownEditor::begin_pending_task()
+QObject *Workspace::begin_pending_task()
 {
     // deleteLater: the task being replaced may be the one whose callback is
     // running right now; its context must outlive that call.
@@ -171,22 +171,22 @@ QObject *MarkdownEditor::begin_pending_task()
     return pending_task_.get();
 }
 
-bool MarkdownEditor::is_pending_task(const QObject *context) const
+bool Workspace::is_pending_task(const QObject *context) const
 {
     return context && pending_task_.get() == context;
 }
 
-void MarkdownEditor::end_pending_task(const QObject *context)
+void Workspace::end_pending_task(const QObject *context)
 {
     if (is_pending_task(context)) pending_task_.release()->deleteLater();
 }
 
-void MarkdownEditor::cancel_pending_task()
+void Workspace::cancel_pending_task()
 {
     if (pending_task_) pending_task_.release()->deleteLater();
 }
 
-void MarkdownEditor::schedule_poll()
+void Workspace::schedule_poll()
 {
     services_.timers->start(poller_.get(), OPEN_QUEUE_POLL_MS, [this] {
         poll_open_queue();
@@ -194,7 +194,7 @@ void MarkdownEditor::schedule_poll()
     });
 }
 
-void MarkdownEditor::request_open(const OpenRequest &request)
+void Workspace::request_open(const OpenRequest &request)
 {
     if (services_.dialogs && services_.dialogs->showing()) {
         queue_.append(request);
@@ -208,7 +208,7 @@ void MarkdownEditor::request_open(const OpenRequest &request)
     open_file();
 }
 
-void MarkdownEditor::poll_open_queue()
+void Workspace::poll_open_queue()
 {
     // A panel or prompt on screen has the user's attention, and opening a
     // document now would drop its task: the documents wait until it is gone.
