@@ -235,8 +235,7 @@ LUMEN_BENCH_GROUP(window_open)
         StallMeter meter;
         const double start = bench::now_ms();
         meter.start();
-        workspace.set_pending_open_path(path);
-        workspace.open_file();
+        workspace.open_path(path);
         const TabId id = workspace.active_tab();
         while (workspace.find_tab(id) && workspace.find_tab(id)->is_loading() && bench::now_ms() - start < LIMIT_MS)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -299,8 +298,7 @@ LUMEN_BENCH_GROUP(window_save)
     if (!write_10mb_document(path)) return;
     bench::BenchWindow w{QString()};
     Workspace &workspace = *w.app.workspace();
-    workspace.set_pending_open_path(path);
-    workspace.open_file();
+    workspace.open_path(path);
     const TabId id = workspace.active_tab();
     const double start = bench::now_ms();
     while (workspace.find_tab(id)->is_loading() && bench::now_ms() - start < 60000)

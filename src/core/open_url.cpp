@@ -67,8 +67,12 @@ OpenRequest open_request_for(const QString &url)
 
 void OpenUrlQueue::append(const OpenRequest &request)
 {
-    QMutexLocker lock(&mutex_);
-    requests_.append(request);
+    {
+        QMutexLocker lock(&mutex_);
+        requests_.append(request);
+    }
+    // Outside the lock: a listener on this thread takes from the queue.
+    emit arrived();
 }
 
 std::optional<OpenRequest> OpenUrlQueue::take_last()

@@ -1,9 +1,10 @@
 #pragma once
 // Documents handed to the program from outside (launch arguments, file-open
 // events, a second launch) arrive as URL strings and wait here as paths until
-// the workspace's poller picks them up.
+// the workspace, told of each arrival, picks them up.
 #include <QByteArray>
 #include <QMutex>
+#include <QObject>
 #include <QString>
 #include <QList>
 #include <QStringList>
@@ -31,13 +32,19 @@ OpenRequest open_request_for(const QString &url);
 
 // A process-wide, lock-guarded list of requests. Producers append at the end;
 // the workspace takes the most recently appended one first.
-class OpenUrlQueue {
+class OpenUrlQueue : public QObject {
+    Q_OBJECT
 public:
     void append(const QString &path) { append(OpenRequest{path}); }
     void append(const OpenRequest &request);
     std::optional<OpenRequest> take_last();
     qsizetype size() const;
     void clear();
+
+signals:
+    // After each append, from the appending thread; a listener on another
+    // thread hears of it through its own event loop.
+    void arrived();
 
 private:
     mutable QMutex mutex_;

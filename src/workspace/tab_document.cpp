@@ -12,6 +12,18 @@ quint64 TabDocument::new_revision()
     return ++last;
 }
 
+void TabDocument::adopt_as_saved(DiskText from, std::optional<QString> own_copy)
+{
+    content = std::move(from.text);
+    touch();
+    path = std::move(from.path);
+    format = from.format;
+    saved_bytes = std::move(from.bytes);
+    disk = std::move(from.disk);
+    saved_content = own_copy ? std::move(*own_copy) : content;
+    saved_revision = revision;
+}
+
 QString TabDocument::shown_path() const
 {
     // A file being opened is named from the start.

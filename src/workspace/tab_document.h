@@ -31,6 +31,16 @@ struct TabLoading {
     std::unique_ptr<QObject> context;
 };
 
+// A text as it now stands on disk (or, for the welcome text, as it stands in
+// for a file), with what a save needs to write it back unchanged.
+struct DiskText {
+    QString text;
+    std::optional<QString> path;
+    DocumentFormat format;
+    QByteArray bytes;
+    std::optional<DiskState> disk;
+};
+
 // One open document. `content` follows the text input; `saved_content` is the
 // text as last loaded or written. Both hold the editor's form of the text (LF
 // line breaks, no BOM); `format` and `saved_bytes` say how it sits on disk.
@@ -74,6 +84,11 @@ struct TabDocument {
         return content != saved_content;
     }
     void touch() { revision = new_revision(); }
+    // The tab now holds `from` as its saved, clean text. `own_copy`, when
+    // given, is the same text with data of its own (made off the UI thread),
+    // so that the first keystroke does not copy the whole text. The input is
+    // the caller's to fill: at once or in pieces.
+    void adopt_as_saved(DiskText from, std::optional<QString> own_copy = std::nullopt);
     static quint64 new_revision();
     // The file the tab stands for: its own, or the one being opened into it.
     QString shown_path() const;

@@ -1,6 +1,6 @@
 #pragma once
 // The multi-line text input a tab edits in, as the workspace sees it. The
-// widget behind it lives in the platform layer; tests use an in-memory one.
+// widget behind it is the code editor (src/editor/); tests use an in-memory one.
 #include "core/text_edits.h"
 #include "core/text_position.h"
 

@@ -237,8 +237,7 @@ private slots:
         services.inputs = &inputs;
         OpenUrlQueue queue;
         Workspace w(services, queue);
-        w.set_pending_open_path(path);
-        w.open_file();
+        w.open_path(path);
         QVERIFY(!w.active_document().is_dirty());
         auto *input = static_cast<EditorInput *>(w.active_document().input.get());
         input->editor()->moveCursor(QTextCursor::End);

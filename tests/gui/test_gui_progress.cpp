@@ -43,8 +43,7 @@ private slots:
         const TabId before = a.workspace().active_tab();
 
         // The open as File > Open starts it.
-        a.workspace().set_pending_open_path(path);
-        a.workspace().open_file();
+        a.workspace().open_path(path);
         a.timers()->advance(Workspace::PROGRESS_DELAY_MS);
         Toast *toast = a.window()->toast();
         QTRY_VERIFY(toast->isVisible());

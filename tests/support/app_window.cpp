@@ -152,8 +152,7 @@ bool AppWindow::window_manager_activates() const
 void AppWindow::open_into_new_tab(const QString &path)
 {
     if (!fake_dialogs_) {
-        workspace().set_pending_open_path(path);
-        workspace().open_file();
+        workspace().open_path(path);
     } else {
         key(Qt::Key_O, Qt::ControlModifier);
         if (fake_dialogs_->has_request() && fake_dialogs_->front().kind == test::FakeDialogs::Request::Open)

@@ -121,6 +121,24 @@ void FakeTimers::start(QObject *context, int ms, std::function<void()> fn)
     timers_.push_back({now_ + ms, seq_++, context, std::move(fn)});
 }
 
+void FakeTimers::step()
+{
+    const quint64 before = seq_;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::vector<Entry> due;
+    for (auto it = timers_.begin(); it != timers_.end();) {
+        if (it->due <= now_ && it->seq < before) {
+            due.push_back(std::move(*it));
+            it = timers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::sort(due.begin(), due.end(), [](const Entry &a, const Entry &b) { return a.seq < b.seq; });
+    for (Entry &e : due)
+        if (e.context) e.fn();
+}
+
 void FakeTimers::advance(int ms)
 {
     const qint64 end = now_ + ms;

@@ -85,6 +85,9 @@ class FakeTimers : public Timers {
 public:
     void start(QObject *context, int ms, std::function<void()> fn) override;
     void advance(int ms);
+    // One turn of the event loop: runs what is due now, but not what those
+    // callbacks start for the next turn.
+    void step();
     qint64 now() const { return now_; }
     int pending() const { return int(timers_.size()); }
 

@@ -10,11 +10,7 @@ namespace lumen::test {
 inline void type(Workspace &w, const QString &text) { fake_input(w.active_document().input.get())->type(text); }
 
 // The path a chosen document arrives by, without going through a panel.
-inline void open_into_new_tab(Workspace &w, const QString &path)
-{
-    w.set_pending_open_path(path);
-    w.open_file();
-}
+inline void open_into_new_tab(Workspace &w, const QString &path) { w.open_path(path); }
 
 // The toast on show, or "" when none is.
 inline QString toast(const Workspace &w) { return w.toast_message().value_or(QString()); }

@@ -66,8 +66,7 @@ private slots:
         FakeServices fx;
         OpenUrlQueue queue;
         Workspace w(fx.services(), queue);
-        w.set_pending_open_path(path);
-        w.open_file();
+        w.open_path(path);
         const TabId id = w.active_tab();
         if (edited) type(w, "# Notes\nmine\n");
 
@@ -124,8 +123,7 @@ private slots:
         FakeServices fx;
         OpenUrlQueue queue;
         Workspace w(fx.services(), queue);
-        w.set_pending_open_path(path);
-        w.open_file();
+        w.open_path(path);
         for (const char *text : {"one\n", "two, longer\n", "thr\n"}) {
             type(w, text);
             w.save_file();
@@ -156,11 +154,9 @@ private slots:
         FakeServices fx;
         OpenUrlQueue queue;
         Workspace w(fx.services(), queue);
-        w.set_pending_open_path(first);
-        w.open_file();
+        w.open_path(first);
         const TabId a = w.active_tab();
-        w.set_pending_open_path(tmp.filePath(second));
-        w.open_file();
+        w.open_path(tmp.filePath(second));
         const TabId b = w.active_tab();
         QVERIFY(a != b);
 

@@ -287,7 +287,7 @@ private slots:
         FakeServices fx;
         OpenUrlQueue queue;
         Workspace w(fx.services(), queue);
-        fx.timers.advance(Workspace::OPEN_QUEUE_POLL_MS); // start-up documents done
+        fx.timers.advance(Workspace::OPEN_RETRY_MS); // start-up documents done
         if (panel == u"save panel") w.save_file_as();
         if (panel == u"open panel") w.open_file();
         if (panel == u"close prompt") {
@@ -298,14 +298,14 @@ private slots:
 
         if (arrival == u"drop") w.request_open(open_request_for(path));
         else handle_open_urls({path}, queue);
-        fx.timers.advance(5 * Workspace::OPEN_QUEUE_POLL_MS);
+        fx.timers.advance(5 * Workspace::OPEN_RETRY_MS);
         QCOMPARE(w.tabs().size(), size_t(1));
         QVERIFY(fx.dialogs.showing()); // its task is still there to answer
 
         if (panel == u"close prompt") fx.dialogs.answer(2); // Cancel
         else fx.dialogs.answer_path(std::nullopt);
         QVERIFY(!fx.dialogs.showing());
-        fx.timers.advance(Workspace::OPEN_QUEUE_POLL_MS);
+        fx.timers.advance(Workspace::OPEN_RETRY_MS);
         QCOMPARE(w.tabs().size(), size_t(2));
         QCOMPARE(w.active_document().content, QString("# Dropped\n"));
     }

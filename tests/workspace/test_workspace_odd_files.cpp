@@ -115,8 +115,7 @@ private slots:
         FakeServices fx;
         OpenUrlQueue queue;
         Workspace w(fx.services(), queue);
-        w.set_pending_open_path(path);
-        w.open_file();
+        w.open_path(path);
         if (rescue) QVERIFY2(!rescue->rescued(), "opening the pipe blocked");
 
         QCOMPARE(toast(w), QStringLiteral("Could not open %1: %2").arg(QFileInfo(path).fileName(), reason));
@@ -133,8 +132,7 @@ private slots:
         FakeServices fx;
         OpenUrlQueue queue;
         Workspace w(fx.services(), queue);
-        w.set_pending_open_path(path);
-        w.open_file();
+        w.open_path(path);
         QCOMPARE(w.active_document().content.size(), qsizetype(MAX_DOCUMENT_BYTES));
         QVERIFY(!w.toast_message());
     }
@@ -156,8 +154,7 @@ private slots:
         FakeServices fx;
         OpenUrlQueue queue;
         Workspace w(fx.services(), queue);
-        w.set_pending_open_path(opened);
-        w.open_file();
+        w.open_path(opened);
         QCOMPARE(w.active_document().content, QString("real\n"));
         fake_input(w.active_document().input.get())->type("edited\n");
         w.save_file();

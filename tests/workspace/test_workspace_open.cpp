@@ -28,7 +28,7 @@ QStringList labels(const Workspace &w)
 class TestWorkspaceOpen : public QObject {
     Q_OBJECT
 private slots:
-    void queued_documents_open_one_per_tick_latest_first()
+    void queued_documents_open_one_per_turn_latest_first()
     {
         QTemporaryDir dir;
         const QString a = write_file(dir, "a.md", "# A\n");
@@ -44,12 +44,11 @@ private slots:
         QCOMPARE(w.active_document().content, QString("# C\n"));
         QVERIFY(!w.active_document().is_dirty());
 
-        fx.timers.advance(199);
         QCOMPARE(w.tabs().size(), size_t(1));
-        fx.timers.advance(1);
+        fx.timers.step();
         QCOMPARE(labels(w), (QStringList{"c.md", "b.md"}));
         QCOMPARE(fx.host.front_count, 1);
-        fx.timers.advance(200);
+        fx.timers.step();
         QCOMPARE(labels(w), (QStringList{"c.md", "b.md", "a.md"}));
         QCOMPARE(w.active_tab(), TabId(2));
         fx.timers.advance(1000);
@@ -95,7 +94,7 @@ private slots:
             Workspace w(fx.services(), queue);
             QVERIFY(!w.toast_message());
             handle_open_urls({url}, queue);
-            fx.timers.advance(Workspace::OPEN_QUEUE_POLL_MS);
+            fx.timers.advance(Workspace::OPEN_RETRY_MS);
             QCOMPARE(w.toast_message().value_or("(none)"), toast);
             QCOMPARE(fx.host.front_count, 1);
             // Nothing was read: no tab holds a path from elsewhere.
@@ -110,15 +109,13 @@ private slots:
         FakeServices fx;
         OpenUrlQueue queue;
         Workspace w(fx.services(), queue);
-        w.set_pending_open_path(a);
-        w.open_file();
+        w.open_path(a);
         const TabId a_id = w.active_tab();
         fake_input(w.active_document().input.get())->type("edited\n");
         write_file(dir, "a.md", "changed on disk\n");
         w.switch_to_tab(1);
         // The same file under another spelling still finds its tab.
-        w.set_pending_open_path(dir.path() + "//a.md/");
-        w.open_file();
+        w.open_path(dir.path() + "//a.md/");
         QCOMPARE(w.active_tab(), a_id);
         QCOMPARE(w.active_document().content, QString("edited\n"));
         QCOMPARE(w.tabs().size(), size_t(2));
@@ -142,8 +139,7 @@ private slots:
         FakeServices fx;
         OpenUrlQueue queue;
         Workspace w(fx.services(), queue);
-        w.set_pending_open_path(path);
-        w.open_file();
+        w.open_path(path);
         QCOMPARE(w.tabs().size(), size_t(2));
         QCOMPARE(w.active_tab(), TabId(1));
         QCOMPARE(w.active_document().content, QString());
@@ -158,8 +154,7 @@ private slots:
         FakeServices fx;
         OpenUrlQueue queue;
         Workspace w(fx.services(), queue);
-        w.set_pending_open_path(p);
-        w.open_file();
+        w.open_path(p);
         QCOMPARE(w.active_document().input->text(), QString("# T\nx\n"));
         QVERIFY(!w.active_document().is_dirty());
         QCOMPARE(w.active_document().saved_bytes, QByteArray("\xEF\xBB\xBF# T\r\nx\r\n"));

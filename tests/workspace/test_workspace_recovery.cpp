@@ -102,8 +102,7 @@ private slots:
         const QString path = tmp.filePath("a.md");
         write_file(path, "saved\n");
         Rig r;
-        r.w.set_pending_open_path(path);
-        r.w.open_file();
+        r.w.open_path(path);
         type(r.w, "edited\n");
         r.fx.timers.advance(Recovery::PAUSE_MS);
         QCOMPARE(r.store.records.size(), size_t(1));
@@ -181,7 +180,7 @@ private slots:
         store.orphans.push_back({"r2", {std::nullopt, "recovered untitled", {}, std::nullopt}});
         Workspace w(fx.services(), queue);
         Recovery recovery(w, store, fx.timers);
-        fx.timers.advance(Workspace::OPEN_QUEUE_POLL_MS * 3);
+        fx.timers.advance(Workspace::OPEN_RETRY_MS * 3);
 
         QCOMPARE(w.tabs().size(), size_t(3));
         QCOMPARE(toast(w), QString("Recovered 2 unsaved document(s)"));
@@ -217,7 +216,7 @@ private slots:
 
         Rig r;
         r.store.orphans.push_back({"r1", {path, "recovered\n", {}, base}});
-        r.fx.timers.advance(Workspace::OPEN_QUEUE_POLL_MS);
+        r.fx.timers.advance(Workspace::OPEN_RETRY_MS);
         r.w.activate_tab(r.w.tabs().back().id);
         r.w.save_file();
         QVERIFY(r.fx.dialogs.has_request());

@@ -18,7 +18,12 @@ using scan::is_punct;
 // Past this many characters a line keeps only its block styles: no Markdown
 // writer produces such lines, and QTextLayout is the bottleneck there anyway.
 constexpr int INLINE_LIMIT = 100000;
+// CommonMark allows at most 999 characters between a link label's brackets;
+// a longer run is text, in the preview as here.
 constexpr int MAX_LABEL = 999;
+// The preview's parser gives up on a link destination nested deeper than
+// this; the same cut keeps the two agreeing and the scan of a hostile line
+// of parentheses short.
 constexpr int MAX_PAREN_DEPTH = 32;
 
 bool is_space(QChar c) { return c.isSpace(); }

@@ -14,10 +14,15 @@ namespace lumen::md {
 
 namespace {
 
-constexpr int MAX_QUOTE = 7;
-constexpr int MAX_COLUMN = 63;
-constexpr int MAX_CELLS = 63;
-constexpr int MAX_FENCE = 255;
+// A line's state is packed into the int a QSyntaxHighlighter keeps per block
+// (see LineState::encode), and these limits are the widths of its fields.
+// Beyond them the highlighting of the following lines may differ from the
+// preview's; no writer nests quotes eight deep or indents a list item past
+// column 63, and a fence longer than 255 is still closed by any run of 255.
+constexpr int MAX_QUOTE = 7;    // 3 bits
+constexpr int MAX_COLUMN = 63;  // 6 bits, for the list column and its outer list's
+constexpr int MAX_CELLS = 63;   // 6 bits: the table's header cells
+constexpr int MAX_FENCE = 255;  // 8 bits, after one for the fence character
 
 bool is_space(QChar c) { return c == u' ' || c == u'\t'; }
 

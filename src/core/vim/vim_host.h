@@ -1,8 +1,9 @@
 #pragma once
-#include "core/text_position.h"
 // The editor as the modal engine sees it. The engine never holds a widget: the
-// platform layer implements this interface over the real text editor, tests
-// over an in-memory text.
+// workspace implements this interface over a tab's text input
+// (workspace/text_input_vim_host.h), tests over an in-memory text.
+#include "core/text_position.h"
+
 #include <QString>
 #include <QtGlobal>
 

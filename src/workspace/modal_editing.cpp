@@ -1,6 +1,4 @@
-// The modal (vi-style) editing of the active tab: the key interceptor and the
-// glue between the parser, the command executor and the tab's text input.
-#include "workspace/workspace.h"
+#include "workspace/modal_editing.h"
 
 #include "core/vim/vim_commands.h"
 #include "workspace/text_input_vim_host.h"
@@ -32,9 +30,20 @@ bool is_redo_chord(const Keystroke &key) { return key.cmd && key.key == u"r"; }
 
 } // namespace
 
-void Workspace::handle_vim_keystroke(const QString &key, bool shift, bool control)
+void ModalEditing::toggle()
 {
-    TabDocument &doc = active_document();
+    VimState &vim = tabs_.active_document().vim_state;
+    vim.enabled = !vim.enabled;
+    if (vim.enabled) vim.mode = VimMode::Normal;
+    vim.count_buffer.clear();
+    vim.pending_g = false;
+    vim.pending_operator.reset();
+    notify_();
+}
+
+void ModalEditing::handle_keystroke(const QString &key, bool shift, bool control)
+{
+    TabDocument &doc = tabs_.active_document();
     if (doc.is_loading()) return; // its text is still going in
     const std::optional<ParsedCommand> parsed = doc.vim_state.handle_keystroke(key, shift, control);
     if (!parsed) return;
@@ -50,28 +59,28 @@ void Workspace::handle_vim_keystroke(const QString &key, bool shift, bool contro
         }
     }
     // Also without a text change: the mode and the cursor are on show.
-    notify();
+    notify_();
 }
 
-bool Workspace::claims_modal_key(const Keystroke &key) const
+bool ModalEditing::claims_key(const Keystroke &key) const
 {
-    const VimState &vim = active_document().vim_state;
-    if (!vim.enabled || active_document().is_loading()) return false;
+    const VimState &vim = tabs_.active_document().vim_state;
+    if (!vim.enabled || tabs_.active_document().is_loading()) return false;
     if (vim.mode == VimMode::Insert) return !key.cmd && key.key == u"escape";
     return !key.cmd || is_redo_chord(key);
 }
 
-bool Workspace::intercept_modal_keys(const Keystroke &key)
+bool ModalEditing::intercept(const Keystroke &key)
 {
-    if (!claims_modal_key(key)) return false;
-    if (active_document().vim_state.mode == VimMode::Insert) {
-        handle_vim_keystroke(QStringLiteral("escape"), false, false);
+    if (!claims_key(key)) return false;
+    if (tabs_.active_document().vim_state.mode == VimMode::Insert) {
+        handle_keystroke(QStringLiteral("escape"), false, false);
         return true;
     }
     if (is_modifier_only(key.key)) return true;
     // The keystroke's "ctrl" is the Meta key, the one that stands where the
     // design's Control key does; Ctrl itself reaches this point only as redo.
-    handle_vim_keystroke(key.key, key.shift, key.ctrl || is_redo_chord(key));
+    handle_keystroke(key.key, key.shift, key.ctrl || is_redo_chord(key));
     return true;
 }
 

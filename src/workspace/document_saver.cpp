@@ -1,6 +1,6 @@
-// Saving documents: at once to a tab's own file, or through the save panel.
+#include "workspace/document_saver.h"
+
 #include "workspace/document_writer.h"
-#include "workspace/workspace.h"
 #include "workspace/save_snapshot.h"
 
 #include "core/paths.h"
@@ -26,7 +26,13 @@ Prompt changed_on_disk_prompt(const QString &path)
 }
 } // namespace
 
-QString Workspace::default_save_dir()
+DocumentSaver::DocumentSaver(const Services &services, Tabs &tabs, TaskSlot &task, Feedback &feedback,
+                             std::function<void()> notify)
+    : services_(services), tabs_(tabs), task_(task), feedback_(feedback), notify_(std::move(notify))
+{
+}
+
+QString DocumentSaver::default_save_dir()
 {
     const QString documents = QStringLiteral("Documents");
     if (!qEnvironmentVariableIsSet("HOME")) return documents;
@@ -37,9 +43,9 @@ QString Workspace::default_save_dir()
     return home.endsWith(u'/') ? home + documents : home + u'/' + documents;
 }
 
-std::optional<DiskState> Workspace::disk_base(TabId id, const QString &path) const
+std::optional<DiskState> DocumentSaver::disk_base(TabId id, const QString &path) const
 {
-    const TabDocument *doc = find_tab(id);
+    const TabDocument *doc = tabs_.find(id);
     if (!doc || !doc->disk) return std::nullopt;
     if (doc->path && paths_equal(*doc->path, path)) return doc->disk;
     // Another spelling of the same file (a link, "..") is the same file.
@@ -50,17 +56,17 @@ std::optional<DiskState> Workspace::disk_base(TabId id, const QString &path) con
     return std::nullopt;
 }
 
-std::optional<DiskState> Workspace::write_or_report(const QString &path, const SaveSnapshot &snapshot)
+std::optional<DiskState> DocumentSaver::write_or_report(const QString &path, const SaveSnapshot &snapshot)
 {
     DiskState written;
     const auto reason = write_file_atomically(path, snapshot.bytes, &written);
     if (!reason) return written;
     // Never silent: the tab stays dirty and the user learns why.
-    show_toast(QStringLiteral("Save failed: %1").arg(*reason), TOAST_LONG_HOLD_MS);
+    feedback_.show_toast(QStringLiteral("Save failed: %1").arg(*reason), Feedback::TOAST_LONG_HOLD_MS);
     return std::nullopt;
 }
 
-void Workspace::write_checked(QObject *task, const QString &path, const SaveSnapshot &snapshot,
+void DocumentSaver::write_checked(QObject *task, const QString &path, const SaveSnapshot &snapshot,
                                    const std::optional<DiskState> &base, WriteDone done)
 {
     if (!base || compare_with_disk(path, *base) != DiskChange::Changed || !services_.dialogs) {
@@ -71,15 +77,15 @@ void Workspace::write_checked(QObject *task, const QString &path, const SaveSnap
     // user decides whether this tab's text replaces that.
     services_.dialogs->ask(task, changed_on_disk_prompt(path),
                            [this, task, path, snapshot, done](std::optional<int> answer) {
-                               if (!is_pending_task(task)) return;
+                               if (!task_.is_current(task)) return;
                                if (answer == OVERWRITE) done(write_or_report(path, snapshot));
                                else done(std::nullopt);
                            });
 }
 
-void Workspace::save_file()
+void DocumentSaver::save()
 {
-    TabDocument &doc = active_document();
+    TabDocument &doc = tabs_.active_document();
     // Its file is what it holds: nothing to save until it is all in.
     if (doc.is_loading()) return;
     if (!doc.path) {
@@ -88,46 +94,46 @@ void Workspace::save_file()
     }
     // A save is a new operation: a prompt or panel still waiting is dropped,
     // and its late answer ignored.
-    QObject *task = begin_pending_task();
-    const TabId id = active_tab_;
+    QObject *task = task_.begin();
+    const TabId id = tabs_.active();
     const QString path = *doc.path;
     const SaveSnapshot snapshot = snapshot_for_save(doc);
     write_checked(task, path, snapshot, disk_base(id, path), [this, task, id, snapshot](std::optional<DiskState> written) {
-        end_pending_task(task);
+        task_.end(task);
         if (!written) return;
-        if (TabDocument *doc = find_tab(id)) {
+        if (TabDocument *doc = tabs_.find(id)) {
             mark_saved(*doc, snapshot, *written);
             own_saved_text(id);
         }
-        show_toast(SAVED, TOAST_HOLD_MS);
-        notify();
+        feedback_.show_toast(SAVED, Feedback::TOAST_HOLD_MS);
+        notify_();
     });
 }
 
-void Workspace::own_saved_text(TabId id)
+void DocumentSaver::own_saved_text(TabId id)
 {
     // Shared with the tab's text, the saved text would be copied whole by
     // the next keystroke: some 70 ms for 10 MB, most of it the kernel finding
     // pages. A small text is copied in no time either way.
     constexpr qsizetype OWN_COPY_MIN_UNITS = 256 * 1024;
-    const TabDocument *doc = find_tab(id);
+    const TabDocument *doc = tabs_.find(id);
     if (!doc || doc->saved_content.size() < OWN_COPY_MIN_UNITS || !doc->content.isSharedWith(doc->saved_content))
         return;
-    QPointer<Workspace> weak(this);
-    run_in_background(services_.background, [weak, id, shared = doc->saved_content]() -> Background::Continuation {
+    QPointer<Tabs> tabs(&tabs_);
+    run_in_background(services_.background, [tabs, id, shared = doc->saved_content]() -> Background::Continuation {
         auto copy = std::make_shared<QString>(shared.constData(), shared.size());
-        return [weak, id, shared, copy] {
-            if (!weak) return;
+        return [tabs, id, shared, copy] {
+            if (!tabs) return;
             // Unless another save or load has replaced it meanwhile.
-            if (TabDocument *doc = weak->find_tab(id); doc && doc->saved_content.isSharedWith(shared))
+            if (TabDocument *doc = tabs->find(id); doc && doc->saved_content.isSharedWith(shared))
                 doc->saved_content = std::move(*copy);
         };
     });
 }
 
-void Workspace::save_file_as()
+void DocumentSaver::save_as()
 {
-    const TabDocument &doc = active_document();
+    const TabDocument &doc = tabs_.active_document();
     if (doc.is_loading()) return;
     const QString current = doc.path.value_or(QString());
     const QString dir = parent_dir_of(current);
@@ -136,31 +142,31 @@ void Workspace::save_file_as()
                        name.isEmpty() ? QString::fromLatin1(UNTITLED_FILE_NAME) : name);
 }
 
-void Workspace::save_through_panel(const QString &start_dir, const QString &suggested_name)
+void DocumentSaver::save_through_panel(const QString &start_dir, const QString &suggested_name)
 {
     if (!services_.dialogs) return;
-    const TabId id = active_tab_;
-    const SaveSnapshot snapshot = snapshot_for_save(active_document());
-    QObject *task = begin_pending_task();
+    const TabId id = tabs_.active();
+    const SaveSnapshot snapshot = snapshot_for_save(tabs_.active_document());
+    QObject *task = task_.begin();
     services_.dialogs->choose_save_path(
         task, start_dir, suggested_name, [this, task, id, snapshot](std::optional<QString> path) {
-            if (!is_pending_task(task)) return;
+            if (!task_.is_current(task)) return;
             if (!path || path->isEmpty()) {
-                end_pending_task(task);
+                task_.end(task);
                 return;
             }
             const QString chosen = *path;
             write_checked(task, chosen, snapshot, disk_base(id, chosen),
                           [this, task, id, snapshot, chosen](std::optional<DiskState> written) {
-                              end_pending_task(task);
+                              task_.end(task);
                               if (!written) return;
                               // The tab may have closed meanwhile; the file is written anyway.
-                              if (TabDocument *doc = find_tab(id)) {
+                              if (TabDocument *doc = tabs_.find(id)) {
                                   doc->path = chosen;
                                   mark_saved(*doc, snapshot, *written);
                                   own_saved_text(id);
                               }
-                              show_toast(SAVED, TOAST_HOLD_MS);
+                              feedback_.show_toast(SAVED, Feedback::TOAST_HOLD_MS);
                           });
         });
 }

@@ -1,0 +1,69 @@
+#pragma once
+// What the window tells the user besides the documents: the toast (a short
+// message that goes by itself) and the progress of long work (a toast with
+// a Cancel button). The view animates from this state.
+#include "workspace/services.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace lumen {
+
+using WorkId = quint64;
+
+class Feedback {
+public:
+    static constexpr int TOAST_HOLD_MS = 2000;      // saves, copying the preview
+    static constexpr int TOAST_LONG_HOLD_MS = 2500; // exports and failures
+    static constexpr int TOAST_EXIT_MS = 300;
+    // Work that outlasts PROGRESS_DELAY_MS shows a progress toast with its
+    // message and a Cancel button until it ends; quicker work shows nothing.
+    static constexpr int PROGRESS_DELAY_MS = 400;
+
+    // `notify` tells the view that something it shows changed.
+    Feedback(Timers &timers, std::function<void()> notify);
+    ~Feedback();
+
+    const std::optional<QString> &toast_message() const { return toast_message_; }
+    bool toast_leaving() const { return toast_leaving_; }
+    // Puts the message up for `hold_ms`, then runs the exit phase and removes
+    // it. A new toast replaces the old one and its timer. The timer has its own
+    // slot, so a later panel or prompt never leaves a toast stuck on screen.
+    void show_toast(const QString &message, int hold_ms);
+
+    // `cancel` runs when the user cancels the work while its toast shows; it
+    // must undo whatever the work did so far. The work ends with it.
+    WorkId begin_work(const QString &message, std::function<void()> cancel);
+    // Done or abandoned; its toast, if any, goes. Unknown ids are ignored.
+    void end_work(WorkId id);
+    // The Cancel button and Esc: cancels the work whose toast shows. False
+    // when none shows.
+    bool cancel_shown_work();
+    // The shown work's message; nothing while no progress toast shows.
+    std::optional<QString> progress_message() const;
+    bool is_working(WorkId id) const;
+
+private:
+    struct Work {
+        WorkId id;
+        QString message;
+        std::function<void()> cancel;
+        bool shown = false;
+        std::unique_ptr<QObject> timer; // its delay; gone with the work
+    };
+    const Work *shown_work() const;
+    void drop_toast();
+
+    Timers &timers_;
+    std::function<void()> notify_;
+    std::optional<QString> toast_message_;
+    bool toast_leaving_ = false;
+    std::unique_ptr<QObject> toast_timer_;
+    std::vector<Work> works_;
+    WorkId next_work_id_ = 1;
+};
+
+} // namespace lumen
