@@ -1,7 +1,7 @@
 #include "view/main_window.h"
 
 #include "core/open_url.h"
-#include "editor/code_editor.h"
+#include "editor/editor_view.h"
 #include "view/colors.h"
 #include "view/icons.h"
 #include "view/preview_view.h"
@@ -39,6 +39,12 @@ QToolButton *make_tool_button(const QString &id, QWidget *parent)
 }
 
 QString css(const Hsla &c) { return to_qcolor(c).name(); }
+
+QWidget *editor_widget(TextInput &input)
+{
+    EditorView *view = editor_view_of(input);
+    return view ? view->widget() : nullptr;
+}
 
 } // namespace
 
@@ -163,15 +169,16 @@ void MainWindow::workspace_changed()
     }
     // Likewise whether the editor takes typing: "i" and the letters right
     // behind it may arrive together.
-    if (auto *code = qobject_cast<CodeEditor *>(shown_editor_.data()))
-        code->set_user_edits_enabled(MainViewModel::takes_user_edits(workspace_->active_document()));
+    TabDocument &active = workspace_->active_document();
+    if (EditorView *view = editor_view_of(*active.input))
+        view->set_user_edits_enabled(MainViewModel::takes_user_edits(active));
     schedule_update();
 }
 
 bool MainWindow::shown_editor_changes() const
 {
     if (!workspace_) return false;
-    return workspace_->active_document().input->widget() != shown_editor_
+    return editor_widget(*workspace_->active_document().input) != shown_editor_
            || workspace_->preview_mode() != shown_preview_only_;
 }
 
@@ -200,17 +207,19 @@ void MainWindow::apply()
     tab_bar_->set_items(m.tab_items, m.palette);
 
     // The active tab's editor is the one on show; the others wait in the stack.
-    QWidget *editor = workspace_->active_document().input->widget();
+    EditorView *view = editor_view_of(*workspace_->active_document().input);
+    QWidget *editor = view ? view->widget() : nullptr;
     for (const Tab &tab : workspace_->tabs()) {
-        QWidget *w = tab.doc->input->widget();
-        if (w && editor_stack_->indexOf(w) < 0) editor_stack_->addWidget(w);
-        if (auto *code = qobject_cast<CodeEditor *>(w)) code->set_palette(m.palette);
+        EditorView *v = editor_view_of(*tab.doc->input);
+        if (!v) continue;
+        if (editor_stack_->indexOf(v->widget()) < 0) editor_stack_->addWidget(v->widget());
+        v->set_palette(m.palette);
     }
     const bool switched = editor != shown_editor_;
     if (editor && editor_stack_->currentWidget() != editor) editor_stack_->setCurrentWidget(editor);
     shown_editor_ = editor;
-    sync_->set_editor(qobject_cast<CodeEditor *>(editor));
-    if (auto *code = qobject_cast<CodeEditor *>(editor)) code->set_user_edits_enabled(m.editor_takes_user_edits);
+    sync_->set_editor(view);
+    if (view) view->set_user_edits_enabled(m.editor_takes_user_edits);
 
     const bool preview_only = m.layout == Layout::PreviewOnly;
     const bool editor_returns = shown_preview_only_ && !preview_only;
@@ -299,7 +308,7 @@ void MainWindow::go_to_source(int piece)
     TabDocument &doc = workspace_->active_document();
     doc.input->set_cursor(TextPosition{line - 1, 0});
     if (!shown_preview_only_)
-        if (QWidget *editor = doc.input->widget()) editor->setFocus(Qt::OtherFocusReason);
+        if (EditorView *view = editor_view_of(*doc.input)) view->widget()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
