@@ -5,6 +5,7 @@
 // find/replace bar (Ctrl+F, Ctrl+H, F3), all themed from the Palette. Tab and
 // Shift+Tab indent and outdent the selected lines; long lines wrap.
 #include "core/palette.h"
+#include "editor/editor_view.h"
 
 #include <QPlainTextEdit>
 
@@ -15,14 +16,14 @@ class LinePieces;
 class MarkdownHighlighter;
 class SearchBar;
 
-class CodeEditor : public QPlainTextEdit {
+class CodeEditor : public QPlainTextEdit, public EditorView {
     Q_OBJECT
 public:
     explicit CodeEditor(QWidget *parent = nullptr);
 
     // Re-themes gutter, current line, highlighting and search bar. Cheap when
     // the palette is the one already applied.
-    void set_palette(const Palette &palette);
+    void set_palette(const Palette &palette) override;
     const Palette &palette_in_use() const { return palette_; }
 
     // Highlighting is on from the start; off leaves plain text (benchmarks
@@ -40,8 +41,20 @@ public:
     // Pastes (menu, context menu, middle click), cuts, text drops and input
     // methods are all refused; the cursor stays visible and text can still
     // be selected and copied.
-    void set_user_edits_enabled(bool on);
+    void set_user_edits_enabled(bool on) override;
     bool user_edits_enabled() const { return user_edits_enabled_; }
+
+    // EditorView: places count logical lines, so a line held in pieces
+    // reads as one line whose fraction runs over all its pieces' rows by
+    // characters (code_editor_view.cpp).
+    QWidget *widget() override { return this; }
+    double top_line() const override;
+    void scroll_to_line(double line) override;
+    bool at_edge(bool end) const override;
+    void scroll_to_edge(bool end) override;
+    int cursor_line() const override;
+    QMetaObject::Connection on_scrolled(QObject *context, std::function<void()> call) override;
+    QMetaObject::Connection on_edited(QObject *context, std::function<void()> call) override;
 
     // A document with a line longer than this wraps every line at the
     // pane's edge at any character, not at word boundaries: laying out one

@@ -207,6 +207,12 @@ bool EditorInput::redo()
 void EditorInput::focus() { editor_->setFocus(Qt::OtherFocusReason); }
 QWidget *EditorInput::widget() const { return editor_; }
 
+EditorView *editor_view_of(TextInput &input)
+{
+    auto *editor_input = qobject_cast<EditorInput *>(&input);
+    return editor_input ? editor_input->view() : nullptr;
+}
+
 std::unique_ptr<TextInput> EditorInputFactory::create_input() { return std::make_unique<EditorInput>(); }
 
 } // namespace lumen

@@ -1,5 +1,6 @@
 #pragma once
-// The workspace's text input backed by a CodeEditor widget.
+// The workspace's text input backed by a CodeEditor widget; the window
+// reaches that editor through editor_view_of() (editor/editor_view.h).
 #include "editor/code_editor.h"
 #include "workspace/text_input.h"
 
@@ -28,6 +29,7 @@ public:
     void focus() override;
     QWidget *widget() const override;
     CodeEditor *editor() const { return editor_; }
+    EditorView *view() const { return editor_.data(); }
 
 private:
     void replace_changed_range(const QString &text);

@@ -50,6 +50,13 @@ struct MainViewModel {
     static bool takes_user_edits(const TabDocument &doc);
     std::optional<ToastView> toast;
     Palette palette;
+    // Which text the preview shows: the active tab's revision, or
+    // LOADING_REVISION while its file is still going in. That one is
+    // previewed once it is all there: its render would compete with the
+    // loading for the processor, and its result would wait for the last
+    // piece anyway. Revisions are unique across tabs.
+    static constexpr quint64 LOADING_REVISION = 0; // real texts start at 1
+    quint64 preview_revision = LOADING_REVISION;
 
     static MainViewModel derive(const Workspace &workspace);
 };

@@ -1,9 +1,7 @@
 #include "view/main_window.h"
 
 #include "core/open_url.h"
-#include "editor/code_editor.h"
-#include "view/colors.h"
-#include "view/icons.h"
+#include "editor/editor_view.h"
 #include "view/preview_view.h"
 #include "view/scroll_sync.h"
 #include "view/status_bar.h"
@@ -24,9 +22,6 @@ namespace lumen {
 
 namespace {
 
-// Revisions of real texts start at 1.
-constexpr quint64 LOADING_REVISION = 0;
-
 QToolButton *make_tool_button(const QString &id, QWidget *parent)
 {
     auto *b = new QToolButton(parent);
@@ -37,8 +32,6 @@ QToolButton *make_tool_button(const QString &id, QWidget *parent)
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
-
-QString css(const Hsla &c) { return to_qcolor(c).name(); }
 
 } // namespace
 
@@ -144,149 +137,13 @@ void MainWindow::build()
 void MainWindow::set_workspace(std::unique_ptr<Workspace> workspace)
 {
     workspace_ = std::move(workspace);
+    model_shown_ = false;
     connect(workspace_.get(), &Workspace::changed, this, &MainWindow::workspace_changed);
     connect(workspace_.get(), &Workspace::focus_requested, this, [this] {
         focus_wanted_ = true;
         schedule_update();
     });
     apply();
-}
-
-void MainWindow::workspace_changed()
-{
-    // A change of the editor on show takes effect at once: keys the user
-    // typed right behind Ctrl+N or Ctrl+W may already wait in the queue, and
-    // they belong to the editor that is about to be shown, not the old one.
-    if (shown_editor_changes()) {
-        apply();
-        return;
-    }
-    // Likewise whether the editor takes typing: "i" and the letters right
-    // behind it may arrive together.
-    if (auto *code = qobject_cast<CodeEditor *>(shown_editor_.data()))
-        code->set_user_edits_enabled(MainViewModel::takes_user_edits(workspace_->active_document()));
-    schedule_update();
-}
-
-bool MainWindow::shown_editor_changes() const
-{
-    if (!workspace_) return false;
-    return workspace_->active_document().input->widget() != shown_editor_
-           || workspace_->preview_mode() != shown_preview_only_;
-}
-
-void MainWindow::schedule_update()
-{
-    if (update_scheduled_) return;
-    update_scheduled_ = true;
-    QMetaObject::invokeMethod(this, [this] { if (update_scheduled_) apply(); }, Qt::QueuedConnection);
-}
-
-void MainWindow::flush_updates()
-{
-    if (update_scheduled_) apply();
-}
-
-void MainWindow::apply()
-{
-    update_scheduled_ = false;
-    if (!workspace_) return;
-    MainViewModel m = MainViewModel::derive(*workspace_);
-
-    // The title is a file name, but Qt reads "[*]" in a window title as
-    // the place of the modified marker; doubled it stands for itself.
-    setWindowTitle(QString(m.window_title).replace(QLatin1StringView("[*]"), QLatin1StringView("[*][*]")));
-    if (!applied_palette_ || *applied_palette_ != m.palette) apply_palette(m.palette);
-    tab_bar_->set_items(m.tab_items, m.palette);
-
-    // The active tab's editor is the one on show; the others wait in the stack.
-    QWidget *editor = workspace_->active_document().input->widget();
-    for (const Tab &tab : workspace_->tabs()) {
-        QWidget *w = tab.doc->input->widget();
-        if (w && editor_stack_->indexOf(w) < 0) editor_stack_->addWidget(w);
-        if (auto *code = qobject_cast<CodeEditor *>(w)) code->set_palette(m.palette);
-    }
-    const bool switched = editor != shown_editor_;
-    if (editor && editor_stack_->currentWidget() != editor) editor_stack_->setCurrentWidget(editor);
-    shown_editor_ = editor;
-    sync_->set_editor(qobject_cast<CodeEditor *>(editor));
-    if (auto *code = qobject_cast<CodeEditor *>(editor)) code->set_user_edits_enabled(m.editor_takes_user_edits);
-
-    const bool preview_only = m.layout == Layout::PreviewOnly;
-    const bool editor_returns = shown_preview_only_ && !preview_only;
-    shown_preview_only_ = preview_only;
-    if (editor_pane_->isVisibleTo(split_) == preview_only) {
-        editor_pane_->setVisible(!preview_only);
-        preview_pane_->setProperty("bordered", !preview_only);
-        apply_palette(m.palette);
-    }
-    // Whenever another editor comes on show, typing goes on there. Hiding
-    // the old one (or the whole pane) sent the focus somewhere else, and a
-    // window behind a prompt keeps this as the widget to give the keys to
-    // once it is active again. A hidden editor never takes the keys.
-    if (editor && !preview_only && (switched || editor_returns || focus_wanted_))
-        editor->setFocus(Qt::OtherFocusReason);
-    focus_wanted_ = false;
-
-    const Icon icon = m.theme_icon == ThemeIcon::Sun ? Icon::Sun : Icon::Moon;
-    const QString icon_name = m.theme_icon == ThemeIcon::Sun ? QStringLiteral("sun") : QStringLiteral("moon");
-    const QString icon_key = icon_name + to_qcolor(m.palette.muted).name() + QString::number(devicePixelRatioF());
-    if (icon_key != theme_icon_key_) {
-        theme_icon_key_ = icon_key;
-        theme_button_->setIcon(QIcon(icon_pixmap(icon, 16, to_qcolor(m.palette.muted), devicePixelRatioF())));
-        theme_button_->setProperty("icon_name", icon_name);
-    }
-    if (copy_button_->icon().isNull() || !applied_palette_ || m.palette != model_.palette)
-        copy_button_->setIcon(QIcon(icon_pixmap(Icon::Copy, 16, to_qcolor(m.palette.muted), devicePixelRatioF())));
-
-    if (m.status_line) {
-        status_bar_->set_status(*m.status_line, m.palette);
-        status_bar_->show();
-    } else {
-        status_bar_->hide();
-    }
-
-    // The render asks for the text when it starts, so a render that waits
-    // behind a running one takes the newest text.
-    // A file still going in is previewed once it is all there: its render
-    // would compete with the loading for the processor, and its result
-    // would wait for the last piece anyway.
-    const TabDocument &active = workspace_->active_document();
-    if (active.is_loading()) {
-        preview_->show_document([](quint64) { return PreviewRenderer::Input{}; }, LOADING_REVISION, m.palette);
-    } else {
-        // The render thread keeps its own copy of the text and catches up
-        // through the tab's edit journal where it can.
-        preview_->show_document(
-            [this](quint64 base) -> PreviewRenderer::Input {
-                if (!workspace_) return {};
-                const TabDocument &doc = workspace_->active_document();
-                if (base != 0) {
-                    if (auto edits = doc.edits.between(base, doc.revision)) return {doc.revision, {}, std::move(edits)};
-                }
-                return {doc.revision, doc.content, std::nullopt};
-            },
-            active.revision, m.palette);
-    }
-    toast_->set_toast(m.toast, m.palette);
-    model_ = std::move(m);
-}
-
-void MainWindow::apply_palette(const Palette &p)
-{
-    applied_palette_ = p;
-    const bool bordered = preview_pane_->property("bordered").toBool() || !preview_pane_->property("bordered").isValid();
-    root_->setStyleSheet(QStringLiteral(
-        "#app-root { background: %1; color: %2; }"
-        "#editor-pane, #editor-pane QPlainTextEdit { background: %1; color: %2; border: none; }"
-        "#preview-pane { background: %3; %4 }"
-        "#toolbar, #preview, #preview > QWidget > QWidget { background: %3; }"
-        "#toggle-theme, #copy-btn { padding: 4px 8px; border: none; border-radius: 6px; background: transparent; }"
-        "#toggle-theme:hover, #copy-btn:hover { background: %5; }"
-        "#editor-split::handle { background: %6; }")
-        .arg(css(p.background), css(p.body), css(p.surface),
-             bordered ? QStringLiteral("border-left: 1px solid %1;").arg(css(p.border)) : QString(),
-             css(p.subtle), css(p.border)));
 }
 
 void MainWindow::go_to_source(int piece)
@@ -299,7 +156,7 @@ void MainWindow::go_to_source(int piece)
     TabDocument &doc = workspace_->active_document();
     doc.input->set_cursor(TextPosition{line - 1, 0});
     if (!shown_preview_only_)
-        if (QWidget *editor = doc.input->widget()) editor->setFocus(Qt::OtherFocusReason);
+        if (EditorView *view = editor_view_of(*doc.input)) view->widget()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -1,7 +1,9 @@
 #pragma once
 // The main window: tab bar, editor and preview panes, toolbar, status bar.
-// It owns the workspace and re-derives everything it shows from it after
-// every change (coalesced to one update per event-loop turn).
+// It owns the workspace and derives a MainViewModel from it after every
+// change (coalesced to one update per event-loop turn); each part of the
+// window is updated only when its slice of that model changed, so a
+// keystroke touches the preview and little else.
 #include "view/main_view_model.h"
 
 #include <QMainWindow>
@@ -71,16 +73,30 @@ private:
     void apply();
     // Whether the next apply() changes which editor is on show.
     bool shown_editor_changes() const;
+
+    // The parts of apply(); each runs only when its slice of the model changed.
     void apply_palette(const Palette &palette);
+    void draw_icons(const MainViewModel &m);
+    // Every tab's editor in the stack, in the palette.
+    void place_editors(const Palette &palette);
+    // The active tab's editor on show; true when it was not before.
+    bool show_active_editor(const MainViewModel &m, bool edits_changed);
+    // The preview-only layout or the split; true when the editor pane returns.
+    bool show_layout(Layout layout, const Palette &palette);
+    void show_preview(const MainViewModel &m);
+    void show_status(const MainViewModel &m);
+
     // A double-click in the preview: the editor goes to the piece's source line.
     void go_to_source(int piece);
 
     std::unique_ptr<Workspace> workspace_;
+    // The model the window shows; none shown yet for this workspace when
+    // !model_shown_.
     MainViewModel model_;
+    bool model_shown_ = false;
     bool update_scheduled_ = false;
-    std::optional<Palette> applied_palette_;
-    // The theme icon as drawn: its kind, colour and pixel ratio.
-    QString theme_icon_key_;
+    // The pixel ratio the toolbar icons were drawn for.
+    qreal icon_ratio_ = 0;
 
     QWidget *root_ = nullptr;
     TabBar *tab_bar_ = nullptr;

@@ -1,72 +1,16 @@
 #include "view/scroll_sync.h"
 
-#include "editor/code_editor.h"
-#include "editor/code_editor_pieces.h"
+#include "editor/editor_view.h"
 #include "view/preview_lines.h"
 #include "view/preview_text.h"
 #include "view/preview_view.h"
 
 #include <QScopedValueRollback>
-#include <QScrollBar>
-#include <QTextBlock>
 #include <cmath>
 
 namespace lumen {
 
 namespace {
-
-// A logical line held as several blocks (a very long one): the blocks it
-// spans and its logical extent.
-struct LongLine {
-    bool pieced = false;
-    int start = 0, end = 0; // logical offsets
-};
-
-LongLine long_line(const CodeEditor &editor, const QTextBlock &first, int line)
-{
-    const LinePieces &pieces = *editor.pieces();
-    if (!pieces.any() || !LinePieces::is_continuation(first.next())) return {};
-    LongLine l;
-    l.pieced = true;
-    l.start = pieces.to_logical(first.position());
-    const QTextBlock next = editor.line_block(line + 1);
-    l.end = next.blockNumber() > first.blockNumber() ? pieces.to_logical(next.position()) - 1 : pieces.length();
-    return l;
-}
-
-// The editor's top visible line (from 1) and how far into it the view is:
-// by wrapped lines, or by characters in a line held as several blocks. The
-// scroll bar counts wrapped lines.
-double editor_top_line(const CodeEditor &editor)
-{
-    const int value = editor.verticalScrollBar()->value();
-    const QTextBlock block = editor.document()->findBlockByLineNumber(value);
-    if (!block.isValid()) return 1;
-    const LinePieces &pieces = *editor.pieces();
-    const QTextBlock first = pieces.line_start(block);
-    const int line = pieces.line_number(first);
-    const double into = double(std::max(0, value - block.firstLineNumber())) / std::max(1, block.lineCount());
-    const LongLine l = long_line(editor, first, line);
-    if (!l.pieced) return line + 1 + into;
-    const double at = pieces.to_logical(block.position()) + into * block.length();
-    return line + 1 + std::clamp((at - l.start) / std::max(1, l.end - l.start), 0.0, 1.0);
-}
-
-void scroll_editor_to(CodeEditor &editor, double line)
-{
-    const int number = std::max(1, int(std::floor(line)));
-    const double fraction = std::clamp(line - number, 0.0, 1.0);
-    QTextBlock block = editor.line_block(number - 1);
-    double into = fraction;
-    const LongLine l = long_line(editor, block, number - 1);
-    if (l.pieced) {
-        const int at = editor.pieces()->to_document(l.start + int(fraction * (l.end - l.start)));
-        block = editor.document()->findBlock(at);
-        into = double(at - block.position()) / std::max(1, block.length());
-    }
-    const int wrapped = std::min(block.lineCount() - 1, int(into * std::max(1, block.lineCount())));
-    editor.verticalScrollBar()->setValue(block.firstLineNumber() + std::max(0, wrapped));
-}
 
 // The runs of a long text share their block's lines: a place among them is
 // spread over their combined height. The first and last run of piece `index`'s
@@ -78,11 +22,6 @@ std::pair<int, int> text_runs(const PreviewDocument &d, int index)
     return block_of_piece(d, index);
 }
 
-int editor_cursor_line(const CodeEditor &editor)
-{
-    return int(editor.pieces()->line_column(editor.textCursor().position()).line) + 1;
-}
-
 } // namespace
 
 ScrollSync::ScrollSync(PreviewView *preview, QObject *parent) : QObject(parent), preview_(preview)
@@ -91,18 +30,18 @@ ScrollSync::ScrollSync(PreviewView *preview, QObject *parent) : QObject(parent),
     connect(preview_, &PreviewView::rendered, this, &ScrollSync::preview_rendered);
 }
 
-void ScrollSync::set_editor(CodeEditor *editor)
+void ScrollSync::set_editor(EditorView *editor)
 {
-    if (editor == editor_) return;
+    if (editor == this->editor()) return;
     disconnect(scroll_connection_);
     disconnect(edit_connection_);
     editor_ = editor;
+    editor_widget_ = editor ? editor->widget() : nullptr;
     leader_ = Leader::Editor;
     edited_ = false;
     if (!editor) return;
-    scroll_connection_ =
-        connect(editor->verticalScrollBar(), &QScrollBar::valueChanged, this, &ScrollSync::editor_moved);
-    edit_connection_ = connect(editor->document(), &QTextDocument::contentsChanged, this, &ScrollSync::editor_edited);
+    scroll_connection_ = editor->on_scrolled(this, [this] { editor_moved(); });
+    edit_connection_ = editor->on_edited(this, [this] { editor_edited(); });
 }
 
 void ScrollSync::follow_editor()
@@ -157,15 +96,15 @@ void ScrollSync::preview_rendered()
 void ScrollSync::place_preview()
 {
     const PreviewDocument *document = preview_->document();
-    if (!editor_ || !document || document->empty()) return;
+    EditorView *editor = this->editor();
+    if (!editor || !document || document->empty()) return;
     const QScopedValueRollback guard(following_, true);
-    const QScrollBar *bar = editor_->verticalScrollBar();
-    if (bar->value() <= bar->minimum()) {
+    if (editor->at_edge(false)) {
         preview_->scroll_to_edge(false);
-    } else if (bar->value() >= bar->maximum()) {
+    } else if (editor->at_edge(true)) {
         preview_->scroll_to_edge(true);
     } else {
-        PiecePlace place = place_of_line(*document, editor_top_line(*editor_));
+        PiecePlace place = place_of_line(*document, editor->top_line());
         const auto [first, last] = text_runs(*document, place.piece);
         if (last > first) {
             const double top = preview_->piece_top(first);
@@ -181,13 +120,13 @@ void ScrollSync::place_preview()
 void ScrollSync::place_editor()
 {
     const PreviewDocument *document = preview_->document();
-    if (!editor_ || !document || document->empty()) return;
+    EditorView *editor = this->editor();
+    if (!editor || !document || document->empty()) return;
     const QScopedValueRollback guard(following_, true);
-    QScrollBar *bar = editor_->verticalScrollBar();
     if (preview_->at_edge(false)) {
-        bar->setValue(bar->minimum());
+        editor->scroll_to_edge(false);
     } else if (preview_->at_edge(true)) {
-        bar->setValue(bar->maximum());
+        editor->scroll_to_edge(true);
     } else {
         auto [piece, fraction] = preview_->top_piece();
         const auto [first, last] = text_runs(*document, piece);
@@ -197,16 +136,17 @@ void ScrollSync::place_editor()
             fraction = (y - top) / std::max(1.0, preview_->piece_top(last) + preview_->piece_height(last) - top);
             piece = first;
         }
-        scroll_editor_to(*editor_, line_of_place(*document, {piece, fraction}));
+        editor->scroll_to_line(line_of_place(*document, {piece, fraction}));
     }
 }
 
 void ScrollSync::reveal_cursor_line()
 {
     const PreviewDocument *document = preview_->document();
-    if (!editor_ || !document || document->empty()) return;
+    const EditorView *editor = this->editor();
+    if (!editor || !document || document->empty()) return;
     const QScopedValueRollback guard(following_, true);
-    preview_->reveal_piece(place_of_line(*document, editor_cursor_line(*editor_)).piece);
+    preview_->reveal_piece(place_of_line(*document, editor->cursor_line()).piece);
 }
 
 } // namespace lumen

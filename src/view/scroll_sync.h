@@ -16,7 +16,7 @@
 
 namespace lumen {
 
-class CodeEditor;
+class EditorView;
 class PreviewView;
 
 class ScrollSync : public QObject {
@@ -26,7 +26,7 @@ public:
 
     // The editor on show (null: none). A new one leads: the preview goes to
     // its place once it shows that editor's document.
-    void set_editor(CodeEditor *editor);
+    void set_editor(EditorView *editor);
     // Places the preview where the editor is now (after a layout change).
     void follow_editor();
     // Places the editor where the preview is now.
@@ -43,9 +43,12 @@ private:
     void place_preview();
     void place_editor();
     void reveal_cursor_line();
+    // The editor set, while its widget stands (it goes with its tab).
+    EditorView *editor() const { return editor_widget_ ? editor_ : nullptr; }
 
     PreviewView *preview_;
-    QPointer<CodeEditor> editor_;
+    EditorView *editor_ = nullptr;
+    QPointer<QWidget> editor_widget_;
     QMetaObject::Connection scroll_connection_, edit_connection_;
     enum class Leader { Editor, Preview } leader_ = Leader::Editor;
     bool following_ = false; // inside a move made to follow

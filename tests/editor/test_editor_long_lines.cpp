@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTextBlock>
 #include <QtTest>
+#include <cmath>
 #include <functional>
 
 using namespace lumen;
@@ -273,6 +274,65 @@ private slots:
         QCOMPARE(input.text(), expected);
         QCOMPARE(follower, expected);
         check_pieces(input.editor(), expected);
+    }
+
+    // The window's scroll sync reads and sets the editor's place through
+    // EditorView, as logical lines: the long line counts once, and a place
+    // inside it runs over all its pieces by characters.
+    void the_view_places_logical_lines_data()
+    {
+        QTest::addColumn<double>("place");
+        QTest::newRow("the first line") << 1.0;
+        QTest::newRow("the long line's start") << 2.0;
+        QTest::newRow("a quarter into the long line") << 2.25;
+        QTest::newRow("in the long line's last piece") << 2.95;
+        QTest::newRow("the line after it") << 3.0;
+        QTest::newRow("further down") << 40.0;
+    }
+    void the_view_places_logical_lines()
+    {
+        QFETCH(double, place);
+        EditorInput input;
+        QString text = START;
+        for (int i = 0; i < 200; ++i) text += QStringLiteral("\nline %1").arg(i + 4);
+        input.set_text(text);
+        CodeEditor *editor = input.editor();
+        editor->resize(400, 300);
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        EditorView &view = *input.view();
+        QVERIFY(view.at_edge(false));
+
+        view.scroll_to_line(place);
+        // The view scrolls by whole rows: a row of the long line holds a few
+        // dozen of its characters.
+        QVERIFY2(std::abs(view.top_line() - place) < 0.02, qPrintable(QString::number(view.top_line())));
+        QCOMPARE(view.at_edge(false), place == 1.0);
+
+        view.scroll_to_edge(true);
+        QVERIFY(view.at_edge(true));
+        QVERIFY(view.top_line() > 150);
+    }
+
+    void the_view_names_the_cursor_line_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("line");
+        QTest::newRow("head") << 2 << 1;
+        QTest::newRow("the long line's first piece") << LINE_AT + 10 << 2;
+        QTest::newRow("the long line's last piece") << LINE_AT + int(LINE.size()) - 3 << 2;
+        QTest::newRow("tail") << LINE_AT + int(LINE.size()) + 2 << 3;
+    }
+    void the_view_names_the_cursor_line()
+    {
+        QFETCH(int, position);
+        QFETCH(int, line);
+        EditorInput input;
+        input.set_text(START);
+        QTextCursor c(input.editor()->document());
+        c.setPosition(input.editor()->pieces()->to_document(position));
+        input.editor()->setTextCursor(c);
+        QCOMPARE(input.view()->cursor_line(), line);
     }
 
     // One number per logical line, on its first piece.

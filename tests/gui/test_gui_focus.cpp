@@ -20,7 +20,34 @@ using namespace lumen;
 using namespace lumen::test;
 using lumen::test::AppWindow;
 
+// A key as the keyboard hands it over; FRAME lets the event loop run once
+// between two keys instead.
+struct Press {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    QString text;
+};
+using Presses = QList<Press>;
+Q_DECLARE_METATYPE(Press)
+
 namespace {
+
+const Press NEW{Qt::Key_N, Qt::ControlModifier, {}};
+const Press CLOSE{Qt::Key_W, Qt::ControlModifier, {}};
+const Press FIRST_TAB{Qt::Key_1, Qt::ControlModifier, {}};
+const Press SECOND_TAB{Qt::Key_2, Qt::ControlModifier, {}};
+const Press NEXT_TAB{Qt::Key_BraceRight, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("}")};
+const Press PREVIOUS_TAB{Qt::Key_BraceLeft, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("{")};
+const Press PREVIEW_ONLY{Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/")};
+const Press FRAME{Qt::Key_unknown, Qt::NoModifier, {}};
+
+void send(const AppWindow &a, const Presses &presses)
+{
+    for (const Press &p : presses) {
+        if (p.key == FRAME.key) QCoreApplication::processEvents();
+        else a.queue_key(p.key, p.mods, p.text);
+    }
+}
 
 // A tab with unsaved text, as the second and active tab.
 void dirty_second_tab(const AppWindow &a)
@@ -39,35 +66,40 @@ class TestGuiFocus : public QObject {
     Q_OBJECT
 
 private slots:
+    // `keys` go to the window after `action` (when there is one), queued
+    // back to back unless a FRAME lies between them.
     void typed_keys_reach_the_shown_editor_data()
     {
         QTest::addColumn<QString>("action");
+        QTest::addColumn<Presses>("keys");
         QTest::addColumn<int>("tabs");       // open afterwards
         QTest::addColumn<int>("active_pos"); // position of the active tab
-        QTest::newRow("nothing") << "nothing" << 1 << 0;
-        QTest::newRow("Ctrl+N") << "new" << 2 << 1;
-        QTest::newRow("Ctrl+N, the editor unfocused") << "new after preview click" << 2 << 1;
-        QTest::newRow("Ctrl+W with a neighbour") << "close with neighbour" << 1 << 0;
-        QTest::newRow("Ctrl+W on the last tab, in the middle") << "close middle" << 2 << 1;
-        QTest::newRow("Ctrl+W on the only clean tab") << "close only" << 1 << 0;
-        QTest::newRow("Ctrl+W, prompt: Don't Save") << "close prompt dont save" << 1 << 0;
-        QTest::newRow("Ctrl+W, prompt: Escape") << "close prompt escape" << 2 << 1;
-        QTest::newRow("Ctrl+1") << "switch by number" << 2 << 0;
-        QTest::newRow("Ctrl+}") << "next" << 2 << 0;
-        QTest::newRow("Ctrl+{") << "previous" << 2 << 0;
-        QTest::newRow("click on a tab") << "click tab" << 2 << 0;
-        QTest::newRow("Ctrl+/ twice") << "preview only and back" << 1 << 0;
-        QTest::newRow("Ctrl+/ twice, a frame apart") << "preview only and back slowly" << 1 << 0;
-        QTest::newRow("Ctrl+N, Ctrl+W, a frame apart") << "close with neighbour slowly" << 1 << 0;
-        QTest::newRow("Ctrl+/, Ctrl+N, Ctrl+/") << "new while preview only" << 2 << 1;
-        QTest::newRow("file handed over by the desktop") << "open from queue" << 2 << 1;
-        QTest::newRow("file dropped") << "drop" << 2 << 1;
-        QTest::newRow("save panel cancelled") << "save panel escape" << 1 << 0;
-        QTest::newRow("About window closed") << "about" << 1 << 0;
+        QTest::newRow("nothing") << "" << Presses{} << 1 << 0;
+        QTest::newRow("Ctrl+N") << "" << Presses{NEW} << 2 << 1;
+        QTest::newRow("Ctrl+N, the editor unfocused") << "preview click" << Presses{NEW} << 2 << 1;
+        QTest::newRow("Ctrl+W with a neighbour") << "" << Presses{NEW, CLOSE} << 1 << 0;
+        QTest::newRow("Ctrl+W on the last tab, in the middle") << "" << Presses{NEW, NEW, SECOND_TAB, CLOSE} << 2 << 1;
+        QTest::newRow("Ctrl+W on the only clean tab") << "" << Presses{CLOSE} << 1 << 0;
+        QTest::newRow("Ctrl+W, prompt: Don't Save") << "close prompt dont save" << Presses{} << 1 << 0;
+        QTest::newRow("Ctrl+W, prompt: Escape") << "close prompt escape" << Presses{} << 2 << 1;
+        QTest::newRow("Ctrl+1") << "" << Presses{NEW, FIRST_TAB} << 2 << 0;
+        QTest::newRow("Ctrl+}") << "" << Presses{NEW, NEXT_TAB} << 2 << 0;
+        QTest::newRow("Ctrl+{") << "" << Presses{NEW, PREVIOUS_TAB} << 2 << 0;
+        QTest::newRow("click on a tab") << "click tab" << Presses{} << 2 << 0;
+        QTest::newRow("Ctrl+/ twice") << "" << Presses{PREVIEW_ONLY, PREVIEW_ONLY} << 1 << 0;
+        QTest::newRow("Ctrl+/ twice, a frame apart")
+            << "" << Presses{PREVIEW_ONLY, FRAME, PREVIEW_ONLY, FRAME} << 1 << 0;
+        QTest::newRow("Ctrl+N, Ctrl+W, a frame apart") << "" << Presses{NEW, FRAME, CLOSE, FRAME} << 1 << 0;
+        QTest::newRow("Ctrl+/, Ctrl+N, Ctrl+/") << "" << Presses{PREVIEW_ONLY, NEW, PREVIEW_ONLY} << 2 << 1;
+        QTest::newRow("file handed over by the desktop") << "open from queue" << Presses{} << 2 << 1;
+        QTest::newRow("file dropped") << "drop" << Presses{} << 2 << 1;
+        QTest::newRow("save panel cancelled") << "save panel escape" << Presses{} << 1 << 0;
+        QTest::newRow("About window closed") << "about" << Presses{} << 1 << 0;
     }
     void typed_keys_reach_the_shown_editor()
     {
         QFETCH(QString, action);
+        QFETCH(Presses, keys);
         QFETCH(int, tabs);
         QFETCH(int, active_pos);
         QTemporaryDir dir;
@@ -81,22 +113,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(a.window()));
         QCOMPARE(QApplication::focusWidget(), a.editor());
 
-        if (action == "new") {
-            a.queue_key(Qt::Key_N, Qt::ControlModifier);
-        } else if (action == "new after preview click") {
+        if (action == "preview click") {
             a.click(a.window()->preview_area());
             QVERIFY(QApplication::focusWidget() != a.editor());
-            a.queue_key(Qt::Key_N, Qt::ControlModifier);
-        } else if (action == "close with neighbour") {
-            a.queue_key(Qt::Key_N, Qt::ControlModifier);
-            a.queue_key(Qt::Key_W, Qt::ControlModifier);
-        } else if (action == "close middle") {
-            a.queue_key(Qt::Key_N, Qt::ControlModifier);
-            a.queue_key(Qt::Key_N, Qt::ControlModifier);
-            a.queue_key(Qt::Key_2, Qt::ControlModifier);
-            a.queue_key(Qt::Key_W, Qt::ControlModifier);
-        } else if (action == "close only") {
-            a.queue_key(Qt::Key_W, Qt::ControlModifier);
         } else if (action == "close prompt dont save" || action == "close prompt escape") {
             dirty_second_tab(a);
             a.queue_key(Qt::Key_W, Qt::ControlModifier);
@@ -112,36 +131,10 @@ private slots:
             }
             QTRY_VERIFY(!visible_prompt(a.window()));
             QVERIFY(a.window_manager_activates());
-        } else if (action == "switch by number") {
-            a.queue_key(Qt::Key_N, Qt::ControlModifier);
-            a.queue_key(Qt::Key_1, Qt::ControlModifier);
-        } else if (action == "next") {
-            a.queue_key(Qt::Key_N, Qt::ControlModifier);
-            a.queue_key(Qt::Key_BraceRight, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("}"));
-        } else if (action == "previous") {
-            a.queue_key(Qt::Key_N, Qt::ControlModifier);
-            a.queue_key(Qt::Key_BraceLeft, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("{"));
         } else if (action == "click tab") {
             a.queue_key(Qt::Key_N, Qt::ControlModifier);
             a.window()->flush_updates();
             a.click(a.window()->tab_bar()->button(a.workspace().tabs().front().id), QPoint(4, 4));
-        } else if (action == "preview only and back") {
-            a.queue_key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
-            a.queue_key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
-        } else if (action == "preview only and back slowly") {
-            a.queue_key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
-            QCoreApplication::processEvents();
-            a.queue_key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
-            QCoreApplication::processEvents();
-        } else if (action == "close with neighbour slowly") {
-            a.queue_key(Qt::Key_N, Qt::ControlModifier);
-            QCoreApplication::processEvents();
-            a.queue_key(Qt::Key_W, Qt::ControlModifier);
-            QCoreApplication::processEvents();
-        } else if (action == "new while preview only") {
-            a.queue_key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
-            a.queue_key(Qt::Key_N, Qt::ControlModifier);
-            a.queue_key(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
         } else if (action == "open from queue") {
             a.hand_over({file});
             QTRY_COMPARE(a.workspace().tabs().size(), size_t(2));
@@ -164,8 +157,9 @@ private slots:
             about->close();
             QVERIFY(a.window_manager_activates());
         } else {
-            QVERIFY(action == "nothing");
+            QVERIFY(action.isEmpty());
         }
+        send(a, keys);
 
         const QString before = a.workspace().active_document().content;
         a.queue_keys("xyz");

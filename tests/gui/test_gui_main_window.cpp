@@ -7,8 +7,11 @@
 #include "editor/code_editor.h"
 #include "editor/search_bar.h"
 #include "platform/single_instance.h"
+#include "view/main_view_model.h"
 #include "view/main_window.h"
+#include "view/status_bar.h"
 #include "view/tab_bar.h"
+#include "view/toast.h"
 #include "workspace/workspace.h"
 
 #include <QAction>
@@ -22,6 +25,7 @@
 #include <QToolButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 
 using namespace lumen;
 using lumen::test::AppWindow;
@@ -33,6 +37,36 @@ QFileDialog *open_file_panel(QWidget *window)
     for (QFileDialog *d : window->findChildren<QFileDialog *>())
         if (d->isVisible()) return d;
     return nullptr;
+}
+
+// Where the window, brought up to date, shows something other than a fresh
+// derivation of its workspace says: each part is updated only when its own
+// slice of the model changes, so a part left out of a change shows here.
+QStringList disagreements(const AppWindow &a)
+{
+    MainWindow *win = a.window();
+    win->flush_updates();
+    const MainViewModel m = MainViewModel::derive(a.workspace());
+    QStringList out;
+    const auto check = [&](const char *what, bool agrees) { if (!agrees) out << what; };
+    check("title", win->windowTitle() == m.window_title);
+    QStringList labels;
+    for (const TabItem &item : m.tab_items) labels << item.label;
+    check("tab labels", a.tab_labels() == labels);
+    for (const Tab &tab : a.workspace().tabs())
+        check("an editor's palette", qobject_cast<CodeEditor *>(tab.doc->input->widget())->palette_in_use() == m.palette);
+    check("the editor on show", a.editor()->isVisibleTo(win->editor_pane()));
+    check("user edits", a.editor()->user_edits_enabled() == m.editor_takes_user_edits);
+    check("layout", win->editor_pane()->isVisibleTo(win) == (m.layout == Layout::Split));
+    check("theme icon", win->theme_button()->property("icon_name").toString()
+                            == (m.theme_icon == ThemeIcon::Sun ? "sun" : "moon"));
+    check("status bar", win->status_bar()->isVisibleTo(win) == m.status_line.has_value());
+    if (m.status_line)
+        check("status text", win->status_bar()->mode_text() == m.status_line->mode_label
+                                 && win->status_bar()->position_text() == m.status_line->position_label);
+    check("toast", win->toast()->isVisibleTo(win) == m.toast.has_value());
+    if (m.toast) check("toast text", win->toast()->message() == m.toast->message);
+    return out;
 }
 } // namespace
 
@@ -331,6 +365,44 @@ private slots:
         a.key(Qt::Key_Slash, Qt::ControlModifier); // the editor is hidden: the window takes it
         win->flush_updates();
         QVERIFY(win->editor_pane()->isVisible());
+    }
+
+    // Every kind of change, one after another; after each the window shows
+    // what its workspace says.
+    void each_part_follows_its_own_changes()
+    {
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        const std::vector<std::pair<const char *, std::function<void()>>> steps{
+            {"start", [] {}},
+            {"typing", [&] { a.keys("ab"); }},
+            {"a new tab", [&] { a.key(Qt::Key_N, Qt::ControlModifier); }},
+            {"the light on", [&] { a.key(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier); }},
+            {"modal editing on", [&] { a.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier); }},
+            {"a cursor move in Normal mode", [&] { a.keys("l"); }},
+            {"Insert mode", [&] { a.keys("i"); }},
+            {"typing in Insert mode", [&] { a.keys("cd"); }},
+            {"Normal mode", [&] { a.key(Qt::Key_Escape); }},
+            {"the preview alone", [&] { a.key(Qt::Key_Slash, Qt::ControlModifier); }},
+            {"the first tab, preview alone", [&] { a.key(Qt::Key_1, Qt::ControlModifier); }},
+            {"the split again", [&] { a.key(Qt::Key_Slash, Qt::ControlModifier); }},
+            {"dark again", [&] { a.key(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier); }},
+            {"a toast", [&] { a.workspace().show_toast("Saved!", Workspace::TOAST_HOLD_MS); }},
+            {"a third tab", [&] { a.key(Qt::Key_N, Qt::ControlModifier); }},
+            {"the third tab closed", [&] { a.key(Qt::Key_W, Qt::ControlModifier); }},
+            {"undo", [&] { a.key(Qt::Key_Z, Qt::ControlModifier); }},
+            {"the first tab, undo", [&] {
+                 a.key(Qt::Key_1, Qt::ControlModifier);
+                 a.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
+        };
+        for (const auto &[name, act] : steps) {
+            act();
+            const QStringList differ = disagreements(a);
+            QVERIFY2(differ.isEmpty(), qPrintable(QStringLiteral("after %1: %2").arg(name, differ.join(", "))));
+        }
+        QCOMPARE(a.workspace().tabs().size(), size_t(2));
+        QVERIFY(!a.doc().is_dirty()); // the first tab's typing undone
     }
 
     void opens_documents_from_command_line_and_drop()

@@ -83,6 +83,33 @@ private slots:
         const MainViewModel m = MainViewModel::derive(w);
         QCOMPARE(m.window_title, QString("notes.md"));
         QCOMPARE(m.tab_items.front().label, QString("notes.md"));
+        // A file still going in is previewed once it is all there.
+        QCOMPARE(m.preview_revision == MainViewModel::LOADING_REVISION, loading);
+    }
+
+    // The window re-renders the preview when this slice changes: with each
+    // edit and each switch to another tab, never for what leaves the text as it is.
+    void preview_revision_follows_the_shown_text()
+    {
+        FakeServices fx;
+        OpenUrlQueue queue;
+        Workspace w(fx.services(), queue);
+        const quint64 welcome = MainViewModel::derive(w).preview_revision;
+        QVERIFY(welcome != MainViewModel::LOADING_REVISION);
+
+        w.active_document().input->set_cursor({1, 0});
+        w.toggle_vim_mode();
+        w.toggle_preview_mode();
+        QCOMPARE(MainViewModel::derive(w).preview_revision, welcome);
+
+        w.new_file();
+        const quint64 fresh = MainViewModel::derive(w).preview_revision;
+        QVERIFY(fresh != welcome);
+        fake_input(w.active_document().input.get())->type("x");
+        const quint64 typed = MainViewModel::derive(w).preview_revision;
+        QVERIFY(typed != fresh && typed != welcome);
+        w.switch_to_tab(1);
+        QCOMPARE(MainViewModel::derive(w).preview_revision, welcome);
     }
 
     void status_line_counts_utf16_columns_data()

@@ -1,0 +1,69 @@
+#pragma once
+// A tab's editor as the main window sees it: a widget to place, theme and
+// switch between, and a view the scroll sync reads and moves. The window
+// knows nothing else of the editor; how the editor holds its text (very long
+// lines in several blocks, wrapped lines) stays on the editor's side.
+//
+// Places are logical source lines from 1 with a fraction: 12.25 is a quarter
+// of the way into line 12, by its wrapped rows, or by its characters in a
+// line long enough to be held in pieces.
+//
+// How the window finds it: the workspace holds each tab's input as a
+// TextInput, which knows no widgets and must not know this interface (the
+// workspace sits below the editor). The editor layer made that input, so it
+// is the one to recognise it: editor_view_of() answers for the inputs this
+// layer made and null for any other, such as the tests' in-memory input.
+// That keeps the one lookup next to the type it looks for, and needs no
+// registry that must be handed to the window and kept in step with the tabs.
+#include "core/palette.h"
+
+#include <QMetaObject>
+#include <functional>
+
+class QObject;
+class QWidget;
+
+namespace lumen {
+
+class TextInput;
+
+class EditorView {
+public:
+    // The widget to place in the window. It lives as long as the tab's
+    // input; watch it (QPointer) to learn when the view is gone.
+    virtual QWidget *widget() = 0;
+    // Cheap when the palette is the one already applied.
+    virtual void set_palette(const Palette &palette) = 0;
+    // Off while every key is a command (the modal Normal mode): typing,
+    // pastes, cuts, drops and input methods are refused.
+    virtual void set_user_edits_enabled(bool on) = 0;
+
+    // The logical line at the top of the view, with how far into it the view is.
+    virtual double top_line() const = 0;
+    // Puts `line` (a place as top_line() gives it) at the top, as far as
+    // the view can scroll.
+    virtual void scroll_to_line(double line) = 0;
+    // Whether the view is scrolled to its start (or its end, `end`), and
+    // scrolling there. The edges are places of their own: a short last line
+    // can be on show without being at the top.
+    virtual bool at_edge(bool end) const = 0;
+    virtual void scroll_to_edge(bool end) = 0;
+    // The logical line (from 1) the text cursor is on.
+    virtual int cursor_line() const = 0;
+
+    // Calls `call` whenever the view scrolls, for whatever reason (the
+    // user, an edit, scroll_to_*), and whenever the text changes. Each ends
+    // with `context` or when the returned connection is broken.
+    virtual QMetaObject::Connection on_scrolled(QObject *context, std::function<void()> call) = 0;
+    virtual QMetaObject::Connection on_edited(QObject *context, std::function<void()> call) = 0;
+
+protected:
+    // Never deleted through this interface: the tab's input owns the editor.
+    ~EditorView() = default;
+};
+
+// The editor view behind `input`; null when `input` was not made by this
+// layer (it then has no view to show).
+EditorView *editor_view_of(TextInput &input);
+
+} // namespace lumen
