@@ -1,6 +1,6 @@
 #include "view/preview_renderer.h"
 
-#include "view/preview_renderer_sections.h"
+#include "preview/preview_renderer_sections.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

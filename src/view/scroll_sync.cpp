@@ -2,8 +2,8 @@
 
 #include "editor/code_editor.h"
 #include "editor/code_editor_pieces.h"
-#include "view/preview_lines.h"
-#include "view/preview_text.h"
+#include "preview/preview_lines.h"
+#include "preview/preview_text.h"
 #include "view/preview_view.h"
 
 #include <QScopedValueRollback>

@@ -1,4 +1,4 @@
-#include "view/preview_renderer_sections.h"
+#include "preview/preview_renderer_sections.h"
 
 #include <utility>
 

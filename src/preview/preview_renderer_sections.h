@@ -6,7 +6,7 @@
 // document costs a pointer per section.
 #include "core/markdown/preview_sections.h"
 #include "core/text_edits.h"
-#include "view/preview_document.h"
+#include "preview/preview_document.h"
 
 #include <QString>
 #include <optional>
