@@ -9,9 +9,9 @@
 #include "core/markdown/preview.h"
 #include "editor/code_editor.h"
 #include "editor/markdown_highlighter.h"
+#include "preview/preview_renderer_sections.h"
 #include "view/main_window.h"
 #include "view/preview_renderer.h"
-#include "view/preview_renderer_sections.h"
 #include "view/preview_view.h"
 #include "workspace/workspace.h"
 

@@ -1,29 +1,10 @@
 #include "platform/qt_background.h"
 
+#include "platform/thread_priority.h"
+
 #include <QCoreApplication>
 
-#ifdef Q_OS_LINUX
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
-
 namespace lumen {
-
-namespace {
-
-// Linux applies a nice value to the calling thread alone.
-void lower_thread_priority()
-{
-#ifdef Q_OS_LINUX
-    static thread_local const bool lowered = [] {
-        constexpr int BACKGROUND_NICE = 10;
-        return setpriority(PRIO_PROCESS, id_t(gettid()), BACKGROUND_NICE) == 0;
-    }();
-    Q_UNUSED(lowered);
-#endif
-}
-
-} // namespace
 
 QtBackground::QtBackground(QObject *parent) : QObject(parent)
 {

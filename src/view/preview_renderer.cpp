@@ -1,35 +1,12 @@
 #include "view/preview_renderer.h"
 
-#include "view/preview_renderer_sections.h"
+#include "platform/thread_priority.h"
+#include "preview/preview_renderer_sections.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#ifdef Q_OS_LINUX
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
-
 namespace lumen {
-
-namespace {
-
-// Renders yield to typing. The UI thread and a render compete for the same
-// cores whenever the machine has anything else to do; at equal priority a
-// running render made keystrokes on a 1 MB document twice as slow. Linux
-// applies a nice value to the calling thread alone.
-void lower_render_thread_priority()
-{
-#ifdef Q_OS_LINUX
-    static thread_local const bool lowered = [] {
-        constexpr int RENDER_NICE = 10;
-        return setpriority(PRIO_PROCESS, id_t(gettid()), RENDER_NICE) == 0;
-    }();
-    Q_UNUSED(lowered);
-#endif
-}
-
-} // namespace
 
 PreviewRenderer::PreviewRenderer(QObject *parent) : PreviewRenderer(RenderFn{}, parent) {}
 
@@ -96,7 +73,7 @@ void PreviewRenderer::start(Job job)
     Input input = job.source(sectioned_ ? held_ : 0);
     held_ = sectioned_ ? input.revision : 0;
     pool_.start([this, input = std::move(input), palette = job.palette, generation = job.generation]() mutable {
-        lower_render_thread_priority();
+        lower_thread_priority();
         Output output;
         if (sectioned_) {
             std::optional<PreviewDocument> document = sectioned_->render(std::move(input), palette);

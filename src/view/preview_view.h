@@ -8,9 +8,9 @@
 // pieces whose key is unchanged by an edit, as long as the width and the
 // palette stay the same. Whenever heights change, the piece at the top of
 // the view keeps its place on screen, so the scroll position survives edits.
+#include "preview/preview_text.h"
 #include "view/preview_paint.h"
 #include "view/preview_renderer.h"
-#include "view/preview_text.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

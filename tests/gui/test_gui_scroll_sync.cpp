@@ -5,9 +5,9 @@
 // and each tab and the preview-only layout keep their place.
 #include "editor/code_editor.h"
 #include "editor/code_editor_pieces.h"
+#include "preview/preview_lines.h"
 #include "support/app_window.h"
 #include "view/main_window.h"
-#include "view/preview_lines.h"
 #include "view/preview_view.h"
 #include "workspace/workspace.h"
 

@@ -27,6 +27,11 @@
 // is. The text of the last update is kept: a whole new text is compared
 // with it to find the changed bytes, and edits are applied to it in place,
 // which tells the changed bytes without reading the rest.
+//
+// What a section keeps of its blocks is the caller's type: the blocks
+// themselves (PreviewSections), or what the preview compiles them into. The
+// cut only holds it, so the members are defined once, in
+// preview_sections_impl.h, and instantiated explicitly for each kind kept.
 #include "core/markdown/preview.h"
 #include "core/text_edits.h"
 
@@ -38,21 +43,20 @@
 
 namespace lumen {
 
-class PreviewSections {
+template <class Content> class BasicPreviewSections {
 public:
     // What a section keeps of its blocks, whose lines count from the
-    // section's first line as 1: by default the blocks themselves, as a
-    // std::vector<PreviewBlock>. Called on the thread that runs update().
-    using Keep = std::function<std::shared_ptr<const void>(std::vector<PreviewBlock> &&blocks)>;
+    // section's first line as 1. Called on the thread that runs update().
+    using Keep = std::function<std::shared_ptr<const Content>(std::vector<PreviewBlock> &&blocks)>;
 
-    explicit PreviewSections(Keep keep = {});
+    explicit BasicPreviewSections(Keep keep);
 
     struct Section {
         int first_line = 1;   // in the document, 1-based
         qsizetype begin = 0;  // byte offsets into the text
         qsizetype end = 0;
         qsizetype begin16 = 0; // where it begins in the text's UTF-16 form
-        std::shared_ptr<const void> kept; // never null after update()
+        std::shared_ptr<const Content> kept; // never null after update()
     };
 
     // Renders `utf8`, parsing only sections not seen in the previous text.
@@ -66,15 +70,13 @@ public:
     const QByteArray &text() const { return text_; }
 
     const std::vector<Section> &sections() const { return sections_; }
-    // Every section's blocks, with document lines; with the default Keep only.
-    std::vector<PreviewBlock> blocks() const;
     // How many parses the last update() ran (a grown section counts each try).
     int parses() const { return parses_; }
 
 private:
     struct Entry {
         bool starts_fresh = false; // the line after the section began a top-level block
-        std::shared_ptr<const void> kept;
+        std::shared_ptr<const Content> kept;
         markdown::Document::LastBlock last;
     };
     // Results by the text parsed, for one update only: keys point into the
@@ -106,6 +108,16 @@ private:
     Palette palette_;
     bool has_palette_ = false;
     int parses_ = 0;
+};
+
+extern template class BasicPreviewSections<std::vector<PreviewBlock>>;
+
+// The sections that keep their blocks as they are.
+class PreviewSections : public BasicPreviewSections<std::vector<PreviewBlock>> {
+public:
+    PreviewSections();
+    // Every section's blocks, with document lines.
+    std::vector<PreviewBlock> blocks() const;
 };
 
 } // namespace lumen

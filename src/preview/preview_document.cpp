@@ -1,4 +1,4 @@
-#include "view/preview_document.h"
+#include "preview/preview_document.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // compile_preview: the source lines each piece carries, so that the editor
 // and the preview can be scrolled together.
-#include "view/preview_pieces.h"
+#include "preview/preview_pieces.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "view/preview_text.h"
+#include "preview/preview_text.h"
 
 #include <algorithm>
 

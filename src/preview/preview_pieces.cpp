@@ -1,4 +1,4 @@
-#include "view/preview_pieces.h"
+#include "preview/preview_pieces.h"
 
 #include <QHashFunctions>
 #include <algorithm>

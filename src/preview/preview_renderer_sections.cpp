@@ -1,11 +1,15 @@
-#include "view/preview_renderer_sections.h"
+#include "preview/preview_renderer_sections.h"
+
+#include "core/markdown/preview_sections_impl.h"
 
 #include <utility>
 
 namespace lumen {
 
+template class BasicPreviewSections<PreviewContent>;
+
 SectionedRender::SectionedRender()
-    : sections_([](std::vector<PreviewBlock> &&blocks) -> std::shared_ptr<const void> {
+    : sections_([](std::vector<PreviewBlock> &&blocks) {
           // The palette only colours spans; the document carries its own.
           auto content = std::make_shared<PreviewContent>(compile_preview(blocks, Palette{}));
           // Kept until the section changes: without the room left for growth.
@@ -30,8 +34,7 @@ std::optional<PreviewDocument> SectionedRender::render(RenderInput input, const 
     std::vector<PreviewPart> parts = std::move(spare_.parts);
     parts.clear();
     parts.reserve(sections_.sections().size());
-    for (const PreviewSections::Section &s : sections_.sections())
-        parts.push_back({std::static_pointer_cast<const PreviewContent>(s.kept), s.first_line - 1});
+    for (const ContentSections::Section &s : sections_.sections()) parts.push_back({s.kept, s.first_line - 1});
     return PreviewDocument(std::move(parts), palette, std::exchange(spare_.starts, {}));
 }
 

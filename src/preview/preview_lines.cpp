@@ -1,4 +1,4 @@
-#include "view/preview_lines.h"
+#include "preview/preview_lines.h"
 
 #include <algorithm>
 #include <cmath>

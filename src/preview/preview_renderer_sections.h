@@ -6,7 +6,7 @@
 // document costs a pointer per section.
 #include "core/markdown/preview_sections.h"
 #include "core/text_edits.h"
-#include "view/preview_document.h"
+#include "preview/preview_document.h"
 
 #include <QString>
 #include <optional>
@@ -24,6 +24,10 @@ struct RenderInput {
     std::optional<std::vector<TextEdit>> edits;
 };
 
+// Sections that keep their content, compiled once when they are parsed.
+using ContentSections = BasicPreviewSections<PreviewContent>;
+extern template class BasicPreviewSections<PreviewContent>;
+
 // Keeps the sections of the last text rendered. Not thread-safe: one render
 // at a time, as PreviewRenderer runs them.
 class SectionedRender {
@@ -36,10 +40,10 @@ public:
     // A document nothing else holds any more: the next one is built in its
     // lists, and the section contents only it held are freed here.
     void recycle(PreviewDocument &&document);
-    const PreviewSections &sections() const { return sections_; }
+    const ContentSections &sections() const { return sections_; }
 
 private:
-    PreviewSections sections_;
+    ContentSections sections_;
     PreviewDocument::Storage spare_;
 };
 

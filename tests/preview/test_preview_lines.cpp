@@ -3,7 +3,7 @@
 // between blocks, a list's spacer, a fenced code block and a table; whole,
 // and in parts compiled on their own whose lines the document shifts.
 #include "core/markdown/preview.h"
-#include "view/preview_lines.h"
+#include "preview/preview_lines.h"
 
 #include <QtTest>
 

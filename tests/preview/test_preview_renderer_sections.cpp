@@ -3,8 +3,8 @@
 // compile_preview() gives for the whole text, after every edit; and an edit
 // must leave the parts of the sections it did not touch as they were.
 #include "core/markdown/gfm_examples.h"
-#include "view/preview_renderer_sections.h"
-#include "view/preview_text.h"
+#include "preview/preview_renderer_sections.h"
+#include "preview/preview_text.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

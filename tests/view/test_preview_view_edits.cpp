@@ -1,0 +1,185 @@
+// The preview widget offscreen across edits and scrolling: the piece cache,
+// estimated heights of far pieces, scroll stability, and repaints that leave
+// nothing stale.
+#include "platform/fonts.h"
+#include "preview_view_helpers.h"
+
+#include <QScreen>
+#include <QtTest>
+
+using namespace lumen;
+using namespace lumen::test;
+
+class TestPreviewViewEdits : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { register_bundled_fonts(); }
+
+    void edit_relays_only_the_changed_piece()
+    {
+        Shown s(QSize(600, 2000));
+        s.show("# Title\n\nfirst\n\nsecond **bold**\n\n- a\n- b");
+        QList<const PieceModel *> before;
+        for (int i = 0; i < s.view->piece_count(); ++i) before.append(&s.view->piece_model(i));
+        // The edit brings in a style the document did not use before.
+        const QString edited = "# Title\n\nfirst, ~~edited~~\n\nsecond **bold**\n\n- a\n- b";
+        s.show(edited);
+        QCOMPARE(s.view->piece_count(), before.size());
+        for (int i = 0; i < s.view->piece_count(); ++i)
+            if (i != 1) QCOMPARE(&s.view->piece_model(i), before[i]);
+        QCOMPARE(s.view->piece_model(1).texts.front().layout->text(), QString("first, edited"));
+        // The appearance is part of every layout's key.
+        s.show(edited, false);
+        QCOMPARE(s.view->piece_model(0).texts.front().colour, colour(Palette::for_mode(false).heading));
+    }
+
+    void far_pieces_are_estimated_then_laid_out_in_view()
+    {
+        Shown s;
+        s.show(paragraphs(3000, "word"));
+        QVERIFY(s.view->piece_laid_out(0));
+        QVERIFY(!s.view->piece_laid_out(2999));
+        QCOMPARE(s.view->height(), int(std::ceil(64 + s.view->piece_top(2999) - 32 + s.view->piece_height(2999))));
+        s.bar()->setValue(s.bar()->maximum());
+        QVERIFY(s.view->piece_laid_out(2999));
+        QCOMPARE(s.bar()->value(), s.bar()->maximum());
+        QCOMPARE(s.view->piece_height(2999), 41.8);
+    }
+
+    void scroll_position_kept_across_edits()
+    {
+        Shown s;
+        const QString doc = paragraphs(400, "para");
+        s.show(doc);
+        s.bar()->setValue(5000);
+        const int shown = [&] {
+            for (int i = 0; i < s.view->piece_count(); ++i)
+                if (s.screen_top(i) >= 0) return i;
+            return -1;
+        }();
+        QVERIFY(shown > 0);
+        const QByteArray text = piece_bytes(*s.view, shown);
+        const double top = s.screen_top(shown);
+
+        // An edit above the view: what was on screen stays where it was.
+        const QString longer =
+            "# A new heading\n\n" + paragraphs(5, "long paragraph text that wraps over the line ") + doc;
+        s.show(longer);
+        const int moved = find_text_piece(*s.view, text);
+        QVERIFY(moved > shown);
+        QVERIFY(qAbs(s.screen_top(moved) - top) <= 0.5);
+
+        // An edit in view keeps the scroll offset.
+        const int value = s.bar()->value();
+        QString edited = longer;
+        edited.replace(QString::fromUtf8(text), QString::fromUtf8(text) + " and more words");
+        s.show(edited);
+        QCOMPARE(s.bar()->value(), value);
+    }
+
+    // Sections an edit did not touch keep their layouts, however far it
+    // moved them, and the view stays on what it showed.
+    void an_edit_keeps_the_layouts_of_untouched_sections()
+    {
+        Shown s;
+        QString doc;
+        for (int i = 0; i < 300; ++i) doc += QStringLiteral("# Section %1\n\nwords of section %1\n\n").arg(i);
+        s.show(doc);
+        QVERIFY(s.view->document()->parts().size() >= 300);
+        const int last = s.view->piece_count() - 1;
+        s.bar()->setValue(s.bar()->maximum());
+        QVERIFY(s.view->piece_laid_out(last));
+        s.bar()->setValue(s.bar()->maximum() / 2);
+        const int shown = s.view->top_piece().first + 1;
+        const QByteArray text = piece_bytes(*s.view, shown);
+        const double top = s.screen_top(shown);
+        const int line = s.view->document()->piece(shown).piece.first_line;
+        QVERIFY(s.view->piece_laid_out(0) && s.view->piece_laid_out(shown));
+        QVERIFY(!s.view->piece_laid_out(last - 100));
+
+        // Two paragraphs, four lines, in the third section.
+        QString edited = doc;
+        edited.insert(edited.indexOf("# Section 3\n"), "an added paragraph\n\nand another\n\n");
+        s.show(edited);
+        const int moved = find_text_piece(*s.view, text);
+        QCOMPARE(moved, shown + 2);
+        QCOMPARE(s.view->document()->piece(moved).piece.first_line, line + 4);
+        QVERIFY(qAbs(s.screen_top(moved) - top) <= 0.5);
+        QVERIFY(s.view->piece_laid_out(0));
+        QVERIFY(s.view->piece_laid_out(last + 2));
+        QVERIFY(!s.view->piece_laid_out(last + 2 - 100));
+        QCOMPARE(piece_bytes(*s.view, last + 2), QByteArray("words of section 299"));
+    }
+
+    // An edit that keeps the number of pieces starts from the old height of
+    // the piece it changed; on screen, the layout corrects it, and what
+    // follows moves by exactly the difference.
+    void an_edit_in_place_moves_what_follows_by_its_new_height_data()
+    {
+        QTest::addColumn<QString>("replacement");
+        QTest::newRow("taller") << QString("more words ").repeated(80);
+        QTest::newRow("shorter") << QStringLiteral("x");
+    }
+
+    void an_edit_in_place_moves_what_follows_by_its_new_height()
+    {
+        QFETCH(QString, replacement);
+        Shown s;
+        const QString doc = paragraphs(40, "para").replace("para 1\n", QString("long words ").repeated(40) + "\n");
+        s.show(doc);
+        const int n = s.view->piece_count();
+        const double old_height = s.view->piece_height(1);
+        const double old_bottom = s.view->piece_top(n - 1) + s.view->piece_height(n - 1);
+        s.show(QString(doc).replace(QString("long words ").repeated(40), replacement));
+        QCOMPARE(s.view->piece_count(), n);
+        QVERIFY(s.view->piece_laid_out(1));
+        const double grown = s.view->piece_height(1) - old_height;
+        QVERIFY(grown != 0);
+        for (int i = 0; i + 1 < n; ++i)
+            QVERIFY(qAbs(s.view->piece_top(i + 1) - (s.view->piece_top(i) + s.view->piece_height(i))) < 0.01);
+        QVERIFY(qAbs(s.view->piece_top(n - 1) + s.view->piece_height(n - 1) - (old_bottom + grown)) < 0.01);
+    }
+
+    // What is on screen after edits matches a fresh paint of the whole view:
+    // the partial repaints after a render leave nothing stale behind.
+    void screen_matches_a_full_paint_after_edits_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("scroll");
+        const QString doc = paragraphs(60, "para");
+        const QString words = QString("more words ").repeated(40);
+        const QString grown = QString(doc).replace("para 3\n", "para 3 " + words + "\n");
+        QTest::newRow("paragraph in view grows") << doc << grown << 0;
+        QTest::newRow("paragraph in view shrinks") << grown << doc << 0;
+        QTest::newRow("same height in view") << doc << QString(doc).replace("para 3\n", "para x\n") << 0;
+        QTest::newRow("edit above the view") << doc << "# New\n\n" + doc << 900;
+        QTest::newRow("edit below the view") << doc << doc + "\n\nnew end" << 0;
+        QTest::newRow("appearance") << doc << doc << 300;
+        // Shorter than the view: the widget keeps its size, nothing else repaints.
+        const QString few = paragraphs(3, "para");
+        const QString few_grown = QString(few).replace("para 0\n", "para 0 " + words + "\n");
+        QTest::newRow("short document grows") << few << few_grown << 0;
+    }
+    void screen_matches_a_full_paint_after_edits()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(int, scroll);
+        Shown s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.area));
+        s.show(before);
+        s.bar()->setValue(scroll);
+        QCoreApplication::processEvents();
+        s.show(after, QTest::currentDataTag() != QByteArray("appearance"));
+        QCoreApplication::processEvents();
+        const QImage screen =
+            s.area.screen()->grabWindow(s.area.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = s.area.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(screen.size(), fresh.size());
+        QVERIFY(screen == fresh);
+    }
+};
+
+QTEST_MAIN(TestPreviewViewEdits)
+#include "test_preview_view_edits.moc"
