@@ -113,8 +113,7 @@ private slots:
         OpenUrlQueue queue;
         Workspace w(fx.services(), queue);
         if (has_path) {
-            w.set_pending_open_path(own);
-            w.open_file();
+            open_into_new_tab(w, own);
         } else {
             w.new_file();
         }
@@ -235,13 +234,11 @@ private slots:
         FakeServices fx;
         OpenUrlQueue queue;
         Workspace w(fx.services(), queue);
-        w.set_pending_open_path(a);
-        w.open_file();
+        open_into_new_tab(w, a);
         type_into(w, 1, "a edited\n");
         w.new_file();
         type_into(w, 2, "untitled edited\n");
-        w.set_pending_open_path(c);
-        w.open_file();
+        open_into_new_tab(w, c);
         w.switch_to_tab(1);
 
         QStringList asked;

@@ -3,6 +3,7 @@
 #include "fs_fixtures.h"
 #include "support/fakes.h"
 #include "support/temp_home.h"
+#include "support/workspace_helpers.h"
 #include "workspace/workspace.h"
 
 #include <QDir>
@@ -17,9 +18,6 @@ using namespace lumen::test;
 namespace {
 const QByteArray ORIGINAL("# Notes\r\nfirst line\r\n");
 const QStringList CHANGED_BUTTONS{"Overwrite", "Cancel"};
-
-QString toast(const Workspace &w) { return w.toast_message().value_or(QString()); }
-void type(Workspace &w, const QString &text) { fake_input(w.active_document().input.get())->type(text); }
 
 // Sets the modification time well into the past, so that size and time
 // alone are trusted and the bytes are not read again.
@@ -66,8 +64,7 @@ private slots:
         FakeServices fx;
         OpenUrlQueue queue;
         Workspace w(fx.services(), queue);
-        w.set_pending_open_path(path);
-        w.open_file();
+        open_into_new_tab(w, path);
         const TabId id = w.active_tab();
         if (edited) type(w, "# Notes\nmine\n");
 
@@ -124,8 +121,7 @@ private slots:
         FakeServices fx;
         OpenUrlQueue queue;
         Workspace w(fx.services(), queue);
-        w.set_pending_open_path(path);
-        w.open_file();
+        open_into_new_tab(w, path);
         for (const char *text : {"one\n", "two, longer\n", "thr\n"}) {
             type(w, text);
             w.save_file();
@@ -156,11 +152,9 @@ private slots:
         FakeServices fx;
         OpenUrlQueue queue;
         Workspace w(fx.services(), queue);
-        w.set_pending_open_path(first);
-        w.open_file();
+        open_into_new_tab(w, first);
         const TabId a = w.active_tab();
-        w.set_pending_open_path(tmp.filePath(second));
-        w.open_file();
+        open_into_new_tab(w, tmp.filePath(second));
         const TabId b = w.active_tab();
         QVERIFY(a != b);
 

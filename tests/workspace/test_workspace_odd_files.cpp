@@ -3,6 +3,7 @@
 // through links lands in the file that opening the path reaches.
 #include "fs_fixtures.h"
 #include "support/fakes.h"
+#include "support/workspace_helpers.h"
 #include "workspace/document_file.h"
 #include "workspace/workspace.h"
 
@@ -21,8 +22,6 @@ using namespace lumen;
 using namespace lumen::test;
 
 namespace {
-QString toast(const Workspace &w) { return w.toast_message().value_or(QString()); }
-
 // Opening a pipe for reading waits for a writer. Should the open block, this
 // writer turns up after a while and closes at once, so a blocking reader
 // sees an empty file instead of hanging the run.
@@ -115,8 +114,7 @@ private slots:
         FakeServices fx;
         OpenUrlQueue queue;
         Workspace w(fx.services(), queue);
-        w.set_pending_open_path(path);
-        w.open_file();
+        open_into_new_tab(w, path);
         if (rescue) QVERIFY2(!rescue->rescued(), "opening the pipe blocked");
 
         QCOMPARE(toast(w), QStringLiteral("Could not open %1: %2").arg(QFileInfo(path).fileName(), reason));
@@ -133,8 +131,7 @@ private slots:
         FakeServices fx;
         OpenUrlQueue queue;
         Workspace w(fx.services(), queue);
-        w.set_pending_open_path(path);
-        w.open_file();
+        open_into_new_tab(w, path);
         QCOMPARE(w.active_document().content.size(), qsizetype(MAX_DOCUMENT_BYTES));
         QVERIFY(!w.toast_message());
     }
@@ -156,8 +153,7 @@ private slots:
         FakeServices fx;
         OpenUrlQueue queue;
         Workspace w(fx.services(), queue);
-        w.set_pending_open_path(opened);
-        w.open_file();
+        open_into_new_tab(w, opened);
         QCOMPARE(w.active_document().content, QString("real\n"));
         fake_input(w.active_document().input.get())->type("edited\n");
         w.save_file();

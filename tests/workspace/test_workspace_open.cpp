@@ -1,4 +1,5 @@
 #include "support/fakes.h"
+#include "support/workspace_helpers.h"
 #include "workspace/workspace.h"
 #include "workspace/welcome_text.h"
 
@@ -110,15 +111,13 @@ private slots:
         FakeServices fx;
         OpenUrlQueue queue;
         Workspace w(fx.services(), queue);
-        w.set_pending_open_path(a);
-        w.open_file();
+        open_into_new_tab(w, a);
         const TabId a_id = w.active_tab();
         fake_input(w.active_document().input.get())->type("edited\n");
         write_file(dir, "a.md", "changed on disk\n");
         w.switch_to_tab(1);
         // The same file under another spelling still finds its tab.
-        w.set_pending_open_path(dir.path() + "//a.md/");
-        w.open_file();
+        open_into_new_tab(w, dir.path() + "//a.md/");
         QCOMPARE(w.active_tab(), a_id);
         QCOMPARE(w.active_document().content, QString("edited\n"));
         QCOMPARE(w.tabs().size(), size_t(2));
@@ -142,8 +141,7 @@ private slots:
         FakeServices fx;
         OpenUrlQueue queue;
         Workspace w(fx.services(), queue);
-        w.set_pending_open_path(path);
-        w.open_file();
+        open_into_new_tab(w, path);
         QCOMPARE(w.tabs().size(), size_t(2));
         QCOMPARE(w.active_tab(), TabId(1));
         QCOMPARE(w.active_document().content, QString());
@@ -158,8 +156,7 @@ private slots:
         FakeServices fx;
         OpenUrlQueue queue;
         Workspace w(fx.services(), queue);
-        w.set_pending_open_path(p);
-        w.open_file();
+        open_into_new_tab(w, p);
         QCOMPARE(w.active_document().input->text(), QString("# T\nx\n"));
         QVERIFY(!w.active_document().is_dirty());
         QCOMPARE(w.active_document().saved_bytes, QByteArray("\xEF\xBB\xBF# T\r\nx\r\n"));

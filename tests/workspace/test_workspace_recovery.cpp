@@ -2,6 +2,7 @@
 // and removed, what comes back at start-up, and how instances keep apart.
 #include "fs_fixtures.h"
 #include "support/fakes.h"
+#include "support/workspace_helpers.h"
 #include "workspace/workspace.h"
 #include "workspace/recovery.h"
 #include "workspace/recovery_folder.h"
@@ -39,9 +40,6 @@ public:
         return out;
     }
 };
-
-void type(Workspace &w, const QString &text) { fake_input(w.active_document().input.get())->type(text); }
-QString toast(const Workspace &w) { return w.toast_message().value_or(QString()); }
 
 struct Rig {
     FakeServices fx;
@@ -102,8 +100,7 @@ private slots:
         const QString path = tmp.filePath("a.md");
         write_file(path, "saved\n");
         Rig r;
-        r.w.set_pending_open_path(path);
-        r.w.open_file();
+        open_into_new_tab(r.w, path);
         type(r.w, "edited\n");
         r.fx.timers.advance(Recovery::PAUSE_MS);
         QCOMPARE(r.store.records.size(), size_t(1));
