@@ -6,6 +6,7 @@
 #include "editor/editor_input.h"
 #include "workspace/fs_fixtures.h"
 #include "support/fakes.h"
+#include "support/workspace_helpers.h"
 #include "workspace/workspace.h"
 
 #include <QRandomGenerator>
@@ -237,7 +238,7 @@ private slots:
         services.inputs = &inputs;
         OpenUrlQueue queue;
         Workspace w(services, queue);
-        w.open_path(path);
+        test::open_into_new_tab(w, path);
         QVERIFY(!w.active_document().is_dirty());
         auto *input = static_cast<EditorInput *>(w.active_document().input.get());
         input->editor()->moveCursor(QTextCursor::End);

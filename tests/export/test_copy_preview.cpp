@@ -68,29 +68,27 @@ private slots:
 
     void copy_shows_toast_and_restarts_its_timer()
     {
-        FakeServices fx;
         FakeClipboard clipboard;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.new_file();
-        type(w, TABLE_DOC);
-        copy_preview(w, clipboard);
+        WorkspaceFixture f;
+        f.w.new_file();
+        type(f.w, TABLE_DOC);
+        copy_preview(f.w, clipboard);
         QCOMPARE(clipboard.writes, 1);
         QCOMPARE(clipboard.last->html(), TABLE_HTML);
         QCOMPARE(clipboard.last->text(), TABLE_DOC);
-        QCOMPARE(w.toast_message().value_or(QString()), QString("Copied to clipboard!"));
+        QCOMPARE(f.w.toast_message().value_or(QString()), QString("Copied to clipboard!"));
 
-        fx.timers.advance(1000);
-        type(w, "changed\n");
-        copy_preview(w, clipboard);
+        f.fx.timers.advance(1000);
+        type(f.w, "changed\n");
+        copy_preview(f.w, clipboard);
         QCOMPARE(clipboard.writes, 2);
         QCOMPARE(clipboard.last->text(), QString("changed\n"));
-        fx.timers.advance(1999);
-        QVERIFY(!w.toast_leaving()); // 2999 ms after the first copy
-        fx.timers.advance(1);
-        QVERIFY(w.toast_leaving());
-        fx.timers.advance(300);
-        QVERIFY(!w.toast_message());
+        f.fx.timers.advance(1999);
+        QVERIFY(!f.w.toast_leaving()); // 2999 ms after the first copy
+        f.fx.timers.advance(1);
+        QVERIFY(f.w.toast_leaving());
+        f.fx.timers.advance(300);
+        QVERIFY(!f.w.toast_message());
     }
 };
 

@@ -78,38 +78,36 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(QString, superseded_by);
-        FakeServices fx;
         FakeClipboard clipboard;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.new_file();
-        type(w, "# Title\n\n| a | b |\n|:-:|--|\n| 1 | 2 |\n");
-        export_html(w);
-        QCOMPARE(fx.dialogs.requests.size(), size_t(1));
-        QCOMPARE(fx.dialogs.front().kind, FakeDialogs::Request::Save);
-        QCOMPARE(fx.dialogs.front().start_dir, documents());
-        QCOMPARE(fx.dialogs.front().suggested_name, QString("untitled.html"));
+        WorkspaceFixture f;
+        f.w.new_file();
+        type(f.w, "# Title\n\n| a | b |\n|:-:|--|\n| 1 | 2 |\n");
+        export_html(f.w);
+        QCOMPARE(f.fx.dialogs.requests.size(), size_t(1));
+        QCOMPARE(f.fx.dialogs.front().kind, FakeDialogs::Request::Save);
+        QCOMPARE(f.fx.dialogs.front().start_dir, documents());
+        QCOMPARE(f.fx.dialogs.front().suggested_name, QString("untitled.html"));
 
-        if (superseded_by == u"export") export_html(w);
-        if (superseded_by == u"copy") copy_preview(w, clipboard);
-        if (superseded_by == u"save as") w.save_file_as();
+        if (superseded_by == u"export") export_html(f.w);
+        if (superseded_by == u"copy") copy_preview(f.w, clipboard);
+        if (superseded_by == u"save as") f.w.save_file_as();
         QTemporaryDir out;
         const QString path = out.filePath(answer);
         const auto entries = [&] { return QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); };
         const QStringList before = entries();
-        fx.dialogs.answer_path(answer.isEmpty() ? std::nullopt : std::optional<QString>(path));
+        f.fx.dialogs.answer_path(answer.isEmpty() ? std::nullopt : std::optional<QString>(path));
 
         const bool written = !answer.isEmpty() && superseded_by.isEmpty();
         QCOMPARE(entries(), written ? (before + QStringList{answer}) : before);
-        if (superseded_by == u"copy") QCOMPARE(toast(w), QString("Copied to clipboard!"));
-        else QCOMPARE(toast(w), written ? QString("HTML exported!") : QString());
+        if (superseded_by == u"copy") QCOMPARE(toast(f.w), QString("Copied to clipboard!"));
+        else QCOMPARE(toast(f.w), written ? QString("HTML exported!") : QString());
         if (written) QCOMPARE(read_file(path), markdown_to_html_doc("# Title\n\n| a | b |\n|:-:|--|\n| 1 | 2 |\n"));
 
         // The panel that took over still works: only it writes.
         if (superseded_by == u"export") {
-            fx.dialogs.answer_path(path);
+            f.fx.dialogs.answer_path(path);
             QVERIFY(QFile::exists(path));
-            QCOMPARE(toast(w), QString("HTML exported!"));
+            QCOMPARE(toast(f.w), QString("HTML exported!"));
         }
     }
 
@@ -117,35 +115,31 @@ private slots:
     {
         QTemporaryDir dir;
         write_file(dir.filePath("notes.md"), "first\n");
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        open_into_new_tab(w, dir.filePath("notes.md"));
-        export_html(w);
-        QCOMPARE(fx.dialogs.front().start_dir, dir.path());
-        QCOMPARE(fx.dialogs.front().suggested_name, QString("notes.html"));
-        type(w, "first\nsecond\n");
-        fx.dialogs.answer_path(dir.filePath("notes.html"));
+        WorkspaceFixture f;
+        open_into_new_tab(f.w, dir.filePath("notes.md"));
+        export_html(f.w);
+        QCOMPARE(f.fx.dialogs.front().start_dir, dir.path());
+        QCOMPARE(f.fx.dialogs.front().suggested_name, QString("notes.html"));
+        type(f.w, "first\nsecond\n");
+        f.fx.dialogs.answer_path(dir.filePath("notes.html"));
         QCOMPARE(read_file(dir.filePath("notes.html")), markdown_to_html_doc("first\n"));
     }
 
     void export_toast_cycle()
     {
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        export_html(w);
-        fx.dialogs.answer_path(QDir(documents()).filePath("cycle.html"));
-        QCOMPARE(toast(w), QString("HTML exported!"));
-        fx.timers.advance(2499);
-        QVERIFY(!w.toast_leaving());
-        fx.timers.advance(1);
-        QVERIFY(w.toast_leaving());
-        fx.timers.advance(299);
-        QVERIFY(w.toast_message());
-        fx.timers.advance(1);
-        QVERIFY(!w.toast_message());
-        QVERIFY(!w.toast_leaving());
+        WorkspaceFixture f;
+        export_html(f.w);
+        f.fx.dialogs.answer_path(QDir(documents()).filePath("cycle.html"));
+        QCOMPARE(toast(f.w), QString("HTML exported!"));
+        f.fx.timers.advance(2499);
+        QVERIFY(!f.w.toast_leaving());
+        f.fx.timers.advance(1);
+        QVERIFY(f.w.toast_leaving());
+        f.fx.timers.advance(299);
+        QVERIFY(f.w.toast_message());
+        f.fx.timers.advance(1);
+        QVERIFY(!f.w.toast_message());
+        QVERIFY(!f.w.toast_leaving());
     }
 
     void html_export_failure_keeps_existing_file_data()
@@ -168,26 +162,24 @@ private slots:
             path = dir.filePath("folder");
             QVERIFY(QDir(dir.path()).mkdir("folder"));
         }
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.new_file();
-        type(w, QString("A long line of text for the document.\n").repeated(2000));
-        export_html(w);
+        WorkspaceFixture f;
+        f.w.new_file();
+        type(f.w, QString("A long line of text for the document.\n").repeated(2000));
+        export_html(f.w);
         {
             std::unique_ptr<FileSizeLimit> limit;
             if (fault == u"size-limit") limit = std::make_unique<FileSizeLimit>(4096);
-            fx.dialogs.answer_path(path);
+            f.fx.dialogs.answer_path(path);
         }
-        QCOMPARE(toast(w), toast_text);
+        QCOMPARE(toast(f.w), toast_text);
         QCOMPARE(read_file(dir.filePath("existing.html")), QByteArray("old\n"));
         const QStringList expected_entries = fault == u"folder" ? QStringList{"existing.html", "folder"}
                                                                 : QStringList{"existing.html"};
         QCOMPARE(entries(dir.path()), expected_entries);
-        fx.timers.advance(2499);
-        QVERIFY(!w.toast_leaving());
-        fx.timers.advance(1);
-        QVERIFY(w.toast_leaving());
+        f.fx.timers.advance(2499);
+        QVERIFY(!f.w.toast_leaving());
+        f.fx.timers.advance(1);
+        QVERIFY(f.w.toast_leaving());
     }
 
     void pdf_export_flow_data()
@@ -204,42 +196,38 @@ private slots:
         QFETCH(QString, toast_text);
         QTemporaryDir dir;
         write_file(dir.filePath("notes.md"), "# Notes\n");
-        FakeServices fx;
         FakePdfRenderer renderer;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        open_into_new_tab(w, dir.filePath("notes.md"));
-        export_pdf(w, renderer);
-        QCOMPARE(fx.dialogs.front().start_dir, dir.path());
-        QCOMPARE(fx.dialogs.front().suggested_name, QString("notes.pdf"));
+        WorkspaceFixture f;
+        open_into_new_tab(f.w, dir.filePath("notes.md"));
+        export_pdf(f.w, renderer);
+        QCOMPARE(f.fx.dialogs.front().start_dir, dir.path());
+        QCOMPARE(f.fx.dialogs.front().suggested_name, QString("notes.pdf"));
         QVERIFY(renderer.requests.empty()); // nothing happens before the answer
         const QString path = dir.filePath("notes.pdf");
-        fx.dialogs.answer_path(path);
+        f.fx.dialogs.answer_path(path);
 
         QCOMPARE(renderer.requests.size(), size_t(1));
         QCOMPARE(renderer.requests.front().document, markdown_to_html_doc("# Notes\n"));
         QCOMPARE(renderer.requests.front().source_dir, dir.path());
         // The user has chosen the path: a new operation no longer stops the export.
-        w.save_file_as();
+        f.w.save_file_as();
         renderer.finish(render_error.isEmpty() ? PdfRenderer::Result{"%PDF-1.4 rendered\n", {}}
                                                : PdfRenderer::Result{{}, render_error});
-        QCOMPARE(toast(w), toast_text);
+        QCOMPARE(toast(f.w), toast_text);
         QCOMPARE(read_file(path), render_error.isEmpty() ? QByteArray("%PDF-1.4 rendered\n") : QByteArray());
-        fx.timers.advance(2500);
-        QVERIFY(w.toast_leaving());
+        f.fx.timers.advance(2500);
+        QVERIFY(f.w.toast_leaving());
     }
 
     void pdf_superseded_panel_renders_nothing()
     {
-        FakeServices fx;
         FakePdfRenderer renderer;
         FakeClipboard clipboard;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        export_pdf(w, renderer);
-        QCOMPARE(fx.dialogs.front().suggested_name, QString("untitled.pdf"));
-        copy_preview(w, clipboard);
-        fx.dialogs.answer_path(QDir(documents()).filePath("never.pdf"));
+        WorkspaceFixture f;
+        export_pdf(f.w, renderer);
+        QCOMPARE(f.fx.dialogs.front().suggested_name, QString("untitled.pdf"));
+        copy_preview(f.w, clipboard);
+        f.fx.dialogs.answer_path(QDir(documents()).filePath("never.pdf"));
         QVERIFY(renderer.requests.empty());
         QVERIFY(!QFile::exists(QDir(documents()).filePath("never.pdf")));
     }
@@ -285,53 +273,50 @@ private slots:
         QFETCH(QString, stage);
         QFETCH(QString, second);
         QFETCH(bool, newest_first);
-        FakeServices fx;
-        fx.background.hold = true;
         FakePdfRenderer renderer;
         FakeClipboard clipboard;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.new_file();
-        type(w, "first\n");
+        WorkspaceFixture f({.hold_background = true});
+        f.w.new_file();
+        type(f.w, "first\n");
         QTemporaryDir out;
         auto start = [&](const QString &kind, const QString &name) {
             if (kind == u"copy") {
-                copy_preview(w, clipboard);
+                copy_preview(f.w, clipboard);
                 return;
             }
-            if (kind == u"html") export_html(w);
-            else export_pdf(w, renderer);
-            fx.dialogs.answer_path(out.filePath(name));
+            if (kind == u"html") export_html(f.w);
+            else export_pdf(f.w, renderer);
+            f.fx.dialogs.answer_path(out.filePath(name));
         };
         start(first, "first." + first);
-        QCOMPARE(fx.background.waiting(), 1);
-        QVERIFY(!w.toast_message()); // nothing is said before it is done
+        QCOMPARE(f.fx.background.waiting(), 1);
+        QVERIFY(!f.w.toast_message()); // nothing is said before it is done
         QCOMPARE(clipboard.writes, 0);
         QVERIFY(!QFile::exists(out.filePath("first." + first)));
         if (stage == u"render") {
-            fx.background.finish_next();
+            f.fx.background.finish_next();
             QCOMPARE(renderer.requests.size(), size_t(1));
         }
 
-        type(w, "first\nsecond\n");
+        type(f.w, "first\nsecond\n");
         start(second, "second." + second);
         if (newest_first) {
             // Run the newer work, then the older one.
-            QCOMPARE(fx.background.waiting(), 2);
-            fx.background.finish_last();
+            QCOMPARE(f.fx.background.waiting(), 2);
+            f.fx.background.finish_last();
         }
-        while (fx.background.waiting()) fx.background.finish_next();
+        while (f.fx.background.waiting()) f.fx.background.finish_next();
         while (!renderer.requests.empty()) renderer.finish({"%PDF-1.4 first\n", {}});
 
         QVERIFY(!QFile::exists(out.filePath("first." + first)));
         if (second == u"copy") {
             QCOMPARE(clipboard.writes, 1);
             QCOMPARE(clipboard.last->text(), QString("first\nsecond\n"));
-            QCOMPARE(toast(w), QString("Copied to clipboard!"));
+            QCOMPARE(toast(f.w), QString("Copied to clipboard!"));
         } else {
             QCOMPARE(clipboard.writes, 0);
             QCOMPARE(read_file(out.filePath("second.html")), markdown_to_html_doc("first\nsecond\n"));
-            QCOMPARE(toast(w), QString("HTML exported!"));
+            QCOMPARE(toast(f.w), QString("HTML exported!"));
         }
     }
 

@@ -2,6 +2,7 @@
 // while it shows; Esc keeps its other meanings otherwise.
 #include "core/vim/vim_state.h"
 #include "support/app_window.h"
+#include "support/workspace_helpers.h"
 #include "view/main_window.h"
 #include "view/toast.h"
 #include "workspace/fs_fixtures.h"
@@ -43,7 +44,7 @@ private slots:
         const TabId before = a.workspace().active_tab();
 
         // The open as File > Open starts it.
-        a.workspace().open_path(path);
+        open_into_new_tab(a.workspace(), path);
         a.timers()->advance(Workspace::PROGRESS_DELAY_MS);
         Toast *toast = a.window()->toast();
         QTRY_VERIFY(toast->isVisible());

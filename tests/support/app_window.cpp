@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 
 #include "editor/code_editor.h"
+#include "support/workspace_helpers.h"
 #include "view/main_window.h"
 #include "view/tab_bar.h"
 #include "workspace/workspace.h"
@@ -152,7 +153,7 @@ bool AppWindow::window_manager_activates() const
 void AppWindow::open_into_new_tab(const QString &path)
 {
     if (!fake_dialogs_) {
-        workspace().open_path(path);
+        test::open_into_new_tab(workspace(), path);
     } else {
         key(Qt::Key_O, Qt::ControlModifier);
         if (fake_dialogs_->has_request() && fake_dialogs_->front().kind == test::FakeDialogs::Request::Open)

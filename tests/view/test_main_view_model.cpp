@@ -1,4 +1,5 @@
 #include "support/fakes.h"
+#include "support/workspace_helpers.h"
 #include "view/main_view_model.h"
 #include "workspace/workspace.h"
 
@@ -35,10 +36,8 @@ private slots:
 
     void derives_titles_labels_and_modes()
     {
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        MainViewModel m = MainViewModel::derive(w);
+        WorkspaceFixture f;
+        MainViewModel m = MainViewModel::derive(f.w);
         QCOMPARE(m.window_title, QString("Lumenpad"));
         QCOMPARE(m.tab_items, (std::vector<TabItem>{{0, "Untitled", true}}));
         QCOMPARE(m.layout, Layout::Split);
@@ -46,18 +45,18 @@ private slots:
         QVERIFY(!m.status_line);
         QVERIFY(!m.toast);
 
-        w.new_file();
-        fake_input(w.active_document().input.get())->type("x");
-        w.toggle_preview_mode();
-        w.toggle_dark_mode();
-        m = MainViewModel::derive(w);
+        f.w.new_file();
+        fake_input(f.w.active_document().input.get())->type("x");
+        f.w.toggle_preview_mode();
+        f.w.toggle_dark_mode();
+        m = MainViewModel::derive(f.w);
         QCOMPARE(m.tab_items, (std::vector<TabItem>{{0, "Untitled", false}, {1, "\u25CF Untitled", true}}));
         QCOMPARE(m.layout, Layout::PreviewOnly);
         QCOMPARE(m.theme_icon, ThemeIcon::Moon);
         QCOMPARE(m.palette, Palette::for_mode(false));
 
-        fake_input(w.active_document().input.get())->type("");
-        QCOMPARE(MainViewModel::derive(w).tab_items.back().label, QString("Untitled"));
+        fake_input(f.w.active_document().input.get())->type("");
+        QCOMPARE(MainViewModel::derive(f.w).tab_items.back().label, QString("Untitled"));
     }
 
     void file_tabs_use_file_name_data()
@@ -70,17 +69,13 @@ private slots:
     {
         QFETCH(bool, loading);
         QTemporaryDir dir;
-        QFile f(dir.filePath("notes.md"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("# n\n");
-        f.close();
-        FakeServices fx;
-        fx.background.hold = loading;
-        OpenUrlQueue queue;
-        queue.append(f.fileName());
-        Workspace w(fx.services(), queue);
-        QCOMPARE(w.active_document().is_loading(), loading);
-        const MainViewModel m = MainViewModel::derive(w);
+        QFile file(dir.filePath("notes.md"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("# n\n");
+        file.close();
+        WorkspaceFixture f({.queued = {file.fileName()}, .hold_background = loading});
+        QCOMPARE(f.w.active_document().is_loading(), loading);
+        const MainViewModel m = MainViewModel::derive(f.w);
         QCOMPARE(m.window_title, QString("notes.md"));
         QCOMPARE(m.tab_items.front().label, QString("notes.md"));
         // A file still going in is previewed once it is all there.
@@ -126,17 +121,15 @@ private slots:
         QFETCH(int, line);
         QFETCH(int, column);
         QFETCH(QString, label);
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.toggle_vim_mode();
-        w.active_document().input->set_cursor({line, column});
-        const MainViewModel m = MainViewModel::derive(w);
+        WorkspaceFixture f;
+        f.w.toggle_vim_mode();
+        f.w.active_document().input->set_cursor({line, column});
+        const MainViewModel m = MainViewModel::derive(f.w);
         QVERIFY(m.status_line);
         QCOMPARE(m.status_line->mode_label, QString("NORMAL"));
         QCOMPARE(m.status_line->position_label, label);
-        w.active_document().vim_state.mode = VimMode::Insert;
-        QCOMPARE(MainViewModel::derive(w).status_line->mode_label, QString("INSERT"));
+        f.w.active_document().vim_state.mode = VimMode::Insert;
+        QCOMPARE(MainViewModel::derive(f.w).status_line->mode_label, QString("INSERT"));
     }
 };
 

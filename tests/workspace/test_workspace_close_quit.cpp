@@ -109,61 +109,55 @@ private slots:
         const QString own = tmp.filePath("notes/a.md");
         QVERIFY(QDir(tmp.path()).mkdir("notes"));
         write_file(own, "old\n");
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
+        WorkspaceFixture f;
         if (has_path) {
-            w.open_path(own);
+            open_into_new_tab(f.w, own);
         } else {
-            w.new_file();
+            f.w.new_file();
         }
-        const TabId id = w.active_tab();
-        type_into(w, id, "edited\n");
-        w.switch_to_tab(1); // the prompt leaves the active tab alone
+        const TabId id = f.w.active_tab();
+        type_into(f.w, id, "edited\n");
+        f.w.switch_to_tab(1); // the prompt leaves the active tab alone
 
-        w.close_tab(id);
-        QCOMPARE(fx.dialogs.front().prompt.message, QString("Save changes?"));
+        f.w.close_tab(id);
+        QCOMPARE(f.fx.dialogs.front().prompt.message, QString("Save changes?"));
         for (const QString &s : script) {
             if (s == "remove-folder") QVERIFY(QDir(tmp.filePath("notes")).removeRecursively());
-            else step(w, fx, s, "chosen.md");
+            else step(f.w, f.fx, s, "chosen.md");
         }
 
-        QCOMPARE(!w.find_tab(id), closed);
-        QCOMPARE(w.active_tab(), TabId(0));
+        QCOMPARE(!f.w.find_tab(id), closed);
+        QCOMPARE(f.w.active_tab(), TabId(0));
         if (!closed) {
-            QVERIFY(w.find_tab(id)->is_dirty());
-            QCOMPARE(w.find_tab(id)->content, QString("edited\n"));
+            QVERIFY(f.w.find_tab(id)->is_dirty());
+            QCOMPARE(f.w.find_tab(id)->content, QString("edited\n"));
         }
         if (has_path) QCOMPARE(read_file(own), own_file);
         QCOMPARE(read_file(QDir(documents()).filePath("chosen.md")), chosen_file);
-        QCOMPARE(toast(w), toast_text);
-        QCOMPARE(fx.host.quit_count, 0);
+        QCOMPARE(toast(f.w), toast_text);
+        QCOMPARE(f.fx.host.quit_count, 0);
     }
 
     void closing_clean_tab_does_not_ask()
     {
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.new_file();
-        w.close_tab(1);
-        QVERIFY(!fx.dialogs.has_request());
-        QVERIFY(!w.find_tab(1));
+        WorkspaceFixture f;
+        f.w.new_file();
+        f.w.close_tab(1);
+        QVERIFY(!f.fx.dialogs.has_request());
+        QVERIFY(!f.w.find_tab(1));
     }
 
     void answer_after_tab_closed_still_writes()
     {
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.new_file();
-        type_into(w, 1, "kept\n");
-        w.close_tab(1);
-        step(w, fx, "save", {});
-        w.do_close_tab(1); // gone by another road while the panel is up
-        step(w, fx, "panel:ok", "late.md");
+        WorkspaceFixture f;
+        f.w.new_file();
+        type_into(f.w, 1, "kept\n");
+        f.w.close_tab(1);
+        step(f.w, f.fx, "save", {});
+        f.w.do_close_tab(1); // gone by another road while the panel is up
+        step(f.w, f.fx, "panel:ok", "late.md");
         QCOMPARE(read_file(QDir(documents()).filePath("late.md")), QByteArray("kept\n"));
-        QCOMPARE(w.tabs().size(), size_t(1));
+        QCOMPARE(f.w.tabs().size(), size_t(1));
     }
 
     // Tabs: 0 the welcome tab (clean), 1 a.md (dirty), 2 untitled (dirty),
@@ -231,76 +225,70 @@ private slots:
         const QString c = tmp.filePath("c.md");
         write_file(a, "a old\n");
         write_file(c, "c\n");
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.open_path(a);
-        type_into(w, 1, "a edited\n");
-        w.new_file();
-        type_into(w, 2, "untitled edited\n");
-        w.open_path(c);
-        w.switch_to_tab(1);
+        WorkspaceFixture f;
+        open_into_new_tab(f.w, a);
+        type_into(f.w, 1, "a edited\n");
+        f.w.new_file();
+        type_into(f.w, 2, "untitled edited\n");
+        open_into_new_tab(f.w, c);
+        f.w.switch_to_tab(1);
 
         QStringList asked;
-        w.quit_with_dirty_check();
+        f.w.quit_with_dirty_check();
         for (const QString &s : script) {
-            if (fx.dialogs.has_request() && fx.dialogs.front().kind == FakeDialogs::Request::Ask
-                && !asked.contains(fx.dialogs.front().prompt.message))
-                asked.append(fx.dialogs.front().prompt.message);
+            if (f.fx.dialogs.has_request() && f.fx.dialogs.front().kind == FakeDialogs::Request::Ask
+                && !asked.contains(f.fx.dialogs.front().prompt.message))
+                asked.append(f.fx.dialogs.front().prompt.message);
             if (s == "remove-a") QVERIFY(QDir(tmp.filePath("notes")).removeRecursively());
-            else if (s == "close-untitled") w.do_close_tab(2);
-            else if (s == "dirty-c") type_into(w, 3, "c edited\n");
-            else step(w, fx, s, "chosen.md");
+            else if (s == "close-untitled") f.w.do_close_tab(2);
+            else if (s == "dirty-c") type_into(f.w, 3, "c edited\n");
+            else step(f.w, f.fx, s, "chosen.md");
         }
-        if (fx.dialogs.has_request() && fx.dialogs.front().kind == FakeDialogs::Request::Ask)
-            asked.append(fx.dialogs.front().prompt.message); // an unanswered further prompt
+        if (f.fx.dialogs.has_request() && f.fx.dialogs.front().kind == FakeDialogs::Request::Ask)
+            asked.append(f.fx.dialogs.front().prompt.message); // an unanswered further prompt
 
         QCOMPARE(asked, prompts);
-        QCOMPARE(fx.host.quit_count, quit ? 1 : 0);
-        QCOMPARE(w.active_tab(), TabId(0)); // the prompts never switch tabs
+        QCOMPARE(f.fx.host.quit_count, quit ? 1 : 0);
+        QCOMPARE(f.w.active_tab(), TabId(0)); // the prompts never switch tabs
         QCOMPARE(read_file(a), a_file);
         QCOMPARE(read_file(QDir(documents()).filePath("chosen.md")), chosen_file);
         QList<bool> dirty_after;
         for (TabId id : {TabId(1), TabId(2)})
-            if (const TabDocument *doc = w.find_tab(id)) dirty_after.append(doc->is_dirty());
+            if (const TabDocument *doc = f.w.find_tab(id)) dirty_after.append(doc->is_dirty());
         QCOMPARE(dirty_after, dirty);
-        QCOMPARE(w.find_tab(1)->content, QString("a edited\n"));
-        if (w.find_tab(2)) QCOMPARE(w.find_tab(2)->content, QString("untitled edited\n"));
-        if (!chosen_file.isEmpty()) QCOMPARE(*w.find_tab(2)->path, QDir(documents()).filePath("chosen.md"));
-        QCOMPARE(toast(w), toast_text);
+        QCOMPARE(f.w.find_tab(1)->content, QString("a edited\n"));
+        if (f.w.find_tab(2)) QCOMPARE(f.w.find_tab(2)->content, QString("untitled edited\n"));
+        if (!chosen_file.isEmpty()) QCOMPARE(*f.w.find_tab(2)->path, QDir(documents()).filePath("chosen.md"));
+        QCOMPARE(toast(f.w), toast_text);
     }
 
     void quit_without_dirty_tabs_quits_at_once()
     {
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.new_file();
-        w.quit_with_dirty_check();
-        QVERIFY(!fx.dialogs.has_request());
-        QCOMPARE(fx.host.quit_count, 1);
+        WorkspaceFixture f;
+        f.w.new_file();
+        f.w.quit_with_dirty_check();
+        QVERIFY(!f.fx.dialogs.has_request());
+        QCOMPARE(f.fx.host.quit_count, 1);
     }
 
     void window_close_hook()
     {
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        QVERIFY(w.confirm_window_close()); // all clean: the window just closes
-        QVERIFY(!fx.dialogs.has_request());
-        QCOMPARE(fx.host.quit_count, 0);
+        WorkspaceFixture f;
+        QVERIFY(f.w.confirm_window_close()); // all clean: the window just closes
+        QVERIFY(!f.fx.dialogs.has_request());
+        QCOMPARE(f.fx.host.quit_count, 0);
 
-        type_into(w, 0, "edited\n");
-        QVERIFY(!w.confirm_window_close()); // starts the quit prompts instead
-        QCOMPARE(fx.dialogs.front().prompt.message, QString("Save changes to \"Untitled\"?"));
-        fx.dialogs.answer(2);
-        QVERIFY(!w.confirm_window_close()); // cancelled: still guarded, asks again
-        fx.dialogs.answer(1);
-        QCOMPARE(fx.host.quit_count, 1);
+        type_into(f.w, 0, "edited\n");
+        QVERIFY(!f.w.confirm_window_close()); // starts the quit prompts instead
+        QCOMPARE(f.fx.dialogs.front().prompt.message, QString("Save changes to \"Untitled\"?"));
+        f.fx.dialogs.answer(2);
+        QVERIFY(!f.w.confirm_window_close()); // cancelled: still guarded, asks again
+        f.fx.dialogs.answer(1);
+        QCOMPARE(f.fx.host.quit_count, 1);
         // The tab is still dirty, but the user chose to discard it: the window
         // may now close on the application's way out.
-        QVERIFY(w.active_document().is_dirty());
-        QVERIFY(w.confirm_window_close());
+        QVERIFY(f.w.active_document().is_dirty());
+        QVERIFY(f.w.confirm_window_close());
     }
 };
 

@@ -3,6 +3,7 @@
 #include "fs_fixtures.h"
 #include "support/fakes.h"
 #include "support/temp_home.h"
+#include "support/workspace_helpers.h"
 #include "workspace/workspace.h"
 
 #include <QDir>
@@ -17,9 +18,6 @@ using namespace lumen::test;
 namespace {
 const QByteArray ORIGINAL("# Notes\r\nfirst line\r\n");
 const QStringList CHANGED_BUTTONS{"Overwrite", "Cancel"};
-
-QString toast(const Workspace &w) { return w.toast_message().value_or(QString()); }
-void type(Workspace &w, const QString &text) { fake_input(w.active_document().input.get())->type(text); }
 
 // Sets the modification time well into the past, so that size and time
 // alone are trusted and the bytes are not read again.
@@ -63,12 +61,10 @@ private slots:
         write_file(path, ORIGINAL);
         if (change != "same-size") age(path); // the bytes are compared when in doubt
 
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.open_path(path);
-        const TabId id = w.active_tab();
-        if (edited) type(w, "# Notes\nmine\n");
+        WorkspaceFixture f;
+        open_into_new_tab(f.w, path);
+        const TabId id = f.w.active_tab();
+        if (edited) type(f.w, "# Notes\nmine\n");
 
         // Another program (a git pull) writes meanwhile.
         QByteArray on_disk = ORIGINAL;
@@ -79,38 +75,38 @@ private slots:
         const bool really_changed = change == "other-size" || change == "same-size";
         const QByteArray mine = edited ? QByteArray("# Notes\r\nmine\r\n") : ORIGINAL;
 
-        if (route == "save") w.save_file();
-        else if (route == "close") w.close_tab(id);
-        else w.quit_with_dirty_check();
+        if (route == "save") f.w.save_file();
+        else if (route == "close") f.w.close_tab(id);
+        else f.w.quit_with_dirty_check();
 
         const bool writes = route == "save" || edited;
         if (writes && route != "save") {
-            QVERIFY(fx.dialogs.has_request());
-            QCOMPARE(fx.dialogs.front().prompt.buttons.first(), QString("Save"));
-            fx.dialogs.answer(0);
+            QVERIFY(f.fx.dialogs.has_request());
+            QCOMPARE(f.fx.dialogs.front().prompt.buttons.first(), QString("Save"));
+            f.fx.dialogs.answer(0);
         }
         const bool asks = writes && really_changed;
-        QCOMPARE(fx.dialogs.has_request(), asks);
+        QCOMPARE(f.fx.dialogs.has_request(), asks);
         bool written = writes && !really_changed;
         if (asks) {
-            const Prompt prompt = fx.dialogs.front().prompt;
+            const Prompt prompt = f.fx.dialogs.front().prompt;
             QCOMPARE(prompt.message, QString("\u201Ca.md\u201D changed on disk since it was opened here."));
             QCOMPARE(prompt.buttons, CHANGED_BUTTONS);
-            fx.dialogs.answer(answer);
+            f.fx.dialogs.answer(answer);
             written = answer == 0;
-            QVERIFY(!fx.dialogs.has_request());
+            QVERIFY(!f.fx.dialogs.has_request());
         }
 
         QCOMPARE(read_file(path), written ? mine : on_disk);
         if (route == "save") {
-            QCOMPARE(toast(w), written ? QString("Saved!") : QString());
-            QCOMPARE(w.active_document().is_dirty(), edited && !written);
+            QCOMPARE(toast(f.w), written ? QString("Saved!") : QString());
+            QCOMPARE(f.w.active_document().is_dirty(), edited && !written);
         } else if (route == "close") {
             // Cancel keeps the tab open and dirty, as a failed save does.
-            QCOMPARE(w.find_tab(id) != nullptr, edited && !written);
+            QCOMPARE(f.w.find_tab(id) != nullptr, edited && !written);
         } else {
-            QCOMPARE(fx.host.quit_count, (!edited || written) ? 1 : 0);
-            QCOMPARE(w.find_tab(id)->is_dirty(), edited && !written);
+            QCOMPARE(f.fx.host.quit_count, (!edited || written) ? 1 : 0);
+            QCOMPARE(f.w.find_tab(id)->is_dirty(), edited && !written);
         }
     }
 
@@ -120,14 +116,12 @@ private slots:
         QTemporaryDir tmp;
         const QString path = tmp.filePath("a.md");
         write_file(path, ORIGINAL);
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.open_path(path);
+        WorkspaceFixture f;
+        open_into_new_tab(f.w, path);
         for (const char *text : {"one\n", "two, longer\n", "thr\n"}) {
-            type(w, text);
-            w.save_file();
-            QVERIFY(!fx.dialogs.has_request());
+            type(f.w, text);
+            f.w.save_file();
+            QVERIFY(!f.fx.dialogs.has_request());
             QCOMPARE(read_file(path), QByteArray(text).replace("\n", "\r\n"));
         }
     }
@@ -151,26 +145,24 @@ private slots:
         QVERIFY(QFile::link(first, tmp.filePath("link.md")));
         QVERIFY(QFile::link(tmp.filePath("dir"), tmp.filePath("linked")));
 
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.open_path(first);
-        const TabId a = w.active_tab();
-        w.open_path(tmp.filePath(second));
-        const TabId b = w.active_tab();
+        WorkspaceFixture f;
+        open_into_new_tab(f.w, first);
+        const TabId a = f.w.active_tab();
+        open_into_new_tab(f.w, tmp.filePath(second));
+        const TabId b = f.w.active_tab();
         QVERIFY(a != b);
 
-        w.activate_tab(a);
-        type(w, "from the first tab\n");
-        w.save_file();
-        QVERIFY(!fx.dialogs.has_request());
-        w.activate_tab(b);
-        type(w, "from the second tab\n");
-        w.save_file();
-        QVERIFY(fx.dialogs.has_request());
-        fx.dialogs.answer(1);
+        f.w.activate_tab(a);
+        type(f.w, "from the first tab\n");
+        f.w.save_file();
+        QVERIFY(!f.fx.dialogs.has_request());
+        f.w.activate_tab(b);
+        type(f.w, "from the second tab\n");
+        f.w.save_file();
+        QVERIFY(f.fx.dialogs.has_request());
+        f.fx.dialogs.answer(1);
         QCOMPARE(read_file(first), QByteArray("from the first tab\r\n"));
-        QVERIFY(w.find_tab(b)->is_dirty());
+        QVERIFY(f.w.find_tab(b)->is_dirty());
     }
 };
 

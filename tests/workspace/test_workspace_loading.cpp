@@ -71,15 +71,14 @@ private slots:
         const QByteArray bytes = awkward_document();
         const QString path = dir.filePath("big.md");
         write_file(path, bytes);
-        FakeServices fx;
-        Workspace w(fx.services());
-        open_into_new_tab(w, path);
+        WorkspaceFixture f;
+        open_into_new_tab(f.w, path);
 
-        TabDocument &doc = w.active_document();
+        TabDocument &doc = f.w.active_document();
         auto *input = fake_input(doc.input.get());
         int turns = 0;
         while (doc.is_loading() && turns < 10000) {
-            fx.timers.advance(0);
+            f.fx.timers.advance(0);
             ++turns;
         }
         QVERIFY(!doc.is_loading());
@@ -254,16 +253,14 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("a.md");
         write_file(path, "# A\n");
-        FakeServices fx;
-        fx.background.hold = true;
-        Workspace w(fx.services());
-        open_into_new_tab(w, path);
-        const TabId loading = w.active_tab();
-        w.activate_tab(0);
-        open_into_new_tab(w, dir.filePath("./a.md"));
-        QCOMPARE(w.active_tab(), loading);
-        QCOMPARE(w.tabs().size(), size_t(2));
-        QCOMPARE(fx.background.waiting(), 1);
+        WorkspaceFixture f({.hold_background = true});
+        open_into_new_tab(f.w, path);
+        const TabId loading = f.w.active_tab();
+        f.w.activate_tab(0);
+        open_into_new_tab(f.w, dir.filePath("./a.md"));
+        QCOMPARE(f.w.active_tab(), loading);
+        QCOMPARE(f.w.tabs().size(), size_t(2));
+        QCOMPARE(f.fx.background.waiting(), 1);
     }
 
     // A file dropped or handed over while a panel or prompt is on screen
@@ -284,30 +281,28 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("dropped.md");
         write_file(path, "# Dropped\n");
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        fx.timers.advance(Workspace::OPEN_RETRY_MS); // start-up documents done
-        if (panel == u"save panel") w.save_file_as();
-        if (panel == u"open panel") w.open_file();
+        WorkspaceFixture f;
+        f.pick_up_queued(); // start-up documents done
+        if (panel == u"save panel") f.w.save_file_as();
+        if (panel == u"open panel") f.w.open_file();
         if (panel == u"close prompt") {
-            type(w, "edit");
-            w.close_tab(w.active_tab());
+            type(f.w, "edit");
+            f.w.close_tab(f.w.active_tab());
         }
-        QVERIFY(fx.dialogs.showing());
+        QVERIFY(f.fx.dialogs.showing());
 
-        if (arrival == u"drop") w.request_open(open_request_for(path));
-        else handle_open_urls({path}, queue);
-        fx.timers.advance(5 * Workspace::OPEN_RETRY_MS);
-        QCOMPARE(w.tabs().size(), size_t(1));
-        QVERIFY(fx.dialogs.showing()); // its task is still there to answer
+        if (arrival == u"drop") f.w.request_open(open_request_for(path));
+        else handle_open_urls({path}, f.queue);
+        f.pick_up_queued(5);
+        QCOMPARE(f.w.tabs().size(), size_t(1));
+        QVERIFY(f.fx.dialogs.showing()); // its task is still there to answer
 
-        if (panel == u"close prompt") fx.dialogs.answer(2); // Cancel
-        else fx.dialogs.answer_path(std::nullopt);
-        QVERIFY(!fx.dialogs.showing());
-        fx.timers.advance(Workspace::OPEN_RETRY_MS);
-        QCOMPARE(w.tabs().size(), size_t(2));
-        QCOMPARE(w.active_document().content, QString("# Dropped\n"));
+        if (panel == u"close prompt") f.fx.dialogs.answer(2); // Cancel
+        else f.fx.dialogs.answer_path(std::nullopt);
+        QVERIFY(!f.fx.dialogs.showing());
+        f.pick_up_queued();
+        QCOMPARE(f.w.tabs().size(), size_t(2));
+        QCOMPARE(f.w.active_document().content, QString("# Dropped\n"));
     }
 };
 

@@ -3,6 +3,7 @@
 // through links lands in the file that opening the path reaches.
 #include "fs_fixtures.h"
 #include "support/fakes.h"
+#include "support/workspace_helpers.h"
 #include "workspace/document_file.h"
 #include "workspace/workspace.h"
 
@@ -21,8 +22,6 @@ using namespace lumen;
 using namespace lumen::test;
 
 namespace {
-QString toast(const Workspace &w) { return w.toast_message().value_or(QString()); }
-
 // Opening a pipe for reading waits for a writer. Should the open block, this
 // writer turns up after a while and closes at once, so a blocking reader
 // sees an empty file instead of hanging the run.
@@ -112,16 +111,14 @@ private slots:
             QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
         }
 
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.open_path(path);
+        WorkspaceFixture f;
+        open_into_new_tab(f.w, path);
         if (rescue) QVERIFY2(!rescue->rescued(), "opening the pipe blocked");
 
-        QCOMPARE(toast(w), QStringLiteral("Could not open %1: %2").arg(QFileInfo(path).fileName(), reason));
-        QCOMPARE(w.tabs().size(), size_t(2));
-        QVERIFY(!w.active_document().path);
-        QVERIFY(w.active_document().content.isEmpty());
+        QCOMPARE(toast(f.w), QStringLiteral("Could not open %1: %2").arg(QFileInfo(path).fileName(), reason));
+        QCOMPARE(f.w.tabs().size(), size_t(2));
+        QVERIFY(!f.w.active_document().path);
+        QVERIFY(f.w.active_document().content.isEmpty());
     }
 
     void a_file_at_the_limit_opens()
@@ -129,12 +126,10 @@ private slots:
         QTemporaryDir tmp;
         const QString path = tmp.filePath("big.md");
         write_file(path, QByteArray(MAX_DOCUMENT_BYTES, 'x'));
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.open_path(path);
-        QCOMPARE(w.active_document().content.size(), qsizetype(MAX_DOCUMENT_BYTES));
-        QVERIFY(!w.toast_message());
+        WorkspaceFixture f;
+        open_into_new_tab(f.w, path);
+        QCOMPARE(f.w.active_document().content.size(), qsizetype(MAX_DOCUMENT_BYTES));
+        QVERIFY(!f.w.toast_message());
     }
 
     // ~/notes -> /data/p/notes and /data/p/notes/todo.md -> ../shared/todo.md:
@@ -151,16 +146,14 @@ private slots:
         QVERIFY(QFile::link("../shared/todo.md", tmp.filePath("data/p/notes/todo.md")));
         const QString opened = tmp.filePath("home/notes/todo.md");
 
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.open_path(opened);
-        QCOMPARE(w.active_document().content, QString("real\n"));
-        fake_input(w.active_document().input.get())->type("edited\n");
-        w.save_file();
+        WorkspaceFixture f;
+        open_into_new_tab(f.w, opened);
+        QCOMPARE(f.w.active_document().content, QString("real\n"));
+        fake_input(f.w.active_document().input.get())->type("edited\n");
+        f.w.save_file();
 
-        QCOMPARE(toast(w), QString("Saved!"));
-        QVERIFY(!fx.dialogs.has_request());
+        QCOMPARE(toast(f.w), QString("Saved!"));
+        QVERIFY(!f.fx.dialogs.has_request());
         QCOMPARE(read_file(tmp.filePath("data/p/shared/todo.md")), QByteArray("edited\n"));
         QCOMPARE(read_file(tmp.filePath("home/shared/todo.md")), QByteArray("decoy\n"));
         QVERIFY(QFileInfo(tmp.filePath("data/p/notes/todo.md")).isSymLink());

@@ -1,4 +1,5 @@
 #include "support/fakes.h"
+#include "support/workspace_helpers.h"
 #include "workspace/workspace.h"
 #include "workspace/welcome_text.h"
 
@@ -34,26 +35,22 @@ private slots:
         const QString a = write_file(dir, "a.md", "# A\n");
         const QString b = write_file(dir, "b.md", "# B\n");
         const QString c = write_file(dir, "c.md", "# C\n");
-        FakeServices fx;
-        OpenUrlQueue queue;
-        handle_open_urls({QUrl::fromLocalFile(a).toString(), b, c}, queue);
-
-        Workspace w(fx.services(), queue);
+        WorkspaceFixture f({.queued = {QUrl::fromLocalFile(a).toString(), b, c}});
         // The last queued path replaces the welcome text in tab 0.
-        QCOMPARE(labels(w), QStringList{"c.md"});
-        QCOMPARE(w.active_document().content, QString("# C\n"));
-        QVERIFY(!w.active_document().is_dirty());
+        QCOMPARE(labels(f.w), QStringList{"c.md"});
+        QCOMPARE(f.w.active_document().content, QString("# C\n"));
+        QVERIFY(!f.w.active_document().is_dirty());
 
-        QCOMPARE(w.tabs().size(), size_t(1));
-        fx.timers.step();
-        QCOMPARE(labels(w), (QStringList{"c.md", "b.md"}));
-        QCOMPARE(fx.host.front_count, 1);
-        fx.timers.step();
-        QCOMPARE(labels(w), (QStringList{"c.md", "b.md", "a.md"}));
-        QCOMPARE(w.active_tab(), TabId(2));
-        fx.timers.advance(1000);
-        QCOMPARE(w.tabs().size(), size_t(3));
-        QVERIFY(!fx.dialogs.has_request()); // queued opens never show the panel
+        QCOMPARE(f.w.tabs().size(), size_t(1));
+        f.fx.timers.step();
+        QCOMPARE(labels(f.w), (QStringList{"c.md", "b.md"}));
+        QCOMPARE(f.fx.host.front_count, 1);
+        f.fx.timers.step();
+        QCOMPARE(labels(f.w), (QStringList{"c.md", "b.md", "a.md"}));
+        QCOMPARE(f.w.active_tab(), TabId(2));
+        f.fx.timers.advance(1000);
+        QCOMPARE(f.w.tabs().size(), size_t(3));
+        QVERIFY(!f.fx.dialogs.has_request()); // queued opens never show the panel
     }
 
     // A document named at launch that cannot be opened keeps the welcome
@@ -75,30 +72,25 @@ private slots:
         QFETCH(QString, url);
         QFETCH(QString, toast);
         {
-            FakeServices fx;
-            OpenUrlQueue queue;
-            handle_open_urls({url}, queue);
-            Workspace w(fx.services(), queue);
-            QCOMPARE(w.tabs().size(), size_t(1));
-            QCOMPARE(w.active_document().content, welcome_text());
-            QVERIFY(!w.active_document().path);
+            WorkspaceFixture f({.queued = {url}});
+            QCOMPARE(f.w.tabs().size(), size_t(1));
+            QCOMPARE(f.w.active_document().content, welcome_text());
+            QVERIFY(!f.w.active_document().path);
             // Put up once the event loop runs, when the window is there.
-            fx.timers.advance(0);
-            QCOMPARE(w.toast_message().value_or("(none)"), toast);
-            fx.timers.advance(Workspace::TOAST_LONG_HOLD_MS);
-            QVERIFY(w.toast_leaving());
+            f.fx.timers.advance(0);
+            QCOMPARE(f.w.toast_message().value_or("(none)"), toast);
+            f.fx.timers.advance(Workspace::TOAST_LONG_HOLD_MS);
+            QVERIFY(f.w.toast_leaving());
         }
         {
-            FakeServices fx;
-            OpenUrlQueue queue;
-            Workspace w(fx.services(), queue);
-            QVERIFY(!w.toast_message());
-            handle_open_urls({url}, queue);
-            fx.timers.advance(Workspace::OPEN_RETRY_MS);
-            QCOMPARE(w.toast_message().value_or("(none)"), toast);
-            QCOMPARE(fx.host.front_count, 1);
+            WorkspaceFixture f;
+            QVERIFY(!f.w.toast_message());
+            handle_open_urls({url}, f.queue);
+            f.pick_up_queued();
+            QCOMPARE(f.w.toast_message().value_or("(none)"), toast);
+            QCOMPARE(f.fx.host.front_count, 1);
             // Nothing was read: no tab holds a path from elsewhere.
-            for (const Tab &tab : w.tabs()) QVERIFY(!tab.doc->path);
+            for (const Tab &tab : f.w.tabs()) QVERIFY(!tab.doc->path);
         }
     }
 
@@ -106,19 +98,17 @@ private slots:
     {
         QTemporaryDir dir;
         const QString a = write_file(dir, "a.md", "one\n");
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.open_path(a);
-        const TabId a_id = w.active_tab();
-        fake_input(w.active_document().input.get())->type("edited\n");
+        WorkspaceFixture f;
+        open_into_new_tab(f.w, a);
+        const TabId a_id = f.w.active_tab();
+        fake_input(f.w.active_document().input.get())->type("edited\n");
         write_file(dir, "a.md", "changed on disk\n");
-        w.switch_to_tab(1);
+        f.w.switch_to_tab(1);
         // The same file under another spelling still finds its tab.
-        w.open_path(dir.path() + "//a.md/");
-        QCOMPARE(w.active_tab(), a_id);
-        QCOMPARE(w.active_document().content, QString("edited\n"));
-        QCOMPARE(w.tabs().size(), size_t(2));
+        open_into_new_tab(f.w, dir.path() + "//a.md/");
+        QCOMPARE(f.w.active_tab(), a_id);
+        QCOMPARE(f.w.active_document().content, QString("edited\n"));
+        QCOMPARE(f.w.tabs().size(), size_t(2));
     }
 
     void unreadable_files_leave_empty_tab_data()
@@ -136,29 +126,25 @@ private slots:
         QTemporaryDir dir;
         QString path = dir.path();
         if (!name.isEmpty()) path = bytes.isEmpty() ? dir.filePath(name) : write_file(dir, name, bytes);
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.open_path(path);
-        QCOMPARE(w.tabs().size(), size_t(2));
-        QCOMPARE(w.active_tab(), TabId(1));
-        QCOMPARE(w.active_document().content, QString());
-        QVERIFY(!w.active_document().path);
-        QVERIFY(!w.active_document().is_dirty());
+        WorkspaceFixture f;
+        open_into_new_tab(f.w, path);
+        QCOMPARE(f.w.tabs().size(), size_t(2));
+        QCOMPARE(f.w.active_tab(), TabId(1));
+        QCOMPARE(f.w.active_document().content, QString());
+        QVERIFY(!f.w.active_document().path);
+        QVERIFY(!f.w.active_document().is_dirty());
     }
 
     void crlf_document_shows_lines_and_stays_clean()
     {
         QTemporaryDir dir;
         const QString p = write_file(dir, "w.md", "\xEF\xBB\xBF# T\r\nx\r\n");
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.open_path(p);
-        QCOMPARE(w.active_document().input->text(), QString("# T\nx\n"));
-        QVERIFY(!w.active_document().is_dirty());
-        QCOMPARE(w.active_document().saved_bytes, QByteArray("\xEF\xBB\xBF# T\r\nx\r\n"));
-        QCOMPARE(w.active_document().format.line_ending, LineEnding::CrLf);
+        WorkspaceFixture f;
+        open_into_new_tab(f.w, p);
+        QCOMPARE(f.w.active_document().input->text(), QString("# T\nx\n"));
+        QVERIFY(!f.w.active_document().is_dirty());
+        QCOMPARE(f.w.active_document().saved_bytes, QByteArray("\xEF\xBB\xBF# T\r\nx\r\n"));
+        QCOMPARE(f.w.active_document().format.line_ending, LineEnding::CrLf);
     }
 
     void open_panel_answers_data()
@@ -177,16 +163,14 @@ private slots:
         QFETCH(int, tabs_after);
         QTemporaryDir dir;
         const QString a = write_file(dir, "a.md", "A\n");
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.open_file();
-        QVERIFY(fx.dialogs.has_request());
-        QCOMPARE(fx.dialogs.front().kind, FakeDialogs::Request::Open);
-        if (supersede) w.begin_pending_task();
-        fx.dialogs.answer_path(cancel ? std::nullopt : std::optional<QString>(a));
-        QCOMPARE(int(w.tabs().size()), tabs_after);
-        if (tabs_after == 2) QCOMPARE(w.active_document().content, QString("A\n"));
+        WorkspaceFixture f;
+        f.w.open_file();
+        QVERIFY(f.fx.dialogs.has_request());
+        QCOMPARE(f.fx.dialogs.front().kind, FakeDialogs::Request::Open);
+        if (supersede) f.w.begin_pending_task();
+        f.fx.dialogs.answer_path(cancel ? std::nullopt : std::optional<QString>(a));
+        QCOMPARE(int(f.w.tabs().size()), tabs_after);
+        if (tabs_after == 2) QCOMPARE(f.w.active_document().content, QString("A\n"));
     }
 };
 

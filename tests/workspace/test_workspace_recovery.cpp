@@ -2,6 +2,7 @@
 // and removed, what comes back at start-up, and how instances keep apart.
 #include "fs_fixtures.h"
 #include "support/fakes.h"
+#include "support/workspace_helpers.h"
 #include "workspace/workspace.h"
 #include "workspace/recovery.h"
 #include "workspace/recovery_folder.h"
@@ -40,14 +41,9 @@ public:
     }
 };
 
-void type(Workspace &w, const QString &text) { fake_input(w.active_document().input.get())->type(text); }
-QString toast(const Workspace &w) { return w.toast_message().value_or(QString()); }
-
-struct Rig {
-    FakeServices fx;
-    OpenUrlQueue queue;
+// The workspace with its recovery, keeping records in memory.
+struct Rig : WorkspaceFixture {
     MemoryStore store;
-    Workspace w{fx.services(), queue};
     Recovery recovery{w, store, fx.timers};
 };
 
@@ -102,7 +98,7 @@ private slots:
         const QString path = tmp.filePath("a.md");
         write_file(path, "saved\n");
         Rig r;
-        r.w.open_path(path);
+        open_into_new_tab(r.w, path);
         type(r.w, "edited\n");
         r.fx.timers.advance(Recovery::PAUSE_MS);
         QCOMPARE(r.store.records.size(), size_t(1));
@@ -171,21 +167,18 @@ private slots:
         struct stat info{};
         QVERIFY(::stat(QFile::encodeName(path).constData(), &info) == 0);
 
-        FakeServices fx;
-        OpenUrlQueue queue;
-        queue.append(opened);
-        queue.append(opened); // the second goes into the first tab, the first waits
         MemoryStore store;
         store.orphans.push_back({"r1", {path, "recovered file text\n", {}, disk_state_of(info, "on disk\n")}});
         store.orphans.push_back({"r2", {std::nullopt, "recovered untitled", {}, std::nullopt}});
-        Workspace w(fx.services(), queue);
-        Recovery recovery(w, store, fx.timers);
-        fx.timers.advance(Workspace::OPEN_RETRY_MS * 3);
+        // Queued twice: the second goes into the first tab, the first waits.
+        WorkspaceFixture f({.queued = {opened, opened}});
+        Recovery recovery(f.w, store, f.fx.timers);
+        f.pick_up_queued(3);
 
-        QCOMPARE(w.tabs().size(), size_t(3));
-        QCOMPARE(toast(w), QString("Recovered 2 unsaved document(s)"));
-        const TabDocument &file = *w.tabs()[1].doc;
-        const TabDocument &untitled = *w.tabs()[2].doc;
+        QCOMPARE(f.w.tabs().size(), size_t(3));
+        QCOMPARE(toast(f.w), QString("Recovered 2 unsaved document(s)"));
+        const TabDocument &file = *f.w.tabs()[1].doc;
+        const TabDocument &untitled = *f.w.tabs()[2].doc;
         QCOMPARE(*file.path, path);
         QCOMPARE(file.content, QString("recovered file text\n"));
         QCOMPARE(file.input->text(), file.content);
@@ -194,13 +187,13 @@ private slots:
         QCOMPARE(untitled.content, QString("recovered untitled"));
         QVERIFY(untitled.is_dirty());
         // Their records are this instance's now, and stay until saved.
-        fx.timers.advance(Recovery::MAX_DELAY_MS);
+        f.fx.timers.advance(Recovery::MAX_DELAY_MS);
         QCOMPARE(store.writes, 0);
 
         // The file is as the crashed tab knew it: Save writes without asking.
-        w.activate_tab(w.tabs()[1].id);
-        w.save_file();
-        QVERIFY(!fx.dialogs.has_request());
+        f.w.activate_tab(f.w.tabs()[1].id);
+        f.w.save_file();
+        QVERIFY(!f.fx.dialogs.has_request());
         QCOMPARE(read_file(path), QByteArray("recovered file text\n"));
     }
 
@@ -216,7 +209,7 @@ private slots:
 
         Rig r;
         r.store.orphans.push_back({"r1", {path, "recovered\n", {}, base}});
-        r.fx.timers.advance(Workspace::OPEN_RETRY_MS);
+        r.pick_up_queued();
         r.w.activate_tab(r.w.tabs().back().id);
         r.w.save_file();
         QVERIFY(r.fx.dialogs.has_request());

@@ -33,20 +33,18 @@ private slots:
         QTemporaryDir dir;
         const QString a = dir.filePath("a.md");
         write_file(a, "one\n");
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        open_into_new_tab(w, a);
-        type(w, "two\n");
-        QVERIFY(w.active_document().is_dirty());
+        WorkspaceFixture f;
+        open_into_new_tab(f.w, a);
+        type(f.w, "two\n");
+        QVERIFY(f.w.active_document().is_dirty());
 
-        w.save_file();
-        QVERIFY(!fx.dialogs.has_request());
+        f.w.save_file();
+        QVERIFY(!f.fx.dialogs.has_request());
         QCOMPARE(read_file(a), QByteArray("two\n"));
-        QVERIFY(!w.active_document().is_dirty());
-        QCOMPARE(toast(w), QString("Saved!"));
-        fx.timers.advance(2300);
-        QVERIFY(!w.toast_message());
+        QVERIFY(!f.w.active_document().is_dirty());
+        QCOMPARE(toast(f.w), QString("Saved!"));
+        f.fx.timers.advance(2300);
+        QVERIFY(!f.w.toast_message());
     }
 
     void save_untitled_asks_for_path_data()
@@ -61,28 +59,26 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(bool, superseded);
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.new_file();
-        type(w, "draft\n");
-        w.save_file();
+        WorkspaceFixture f;
+        f.w.new_file();
+        type(f.w, "draft\n");
+        f.w.save_file();
 
-        QVERIFY(fx.dialogs.has_request());
-        QCOMPARE(fx.dialogs.front().kind, FakeDialogs::Request::Save);
-        QCOMPARE(fx.dialogs.front().start_dir, documents());
-        QCOMPARE(fx.dialogs.front().suggested_name, QString("untitled.md"));
-        if (superseded) w.open_file();
+        QVERIFY(f.fx.dialogs.has_request());
+        QCOMPARE(f.fx.dialogs.front().kind, FakeDialogs::Request::Save);
+        QCOMPARE(f.fx.dialogs.front().start_dir, documents());
+        QCOMPARE(f.fx.dialogs.front().suggested_name, QString("untitled.md"));
+        if (superseded) f.w.open_file();
         const QString path = QDir(documents()).filePath(answer);
         const QStringList before = QDir(documents()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-        fx.dialogs.answer_path(answer.isEmpty() ? std::nullopt : std::optional<QString>(path));
+        f.fx.dialogs.answer_path(answer.isEmpty() ? std::nullopt : std::optional<QString>(path));
 
         const bool saved = !answer.isEmpty() && !superseded;
         const QStringList after = QDir(documents()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         QCOMPARE(after, saved ? (before + QStringList{answer}) : before);
-        QCOMPARE(w.active_document().is_dirty(), !saved);
-        QCOMPARE(w.active_document().display_name(), saved ? QString("notes.md") : QString("Untitled"));
-        QCOMPARE(toast(w), saved ? QString("Saved!") : QString());
+        QCOMPARE(f.w.active_document().is_dirty(), !saved);
+        QCOMPARE(f.w.active_document().display_name(), saved ? QString("notes.md") : QString("Untitled"));
+        QCOMPARE(toast(f.w), saved ? QString("Saved!") : QString());
         if (saved) QCOMPARE(read_file(path), QByteArray("draft\n"));
         QFile::remove(path);
     }
@@ -93,27 +89,25 @@ private slots:
         const QString a = dir.filePath("a.md");
         const QString b = dir.filePath("b.md");
         write_file(a, "first\n");
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        open_into_new_tab(w, a);
-        type(w, "second\n");
+        WorkspaceFixture f;
+        open_into_new_tab(f.w, a);
+        type(f.w, "second\n");
 
-        w.save_file_as();
-        QCOMPARE(fx.dialogs.front().start_dir, dir.path());
-        QCOMPARE(fx.dialogs.front().suggested_name, QString("a.md"));
-        fx.dialogs.answer_path(b);
+        f.w.save_file_as();
+        QCOMPARE(f.fx.dialogs.front().start_dir, dir.path());
+        QCOMPARE(f.fx.dialogs.front().suggested_name, QString("a.md"));
+        f.fx.dialogs.answer_path(b);
         QCOMPARE(read_file(a), QByteArray("first\n"));
         QCOMPARE(read_file(b), QByteArray("second\n"));
-        QCOMPARE(*w.active_document().path, b);
-        QVERIFY(!w.active_document().is_dirty());
-        QCOMPARE(toast(w), QString("Saved!"));
+        QCOMPARE(*f.w.active_document().path, b);
+        QVERIFY(!f.w.active_document().is_dirty());
+        QCOMPARE(toast(f.w), QString("Saved!"));
 
         // Without a file of its own, Save As starts in Documents.
-        w.new_file();
-        w.save_file_as();
-        QCOMPARE(fx.dialogs.front().start_dir, documents());
-        QCOMPARE(fx.dialogs.front().suggested_name, QString("untitled.md"));
+        f.w.new_file();
+        f.w.save_file_as();
+        QCOMPARE(f.fx.dialogs.front().start_dir, documents());
+        QCOMPARE(f.fx.dialogs.front().suggested_name, QString("untitled.md"));
     }
 
     void round_trip_keeps_bytes_data()
@@ -138,18 +132,16 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("doc.md");
         write_file(path, on_disk);
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        open_into_new_tab(w, path);
-        if (!edit.isEmpty()) type(w, edit);
-        w.save_file();
+        WorkspaceFixture f;
+        open_into_new_tab(f.w, path);
+        if (!edit.isEmpty()) type(f.w, edit);
+        f.w.save_file();
         QCOMPARE(read_file(path), expected);
-        QVERIFY(!w.active_document().is_dirty());
+        QVERIFY(!f.w.active_document().is_dirty());
 
         // And the next save of the unedited result is byte-exact as well.
-        w.save_file_as();
-        fx.dialogs.answer_path(dir.filePath("copy.md"));
+        f.w.save_file_as();
+        f.fx.dialogs.answer_path(dir.filePath("copy.md"));
         QCOMPARE(read_file(dir.filePath("copy.md")), expected);
     }
 
@@ -180,21 +172,19 @@ private slots:
     // stays dirty with them.
     void tab_is_clean_with_the_text_written()
     {
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.new_file();
-        type(w, "draft\n");
-        w.save_file();
-        type(w, "draft\nmore\n");
+        WorkspaceFixture f;
+        f.w.new_file();
+        type(f.w, "draft\n");
+        f.w.save_file();
+        type(f.w, "draft\nmore\n");
         const QString path = QDir(documents()).filePath("written.md");
-        fx.dialogs.answer_path(path);
+        f.fx.dialogs.answer_path(path);
         QCOMPARE(read_file(path), QByteArray("draft\n"));
-        QCOMPARE(w.active_document().saved_content, QString("draft\n"));
-        QVERIFY(w.active_document().is_dirty());
-        w.save_file(); // now it has a path: written at once
+        QCOMPARE(f.w.active_document().saved_content, QString("draft\n"));
+        QVERIFY(f.w.active_document().is_dirty());
+        f.w.save_file(); // now it has a path: written at once
         QCOMPARE(read_file(path), QByteArray("draft\nmore\n"));
-        QVERIFY(!w.active_document().is_dirty());
+        QVERIFY(!f.w.active_document().is_dirty());
         QFile::remove(path);
     }
 
@@ -216,49 +206,45 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("big.md");
         write_file(path, "start\n");
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        open_into_new_tab(w, path);
+        WorkspaceFixture f;
+        open_into_new_tab(f.w, path);
         const QString big = QString("A line of a large document, \u00e9t\u00e9 \U0001F600.\n").repeated(12000);
-        type(w, big);
-        fx.background.hold = true;
+        type(f.w, big);
+        f.fx.background.hold = true;
         if (through_panel) {
-            w.save_file_as();
-            fx.dialogs.answer_path(path);
+            f.w.save_file_as();
+            f.fx.dialogs.answer_path(path);
         } else {
-            w.save_file();
+            f.w.save_file();
         }
-        TabDocument &doc = w.active_document();
+        TabDocument &doc = f.w.active_document();
         QCOMPARE(read_file(path), big.toUtf8());
         QVERIFY(!doc.is_dirty());
-        QCOMPARE(fx.background.waiting(), 1);
-        if (edit_first) type(w, big + "more\n");
-        fx.background.finish_next();
+        QCOMPARE(f.fx.background.waiting(), 1);
+        if (edit_first) type(f.w, big + "more\n");
+        f.fx.background.finish_next();
         QCOMPARE(doc.saved_content, big);
         QVERIFY(!doc.content.isSharedWith(doc.saved_content));
         QCOMPARE(doc.is_dirty(), edit_first);
-        type(w, big + "x");
+        type(f.w, big + "x");
         QVERIFY(doc.is_dirty());
-        type(w, big); // back to what was saved
+        type(f.w, big); // back to what was saved
         QVERIFY(!doc.is_dirty());
     }
 
     void panel_save_writes_even_when_tab_closed_meanwhile()
     {
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.new_file();
-        const TabId id = w.active_tab();
-        type(w, "kept\n");
-        w.save_file();
-        w.do_close_tab(id);
+        WorkspaceFixture f;
+        f.w.new_file();
+        const TabId id = f.w.active_tab();
+        type(f.w, "kept\n");
+        f.w.save_file();
+        f.w.do_close_tab(id);
         const QString path = QDir(documents()).filePath("orphan.md");
-        fx.dialogs.answer_path(path);
+        f.fx.dialogs.answer_path(path);
         QCOMPARE(read_file(path), QByteArray("kept\n"));
-        QCOMPARE(toast(w), QString("Saved!"));
-        QVERIFY(!w.find_tab(id));
+        QCOMPARE(toast(f.w), QString("Saved!"));
+        QVERIFY(!f.w.find_tab(id));
         QFile::remove(path);
     }
 
@@ -267,18 +253,16 @@ private slots:
         QTemporaryDir dir;
         const QString a = dir.filePath("a.md");
         write_file(a, "a\n");
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        type(w, "welcome edited\n");
-        open_into_new_tab(w, a);
-        type(w, "a edited\n");
-        w.close_tab(0);
-        QCOMPARE(fx.dialogs.front().kind, FakeDialogs::Request::Ask);
-        w.save_file();
-        fx.dialogs.answer(1); // "Don't Save", too late
-        QCOMPARE(w.tabs().size(), size_t(2));
-        QVERIFY(w.find_tab(0)->is_dirty());
+        WorkspaceFixture f;
+        type(f.w, "welcome edited\n");
+        open_into_new_tab(f.w, a);
+        type(f.w, "a edited\n");
+        f.w.close_tab(0);
+        QCOMPARE(f.fx.dialogs.front().kind, FakeDialogs::Request::Ask);
+        f.w.save_file();
+        f.fx.dialogs.answer(1); // "Don't Save", too late
+        QCOMPARE(f.w.tabs().size(), size_t(2));
+        QVERIFY(f.w.find_tab(0)->is_dirty());
         QCOMPARE(read_file(a), QByteArray("a edited\n"));
     }
 
@@ -305,21 +289,19 @@ private slots:
             write_file(path, "secret\n");
             QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
         }
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        open_into_new_tab(w, path);
-        QCOMPARE(w.tabs().size(), size_t(2));
-        QCOMPARE(w.active_tab(), TabId(1));
-        QCOMPARE(w.active_document().content, QString());
-        QVERIFY(!w.active_document().path);
-        QCOMPARE(toast(w), message);
-        fx.timers.advance(2499);
-        QVERIFY(!w.toast_leaving());
-        fx.timers.advance(1);
-        QVERIFY(w.toast_leaving());
-        fx.timers.advance(300);
-        QVERIFY(!w.toast_message());
+        WorkspaceFixture f;
+        open_into_new_tab(f.w, path);
+        QCOMPARE(f.w.tabs().size(), size_t(2));
+        QCOMPARE(f.w.active_tab(), TabId(1));
+        QCOMPARE(f.w.active_document().content, QString());
+        QVERIFY(!f.w.active_document().path);
+        QCOMPARE(toast(f.w), message);
+        f.fx.timers.advance(2499);
+        QVERIFY(!f.w.toast_leaving());
+        f.fx.timers.advance(1);
+        QVERIFY(f.w.toast_leaving());
+        f.fx.timers.advance(300);
+        QVERIFY(!f.w.toast_message());
     }
 
     void toast_timing_data()
@@ -342,39 +324,37 @@ private slots:
         QFETCH(QString, second);
         QFETCH(QString, message);
         QFETCH(int, leaves_at);
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
+        WorkspaceFixture f;
         QTemporaryDir dir;
-        type(w, "text\n");
-        if (first == u"save") w.save_file();
-        else export_html(w);
-        QVERIFY(fx.dialogs.has_request());
+        type(f.w, "text\n");
+        if (first == u"save") f.w.save_file();
+        else export_html(f.w);
+        QVERIFY(f.fx.dialogs.has_request());
         int changes = 0;
-        connect(&w, &Workspace::changed, this, [&] { ++changes; });
-        fx.dialogs.answer_path(dir.filePath(first == u"save" ? "out.md" : "out.html"));
-        QCOMPARE(toast(w), first == u"save" ? QString("Saved!") : QString("HTML exported!"));
-        QVERIFY(!w.toast_leaving());
+        connect(&f.w, &Workspace::changed, this, [&] { ++changes; });
+        f.fx.dialogs.answer_path(dir.filePath(first == u"save" ? "out.md" : "out.html"));
+        QCOMPARE(toast(f.w), first == u"save" ? QString("Saved!") : QString("HTML exported!"));
+        QVERIFY(!f.w.toast_leaving());
         QVERIFY(changes >= 1);
         if (second_at >= 0) {
-            fx.timers.advance(second_at);
-            if (second == "toast") w.show_toast("second", 2000);
-            else w.open_file();
-            QVERIFY(!w.toast_leaving());
+            f.fx.timers.advance(second_at);
+            if (second == "toast") f.w.show_toast("second", 2000);
+            else f.w.open_file();
+            QVERIFY(!f.w.toast_leaving());
         }
-        fx.timers.advance(leaves_at - fx.timers.now() - 1);
-        QCOMPARE(toast(w), message);
-        QVERIFY(!w.toast_leaving());
-        fx.timers.advance(1);
-        QVERIFY(w.toast_leaving());
-        QCOMPARE(toast(w), message);
-        fx.timers.advance(299);
-        QVERIFY(w.toast_message());
-        fx.timers.advance(1);
-        QVERIFY(!w.toast_message());
-        QVERIFY(!w.toast_leaving());
-        fx.timers.advance(10000); // nothing left over from a replaced timer
-        QVERIFY(!w.toast_message());
+        f.fx.timers.advance(leaves_at - f.fx.timers.now() - 1);
+        QCOMPARE(toast(f.w), message);
+        QVERIFY(!f.w.toast_leaving());
+        f.fx.timers.advance(1);
+        QVERIFY(f.w.toast_leaving());
+        QCOMPARE(toast(f.w), message);
+        f.fx.timers.advance(299);
+        QVERIFY(f.w.toast_message());
+        f.fx.timers.advance(1);
+        QVERIFY(!f.w.toast_message());
+        QVERIFY(!f.w.toast_leaving());
+        f.fx.timers.advance(10000); // nothing left over from a replaced timer
+        QVERIFY(!f.w.toast_message());
     }
 };
 

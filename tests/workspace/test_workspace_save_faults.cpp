@@ -71,13 +71,11 @@ private slots:
         write_file(target, ORIGINAL);
         write_file(source, ORIGINAL);
 
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
+        WorkspaceFixture f;
         const QString tab_path = save_as ? source : target;
-        open_into_new_tab(w, tab_path);
+        open_into_new_tab(f.w, tab_path);
         const QString edited = big_text();
-        type(w, edited);
+        type(f.w, edited);
 
         // The fault arrives after the file was opened, as it would in use.
         std::unique_ptr<ReadOnly> read_only;
@@ -95,17 +93,17 @@ private slots:
 
         if (fault == "size-limit") limit = std::make_unique<FileSizeLimit>(16 * 1024);
         if (save_as) {
-            w.save_file_as();
-            fx.dialogs.answer_path(target);
+            f.w.save_file_as();
+            f.fx.dialogs.answer_path(target);
         } else {
-            w.save_file();
+            f.w.save_file();
         }
         limit.reset();
 
-        QCOMPARE(w.toast_message().value_or(QString()), "Save failed: " + reason);
-        QVERIFY(w.active_document().is_dirty());
-        QCOMPARE(w.active_document().content, edited);
-        QCOMPARE(*w.active_document().path, tab_path);
+        QCOMPARE(f.w.toast_message().value_or(QString()), "Save failed: " + reason);
+        QVERIFY(f.w.active_document().is_dirty());
+        QCOMPARE(f.w.active_document().content, edited);
+        QCOMPARE(*f.w.active_document().path, tab_path);
         if (fault == "missing-folder") {
             QVERIFY(!QFileInfo::exists(dir));
         } else {
@@ -115,10 +113,10 @@ private slots:
         }
         QCOMPARE(read_file(source), ORIGINAL);
         // The failure toast holds longer than a success.
-        fx.timers.advance(2499);
-        QVERIFY(!w.toast_leaving());
-        fx.timers.advance(1);
-        QVERIFY(w.toast_leaving());
+        f.fx.timers.advance(2499);
+        QVERIFY(!f.w.toast_leaving());
+        f.fx.timers.advance(1);
+        QVERIFY(f.w.toast_leaving());
     }
 
     void save_writes_through_links_data()
@@ -142,23 +140,21 @@ private slots:
             QVERIFY(QFile::link(links[i + 1], tmp.filePath(links[i])));
         const QString opened = tmp.filePath(links.first());
 
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
+        WorkspaceFixture f;
         if (dangling) {
             // A tab cannot load a dangling link; it gets there by Save As.
-            w.new_file();
-            type(w, "through the link\n");
-            w.save_file_as();
-            fx.dialogs.answer_path(opened);
+            f.w.new_file();
+            type(f.w, "through the link\n");
+            f.w.save_file_as();
+            f.fx.dialogs.answer_path(opened);
         } else {
-            open_into_new_tab(w, opened);
-            type(w, "through the link\n");
-            w.save_file();
+            open_into_new_tab(f.w, opened);
+            type(f.w, "through the link\n");
+            f.w.save_file();
         }
-        QCOMPARE(w.toast_message().value_or(QString()), QString("Saved!"));
-        QVERIFY(!w.active_document().is_dirty());
-        QCOMPARE(*w.active_document().path, opened);
+        QCOMPARE(f.w.toast_message().value_or(QString()), QString("Saved!"));
+        QVERIFY(!f.w.active_document().is_dirty());
+        QCOMPARE(*f.w.active_document().path, opened);
         QCOMPARE(read_file(tmp.filePath(file)), QByteArray("through the link\n"));
         for (qsizetype i = 0; i < links.size(); i += 2) {
             const QFileInfo link(tmp.filePath(links[i]));
@@ -195,12 +191,10 @@ private slots:
         QVERIFY(QFile::setPermissions(path, QFile::Permissions(mode)));
         const QFile::Permissions before = QFile::permissions(path);
 
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        open_into_new_tab(w, path);
-        type(w, "changed\n");
-        w.save_file();
+        WorkspaceFixture f;
+        open_into_new_tab(f.w, path);
+        type(f.w, "changed\n");
+        f.w.save_file();
         QCOMPARE(read_file(path), QByteArray("changed\n"));
         QCOMPARE(QFile::permissions(path), before);
     }

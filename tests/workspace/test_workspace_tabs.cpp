@@ -1,5 +1,6 @@
 #include "core/markdown/preview.h"
 #include "support/fakes.h"
+#include "support/workspace_helpers.h"
 #include "workspace/workspace.h"
 #include "workspace/welcome_text.h"
 
@@ -31,18 +32,16 @@ class TestWorkspaceTabs : public QObject {
 private slots:
     void starts_with_clean_welcome_tab()
     {
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        QCOMPARE(ids(w), QList<TabId>{0});
-        QCOMPARE(w.active_tab(), TabId(0));
-        QCOMPARE(w.active_document().content, welcome_text());
-        QCOMPARE(w.active_document().input->text(), welcome_text());
-        QVERIFY(!w.active_document().is_dirty());
-        QVERIFY(!w.active_document().path);
-        QVERIFY(w.dark_mode());
-        QVERIFY(!w.preview_mode());
-        QCOMPARE(fx.host.appearance, std::vector<bool>{true});
+        WorkspaceFixture f;
+        QCOMPARE(ids(f.w), QList<TabId>{0});
+        QCOMPARE(f.w.active_tab(), TabId(0));
+        QCOMPARE(f.w.active_document().content, welcome_text());
+        QCOMPARE(f.w.active_document().input->text(), welcome_text());
+        QVERIFY(!f.w.active_document().is_dirty());
+        QVERIFY(!f.w.active_document().path);
+        QVERIFY(f.w.dark_mode());
+        QVERIFY(!f.w.preview_mode());
+        QCOMPARE(f.fx.host.appearance, std::vector<bool>{true});
     }
 
     // What a reader of the welcome tab sees: its headings in order, a code
@@ -70,16 +69,14 @@ private slots:
 
     void typing_and_undoing_tracks_dirty()
     {
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        QSignalSpy changed(&w, &Workspace::changed);
-        FakeInput *input = fake_input(w.active_document().input.get());
+        WorkspaceFixture f;
+        QSignalSpy changed(&f.w, &Workspace::changed);
+        FakeInput *input = fake_input(f.w.active_document().input.get());
         input->type(welcome_text() + "x");
-        QVERIFY(w.active_document().is_dirty());
+        QVERIFY(f.w.active_document().is_dirty());
         QCOMPARE(changed.count(), 1);
         input->type(welcome_text());
-        QVERIFY(!w.active_document().is_dirty());
+        QVERIFY(!f.w.active_document().is_dirty());
         QCOMPARE(changed.count(), 2);
         // An unchanged text is no change.
         emit input->text_changed();
@@ -88,16 +85,14 @@ private slots:
 
     void new_file_appends_and_activates()
     {
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.new_file();
-        w.new_file();
-        QCOMPARE(ids(w), (QList<TabId>{0, 1, 2}));
-        QCOMPARE(w.active_tab(), TabId(2));
-        QVERIFY(!w.active_document().is_dirty());
-        QCOMPARE(w.active_document().content, QString());
-        QCOMPARE(w.active_document().display_name(), QString("Untitled"));
+        WorkspaceFixture f;
+        f.w.new_file();
+        f.w.new_file();
+        QCOMPARE(ids(f.w), (QList<TabId>{0, 1, 2}));
+        QCOMPARE(f.w.active_tab(), TabId(2));
+        QVERIFY(!f.w.active_document().is_dirty());
+        QCOMPARE(f.w.active_document().content, QString());
+        QCOMPARE(f.w.active_document().display_name(), QString("Untitled"));
     }
 
     void switching_data()
@@ -121,29 +116,25 @@ private slots:
         QFETCH(int, start_pos);
         QFETCH(QString, op);
         QFETCH(int, expected_pos);
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.new_file();
-        w.new_file();
-        w.switch_to_tab(start_pos);
-        QCOMPARE(w.position_of(w.active_tab()), start_pos - 1);
-        if (op == "next") w.next_tab();
-        else if (op == "prev") w.prev_tab();
-        else if (op.startsWith("switch")) w.switch_to_tab(op.mid(6).toInt());
-        else QVERIFY(w.intercept_tab_shortcuts(cmd(op.mid(3))));
-        QCOMPARE(w.position_of(w.active_tab()), expected_pos - 1);
+        WorkspaceFixture f;
+        f.w.new_file();
+        f.w.new_file();
+        f.w.switch_to_tab(start_pos);
+        QCOMPARE(f.w.position_of(f.w.active_tab()), start_pos - 1);
+        if (op == "next") f.w.next_tab();
+        else if (op == "prev") f.w.prev_tab();
+        else if (op.startsWith("switch")) f.w.switch_to_tab(op.mid(6).toInt());
+        else QVERIFY(f.w.intercept_tab_shortcuts(cmd(op.mid(3))));
+        QCOMPARE(f.w.position_of(f.w.active_tab()), expected_pos - 1);
     }
 
     void single_tab_cycles_to_itself()
     {
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.next_tab();
-        QCOMPARE(w.active_tab(), TabId(0));
-        w.prev_tab();
-        QCOMPARE(w.active_tab(), TabId(0));
+        WorkspaceFixture f;
+        f.w.next_tab();
+        QCOMPARE(f.w.active_tab(), TabId(0));
+        f.w.prev_tab();
+        QCOMPARE(f.w.active_tab(), TabId(0));
     }
 
     void shortcut_filter_data()
@@ -177,14 +168,12 @@ private slots:
 
     void activate_ignores_unknown_ids()
     {
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.new_file();
-        w.activate_tab(0);
-        QCOMPARE(w.active_tab(), TabId(0));
-        w.activate_tab(42);
-        QCOMPARE(w.active_tab(), TabId(0));
+        WorkspaceFixture f;
+        f.w.new_file();
+        f.w.activate_tab(0);
+        QCOMPARE(f.w.active_tab(), TabId(0));
+        f.w.activate_tab(42);
+        QCOMPARE(f.w.active_tab(), TabId(0));
     }
 
     void closing_chooses_neighbour_data()
@@ -203,63 +192,55 @@ private slots:
         QFETCH(int, close_pos);
         QFETCH(QList<TabId>, remaining);
         QFETCH(TabId, active_after);
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.new_file();
-        w.new_file();
-        w.switch_to_tab(active_pos);
-        w.close_tab(w.tabs()[size_t(close_pos - 1)].id);
-        QCOMPARE(ids(w), remaining);
-        QCOMPARE(w.active_tab(), active_after);
+        WorkspaceFixture f;
+        f.w.new_file();
+        f.w.new_file();
+        f.w.switch_to_tab(active_pos);
+        f.w.close_tab(f.w.tabs()[size_t(close_pos - 1)].id);
+        QCOMPARE(ids(f.w), remaining);
+        QCOMPARE(f.w.active_tab(), active_after);
     }
 
     void closing_last_tab_leaves_fresh_untitled()
     {
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.intercept_tab_shortcuts(cmd("w"));
-        QCOMPARE(ids(w), QList<TabId>{1});
-        QCOMPARE(w.active_tab(), TabId(1));
-        QVERIFY(!w.active_document().is_dirty());
+        WorkspaceFixture f;
+        f.w.intercept_tab_shortcuts(cmd("w"));
+        QCOMPARE(ids(f.w), QList<TabId>{1});
+        QCOMPARE(f.w.active_tab(), TabId(1));
+        QVERIFY(!f.w.active_document().is_dirty());
     }
 
     void modes_toggle_per_tab()
     {
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        w.toggle_preview_mode();
-        QVERIFY(w.preview_mode());
-        w.toggle_preview_mode();
-        QVERIFY(!w.preview_mode());
+        WorkspaceFixture f;
+        f.w.toggle_preview_mode();
+        QVERIFY(f.w.preview_mode());
+        f.w.toggle_preview_mode();
+        QVERIFY(!f.w.preview_mode());
 
-        w.active_document().vim_state.register_ = "kept\n";
-        w.toggle_vim_mode();
-        QVERIFY(w.active_document().vim_state.enabled);
-        w.new_file();
-        QVERIFY(!w.active_document().vim_state.enabled);
-        w.switch_to_tab(1);
-        w.toggle_vim_mode();
-        QVERIFY(!w.active_document().vim_state.enabled);
-        QCOMPARE(w.active_document().vim_state.register_, QString("kept\n"));
+        f.w.active_document().vim_state.register_ = "kept\n";
+        f.w.toggle_vim_mode();
+        QVERIFY(f.w.active_document().vim_state.enabled);
+        f.w.new_file();
+        QVERIFY(!f.w.active_document().vim_state.enabled);
+        f.w.switch_to_tab(1);
+        f.w.toggle_vim_mode();
+        QVERIFY(!f.w.active_document().vim_state.enabled);
+        QCOMPARE(f.w.active_document().vim_state.register_, QString("kept\n"));
 
-        w.toggle_dark_mode();
-        QVERIFY(!w.dark_mode());
-        QCOMPARE(fx.host.appearance, (std::vector<bool>{true, false}));
+        f.w.toggle_dark_mode();
+        QVERIFY(!f.w.dark_mode());
+        QCOMPARE(f.fx.host.appearance, (std::vector<bool>{true, false}));
     }
 
     void replacing_pending_task_cancels_it()
     {
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
-        QObject *first = w.begin_pending_task();
+        WorkspaceFixture f;
+        QObject *first = f.w.begin_pending_task();
         QPointer<QObject> first_ptr(first);
-        QObject *second = w.begin_pending_task();
-        QVERIFY(!w.is_pending_task(first));
-        QVERIFY(w.is_pending_task(second));
+        QObject *second = f.w.begin_pending_task();
+        QVERIFY(!f.w.is_pending_task(first));
+        QVERIFY(f.w.is_pending_task(second));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first_ptr.isNull());
     }

@@ -1,6 +1,7 @@
 // Modal editing at the workspace level: which keys the interceptor takes, the
 // glue that runs commands on a tab's input and keeps `content` in step, and
 // the per-tab state.
+#include "support/workspace_helpers.h"
 #include "vim_workspace_support.h"
 
 #include <QtTest>
@@ -22,12 +23,6 @@ Keystroke stroke(const QString &key, bool shift = false, bool cmd = false, bool 
     k.alt = alt;
     return k;
 }
-
-struct Fixture {
-    FakeServices fx;
-    OpenUrlQueue queue;
-    Workspace w{fx.services(), queue};
-};
 
 } // namespace
 
@@ -81,7 +76,7 @@ private slots:
         QFETCH(Setup, setup);
         QFETCH(Keystroke, key);
         QFETCH(bool, claimed);
-        Fixture f;
+        WorkspaceFixture f;
         show_marked(f.w, "one\n|two\nthree");
         if (setup != Setup::Off) f.w.toggle_vim_mode();
         if (setup == Setup::Insert) f.w.active_document().vim_state.mode = VimMode::Insert;
@@ -140,7 +135,7 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, expected);
         QFETCH(VimMode, mode);
-        Fixture f;
+        WorkspaceFixture f;
         show_marked(f.w, start);
         f.w.toggle_vim_mode();
         press_keys(f.w, keys);
@@ -151,7 +146,7 @@ private slots:
 
     void toggle_is_per_tab()
     {
-        Fixture f;
+        WorkspaceFixture f;
         const TabId first = f.w.active_tab();
         f.w.toggle_vim_mode();
         press_keys(f.w, "i");
@@ -183,7 +178,7 @@ private slots:
 
     void register_survives_toggling()
     {
-        Fixture f;
+        WorkspaceFixture f;
         show_marked(f.w, "|one\ntwo");
         f.w.toggle_vim_mode();
         press_keys(f.w, "yyj");
@@ -204,7 +199,7 @@ private slots:
 
     void undo_and_redo_follow_content_and_dirty()
     {
-        Fixture f;
+        WorkspaceFixture f;
         show_marked(f.w, "a\n|b\nc");
         f.w.toggle_vim_mode();
         QSignalSpy changed(&f.w, &Workspace::changed);
@@ -239,7 +234,7 @@ private slots:
     // The status bar shows the mode and the cursor, so both must re-render.
     void notifies_for_the_status_bar()
     {
-        Fixture f;
+        WorkspaceFixture f;
         show_marked(f.w, "|one\ntwo");
         TextInput &input = *f.w.active_document().input;
         QSignalSpy changed(&f.w, &Workspace::changed);

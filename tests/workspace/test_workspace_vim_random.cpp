@@ -1,6 +1,7 @@
 // Long random key sequences through the workspace's modal interceptor, with
 // the mode toggled now and then: nothing crashes, the input's cursor stays on
 // a real position, and the tab's content always equals the input's text.
+#include "support/workspace_helpers.h"
 #include "vim_workspace_support.h"
 
 #include <QRandomGenerator>
@@ -37,21 +38,19 @@ private slots:
     {
         QFETCH(quint32, seed);
         QRandomGenerator rng(seed);
-        FakeServices fx;
-        OpenUrlQueue queue;
-        Workspace w(fx.services(), queue);
+        WorkspaceFixture f;
         for (int round = 0; round < 8; ++round) {
             const QString text = random_text(rng);
-            show_marked(w, QStringLiteral("|") + text);
-            if (!w.active_document().vim_state.enabled) w.toggle_vim_mode();
+            show_marked(f.w, QStringLiteral("|") + text);
+            if (!f.w.active_document().vim_state.enabled) f.w.toggle_vim_mode();
             QStringList typed;
             for (int i = 0; i < 500; ++i) {
                 const QString entry = random_key_pool()[rng.bounded(int(random_key_pool().size()))];
                 typed << entry;
-                if (entry == u"<toggle>") w.toggle_vim_mode();
-                else press_keys(w, entry);
+                if (entry == u"<toggle>") f.w.toggle_vim_mode();
+                else press_keys(f.w, entry);
 
-                const TabDocument &doc = w.active_document();
+                const TabDocument &doc = f.w.active_document();
                 const QString problem = position_problem(doc.input->text(), doc.input->cursor());
                 if (!problem.isEmpty() || doc.content != doc.input->text()) {
                     qWarning() << "start text" << text << "keys" << typed.join(u' ');

@@ -2,9 +2,9 @@
 // a progress toast; quicker ones show none; cancelling leaves no trace; the
 // completion toasts stay as they were. Virtual time throughout.
 #include "export/copy_preview.h"
+#include "export/export_fakes.h"
 #include "export/html_export.h"
 #include "export/pdf_export.h"
-#include "export_fakes.h"
 #include "support/fakes.h"
 #include "support/temp_home.h"
 #include "support/workspace_helpers.h"
