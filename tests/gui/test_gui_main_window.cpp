@@ -415,9 +415,11 @@ private slots:
         }
         AppWindow a(AppWindow::RealServices, documents_from_arguments({"one.md", dir.filePath("two.md")}, dir.path()));
         MainWindow *win = a.window();
-        QCOMPARE(a.tab_labels(), QStringList{"two.md"});
-        QCOMPARE(win->windowTitle(), QString("two.md"));
+        // The last one named goes into the first tab; the others follow as
+        // soon as the event loop runs, which waiting for the first already did.
+        QCOMPARE(a.tab_labels().value(0), QString("two.md"));
         QTRY_COMPARE(a.tab_labels(), (QStringList{"two.md", "one.md"}));
+        QCOMPARE(win->windowTitle(), QString("one.md"));
 
         // A drop opens only its first document.
         QVERIFY(win->open_dropped({QUrl::fromLocalFile(dir.filePath("three.md")),
