@@ -79,38 +79,43 @@ void CloseQuit::quit_with_dirty_check()
 {
     // Taken once: tabs that become dirty while the prompts are up are not
     // asked about.
-    auto ids = std::make_shared<std::vector<TabId>>();
+    auto run = std::make_shared<QuitRun>();
     for (const Tab &tab : tabs_.all())
-        if (tab.doc->is_dirty()) ids->push_back(tab.id);
-    ask_next_for_quit(std::move(ids), 0);
+        if (tab.doc->is_dirty()) run->ids.push_back(tab.id);
+    ask_next_for_quit(std::move(run), 0);
 }
 
-void CloseQuit::ask_next_for_quit(std::shared_ptr<const std::vector<TabId>> ids,
-                                                     size_t start)
+void CloseQuit::ask_next_for_quit(std::shared_ptr<QuitRun> run, size_t start)
 {
+    const std::vector<TabId> &ids = run->ids;
     size_t j = start;
-    while (j < ids->size() && !tabs_.find((*ids)[j])) ++j;
-    if (j == ids->size()) {
+    while (j < ids.size() && !tabs_.find(ids[j])) ++j;
+    if (j == ids.size()) {
         task_.cancel();
-        // Tabs answered "Don't Save" are still dirty; quitting discards them
-        // as the user asked, so the window must not ask again on its way out.
+        // The edits answered "Don't Save" are given up only now that the
+        // quit goes ahead: a Cancel further on keeps them, and their
+        // recovery records with them.
+        for (TabId id : run->discarded)
+            if (tabs_.find(id)) hooks_.edits_discarded(id);
+        // Those tabs are still dirty; quitting discards them as the user
+        // asked, so the window must not ask again on its way out.
         quit_confirmed_ = true;
         if (services_.host) services_.host->quit();
         return;
     }
     if (!services_.dialogs) return;
 
-    const TabId id = (*ids)[j];
+    const TabId id = ids[j];
     const TabDocument &doc = *tabs_.find(id);
     QObject *task = task_.begin();
     const SaveSnapshot snapshot = snapshot_for_save(doc);
     const std::optional<QString> path = doc.path;
     const std::optional<DiskState> base = path ? saver_.disk_base(id, *path) : std::nullopt;
-    auto next = [this, ids, j] { ask_next_for_quit(ids, j + 1); };
+    auto next = [this, run, j] { ask_next_for_quit(run, j + 1); };
 
     services_.dialogs->ask(
         task, quit_prompt(doc.display_name()),
-        [this, task, id, snapshot, path, base, next](std::optional<int> answer) {
+        [this, task, id, snapshot, path, base, next, run](std::optional<int> answer) {
             if (!task_.is_current(task)) return;
             if (answer == SAVE && !path) {
                 services_.dialogs->choose_save_path(
@@ -131,10 +136,9 @@ void CloseQuit::ask_next_for_quit(std::shared_ptr<const std::vector<TabId>> ids,
             }
             task_.end(task);
             if (answer == DONT_SAVE) {
-                // The edits are given up: nothing of them is kept for recovery.
                 // The tab stays dirty, so that if the sequence stops later its
                 // edits are still there and still guarded.
-                hooks_.edits_discarded(id);
+                run->discarded.push_back(id);
                 next();
             }
             // Cancel, any other answer or none: the application keeps running.

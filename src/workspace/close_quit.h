@@ -35,7 +35,13 @@ public:
     bool confirm_window_close();
 
 private:
-    void ask_next_for_quit(std::shared_ptr<const std::vector<TabId>> ids, size_t start);
+    // One quit sequence: the tabs it asks about, taken when it starts, and
+    // those answered "Don't Save" so far.
+    struct QuitRun {
+        std::vector<TabId> ids;
+        std::vector<TabId> discarded;
+    };
+    void ask_next_for_quit(std::shared_ptr<QuitRun> run, size_t start);
     void save_for_quit(QObject *task, TabId id, const QString &path, const SaveSnapshot &snapshot,
                        const std::optional<DiskState> &base, bool set_path, std::function<void()> next);
 

@@ -3,6 +3,8 @@
 #include "workspace/document_file.h"
 #include "workspace/workspace.h"
 
+#include <QFileInfo>
+
 namespace lumen {
 
 Recovery::Recovery(Workspace &workspace, RecoveryStore &store, Timers &timers)
@@ -129,7 +131,8 @@ void Recovery::restore()
     if (restored_) return;
     restored_ = true;
     std::vector<RecoveryStore::Orphan> orphans = store_.take_orphans();
-    if (orphans.empty()) return;
+    const QStringList aside = store_.set_aside();
+    if (orphans.empty() && aside.isEmpty()) return;
     for (RecoveryStore::Orphan &orphan : orphans) {
         RecoveryRecord &record = orphan.record;
         const TabId id = workspace_.create_tab();
@@ -159,8 +162,14 @@ void Recovery::restore()
         entry.stored_revision = doc.revision;
         entry.seen_revision = doc.revision;
     }
-    workspace_.show_toast(QStringLiteral("Recovered %1 unsaved document(s)").arg(orphans.size()),
-                          Workspace::TOAST_LONG_HOLD_MS);
+    QStringList said;
+    if (!orphans.empty()) said << QStringLiteral("Recovered %1 unsaved document(s)").arg(orphans.size());
+    // Said once: the record is moved aside, where later starts do not look.
+    if (!aside.isEmpty())
+        said << QStringLiteral("%1 recovery file(s) too large to open were left in %2")
+                    .arg(aside.size())
+                    .arg(QFileInfo(aside.first()).absolutePath());
+    workspace_.show_toast(said.join(QStringLiteral(". ")), Workspace::TOAST_LONG_HOLD_MS);
     workspace_.notify();
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <variant>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -31,13 +32,20 @@ bool write_whole(int fd, const QByteArray &bytes)
     return true;
 }
 
-std::optional<QByteArray> read_whole(int dir_fd, const char *name)
+enum class ReadFailure { Unreadable, TooLarge };
+
+// The whole regular file, when it is at most `limit` bytes.
+std::variant<QByteArray, ReadFailure> read_whole(int dir_fd, const char *name, qint64 limit)
 {
     const int fd = ::openat(dir_fd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return ReadFailure::Unreadable;
     struct stat info{};
     QByteArray bytes;
     bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (ok && info.st_size > limit) {
+        ::close(fd);
+        return ReadFailure::TooLarge;
+    }
     if (ok) {
         bytes.resize(qsizetype(info.st_size));
         qsizetype done = 0;
@@ -49,7 +57,8 @@ std::optional<QByteArray> read_whole(int dir_fd, const char *name)
         }
     }
     ::close(fd);
-    return ok ? std::optional<QByteArray>(bytes) : std::nullopt;
+    if (!ok) return ReadFailure::Unreadable;
+    return bytes;
 }
 
 // A folder this user alone may enter; made when missing.
@@ -196,6 +205,7 @@ void RecoveryFolder::remove_record(const QString &name)
 std::vector<RecoveryStore::Orphan> RecoveryFolder::take_orphans()
 {
     std::vector<Orphan> orphans;
+    set_aside_.clear();
     struct stat root_info{};
     if (::lstat(encoded(root_).constData(), &root_info) != 0 || !S_ISDIR(root_info.st_mode)
         || root_info.st_uid != ::geteuid() || (root_info.st_mode & 077) != 0)
@@ -219,7 +229,15 @@ std::vector<RecoveryStore::Orphan> RecoveryFolder::take_orphans()
         bool all_taken = true;
         const QStringList files = QDir(folder).entryList({u'*' + SUFFIX}, QDir::Files, QDir::Name);
         for (const QString &file : files) {
-            const auto bytes = read_whole(dir_fd, encoded(file).constData());
+            const auto read = read_whole(dir_fd, encoded(file).constData(), MAX_RECORD_BYTES);
+            if (std::get_if<ReadFailure>(&read) && std::get<ReadFailure>(read) == ReadFailure::TooLarge) {
+                const QString aside = folder + u'/' + file + QLatin1String(SET_ASIDE_SUFFIX);
+                if (::renameat(dir_fd, encoded(file).constData(), dir_fd, encoded(file + QLatin1String(SET_ASIDE_SUFFIX)).constData()) == 0)
+                    set_aside_.append(aside);
+                all_taken = false; // the folder keeps it for the user to look at
+                continue;
+            }
+            const auto *bytes = std::get_if<QByteArray>(&read);
             const auto record = bytes ? decode_recovery_record(*bytes) : std::nullopt;
             const QString name = QStringLiteral("recovered-%1").arg(++adopted_, 6, 10, QChar(u'0'));
             // Moved, never copied: a crash right now leaves it in one place.

@@ -6,6 +6,7 @@
 // belongs to an instance that is gone, and only one instance can take it.
 // Files are written by one worker thread, each to a temporary file that is
 // renamed over the old one, so a crash midway leaves the last whole record.
+#include "workspace/document_file.h"
 #include "workspace/recovery_store.h"
 
 #include <condition_variable>
@@ -28,7 +29,15 @@ public:
     void remove(const QString &name) override;
     void flush() override;
     std::vector<Orphan> take_orphans() override;
+    QStringList set_aside() const override { return set_aside_; }
     void finish() override;
+
+    // The largest record brought back: one the open limit lets in, with
+    // room for its head. A larger file was not written by us (or is
+    // damaged); reading it whole could exhaust memory at every start.
+    static constexpr qint64 MAX_RECORD_BYTES = MAX_DOCUMENT_BYTES + (qint64(64) << 10);
+    // What a record set aside gets after its name.
+    static constexpr const char *SET_ASIDE_SUFFIX = ".too-large";
 
     // This instance's folder (empty until the first write).
     QString own_folder() const;
@@ -54,6 +63,7 @@ private:
     bool busy_ = false;
     bool stop_ = false;
     int adopted_ = 0;
+    QStringList set_aside_;
     std::thread worker_;
 };
 

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -42,6 +43,10 @@ public:
     // The records left by instances that are no longer running, taken over
     // by this one: no other instance can take them after this.
     virtual std::vector<Orphan> take_orphans() = 0;
+    // The records the last take_orphans() found but could not bring back
+    // (too large to open), as the paths they were moved aside to, so that
+    // later starts neither read nor report them again.
+    virtual QStringList set_aside() const { return {}; }
     // The normal end of the program: whatever of this instance is left
     // empty goes away.
     virtual void finish() = 0;

@@ -126,9 +126,9 @@ private slots:
         QVERIFY(r.store.finished);
     }
 
-    // Don't Save, then Cancel on the next tab: the program goes on, and new
-    // edits of the first tab are kept again.
-    void edits_after_a_cancelled_quit_count_again()
+    // Don't Save, then Cancel on the next tab: the program goes on with both
+    // tabs' edits still kept for recovery, new edits of the first included.
+    void a_cancelled_quit_keeps_every_record()
     {
         Rig r;
         r.w.new_file();
@@ -140,7 +140,9 @@ private slots:
         r.w.quit_with_dirty_check();
         r.fx.dialogs.answer(1);
         r.fx.dialogs.answer(2);
-        QCOMPARE(r.store.texts(), QStringList{"two"});
+        QCOMPARE(r.store.texts(), (QStringList{"one", "two"}));
+        r.fx.timers.advance(10 * Recovery::MAX_DELAY_MS);
+        QCOMPARE(r.store.texts(), (QStringList{"one", "two"}));
         r.w.activate_tab(first);
         type(r.w, "one more");
         r.fx.timers.advance(Recovery::PAUSE_MS);
@@ -282,6 +284,42 @@ private slots:
         second.finish();
         third.finish();
         QVERIFY(!QFileInfo::exists(root));
+    }
+
+    // A file far larger than any record we write (a sparse 100 GB one, or a
+    // damaged one) is not read: the start goes on, the records beside it
+    // come back, and the user hears once where it was left.
+    void a_huge_record_is_set_aside_once()
+    {
+        QTemporaryDir tmp;
+        const QString root = tmp.filePath("recovery");
+        QVERIFY(QDir().mkpath(root + "/1-abc"));
+        QVERIFY(QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        write_file(root + "/1-abc/lock", "");
+        write_file(root + "/1-abc/a-small.lpr", encode_recovery_record({std::nullopt, "kept", {}, std::nullopt}));
+        QFile huge(root + "/1-abc/b-huge.lpr");
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(qint64(100) << 30));
+        huge.close();
+
+        RecoveryFolder folder(root);
+        WorkspaceFixture f;
+        Recovery recovery(f.w, folder, f.fx.timers);
+        recovery.restore();
+        QCOMPARE(f.w.tabs().size(), size_t(2));
+        QCOMPARE(f.w.tabs()[1].doc->content, QString("kept"));
+        const QString aside = root + "/1-abc/b-huge.lpr" + RecoveryFolder::SET_ASIDE_SUFFIX;
+        QCOMPARE(folder.set_aside(), QStringList{aside});
+        QVERIFY(QFileInfo::exists(aside));
+        QCOMPARE(toast(f.w), QString("Recovered 1 unsaved document(s). "
+                                     "1 recovery file(s) too large to open were left in %1").arg(root + "/1-abc"));
+
+        RecoveryFolder later(root);
+        QVERIFY(later.take_orphans().empty());
+        QVERIFY(later.set_aside().isEmpty());
+        QVERIFY(QFileInfo::exists(aside));
+        folder.finish();
+        later.finish();
     }
 
     void a_shared_folder_is_not_used()
