@@ -310,11 +310,19 @@ bool CodeEditor::handle_editor_key(QKeyEvent *event)
     else if (is(event, Qt::SHIFT | Qt::Key_F3) && has_query) search_bar_->find_previous();
     else if ((is(event, Qt::Key_F3) || is(event, Qt::SHIFT | Qt::Key_F3))) search_bar_->open(false);
     else if (is(event, Qt::Key_Escape) && search_bar_->isVisible()) search_bar_->close_bar();
-    else if (is(event, Qt::Key_Tab)) indent_selection();
-    else if (event->key() == Qt::Key_Backtab) outdent_selection();
+    else if (is(event, Qt::Key_Tab)) { if (user_edits_enabled_) indent_selection(); }
+    else if (event->key() == Qt::Key_Backtab) { if (user_edits_enabled_) outdent_selection(); }
     else return false;
     event->accept();
     return true;
+}
+
+bool CodeEditor::focusNextPrevChild(bool)
+{
+    // Tab indents here. A read-only text edit (a file still going in) would
+    // hand it to the next widget instead, and what the user typed after the
+    // load would land there and be lost.
+    return false;
 }
 
 void CodeEditor::set_user_edits_enabled(bool on)

@@ -1,6 +1,7 @@
 // The progress toast in the window: its Cancel button and Esc cancel the work
 // while it shows; Esc keeps its other meanings otherwise.
 #include "core/vim/vim_state.h"
+#include "editor/code_editor.h"
 #include "support/app_window.h"
 #include "support/workspace_helpers.h"
 #include "view/main_window.h"
@@ -64,6 +65,49 @@ private slots:
         QTest::qWait(50);
         a.timers()->advance(1000);
         QCOMPARE(a.tab_labels().size(), 1);
+    }
+
+    // Keys pressed while a file goes in change nothing and keep the editor's
+    // focus (a read-only text edit gives Tab to the next widget); typing
+    // after the load goes into the document.
+    void keys_during_a_load_leave_focus_in_the_editor_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("mods");
+        QTest::newRow("Tab") << Qt::Key_Tab << Qt::KeyboardModifiers();
+        QTest::newRow("Shift+Tab") << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("a letter") << Qt::Key_Q << Qt::KeyboardModifiers();
+    }
+    void keys_during_a_load_leave_focus_in_the_editor()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, mods);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("slow.md");
+        const QByteArray bytes = QByteArray("# Slow\n\nSome text.\n").repeated(200000);
+        write_file(path, bytes);
+        AppWindow a(AppWindow::AnswerDialogs | AppWindow::VirtualTime);
+        QVERIFY(a.wait_active());
+        open_into_new_tab(a.workspace(), path);
+        QTRY_VERIFY(a.editor() && a.editor()->document()->characterCount() > 1); // part of it is in
+        QVERIFY(a.doc().is_loading());
+        QTRY_COMPARE(a.focus(), static_cast<QWidget *>(a.editor()));
+
+        a.key(key, mods);
+        a.key(key, mods);
+        QCOMPARE(a.focus(), static_cast<QWidget *>(a.editor()));
+        QVERIFY(a.doc().is_loading());
+
+        for (int i = 0; i < 10000 && a.doc().is_loading(); ++i) {
+            a.timers()->advance(1);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(!a.doc().is_loading());
+        QCOMPARE(a.focus(), static_cast<QWidget *>(a.editor()));
+        QCOMPARE(a.doc().content.toUtf8(), bytes);
+        a.keys("x");
+        QCOMPARE(a.doc().content, "x" + QString::fromUtf8(bytes));
+        QVERIFY(a.doc().is_dirty());
     }
 
     // Without a progress toast Esc is what it always was, and a completion
