@@ -16,7 +16,9 @@ namespace {
 // size can leave size and time as they were.
 constexpr qint64 TIMESTAMP_DOUBT_NS = 2'000'000'000;
 
-qint64 mtime_ns(const struct stat &info) { return qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec; }
+qint64 ns_of(const struct timespec &t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+qint64 mtime_ns(const struct stat &info) { return ns_of(info.st_mtim); }
+qint64 ctime_ns(const struct stat &info) { return ns_of(info.st_ctim); }
 
 QByteArray digest_of(const QByteArray &bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
 
@@ -27,6 +29,7 @@ DiskState disk_state_of(const struct stat &info, const QByteArray &bytes)
     DiskState state;
     state.size = info.st_size;
     state.mtime_ns = mtime_ns(info);
+    state.ctime_ns = ctime_ns(info);
     state.device = info.st_dev;
     state.inode = info.st_ino;
     state.digest = digest_of(bytes);
@@ -43,7 +46,8 @@ DiskChange compare_with_disk(const QString &path, const DiskState &known)
     // itself refuses it with its own reason.
     if (!S_ISREG(info.st_mode)) return DiskChange::Missing;
     if (info.st_size != known.size || known.digest.isEmpty()) return DiskChange::Changed;
-    const bool trusted = mtime_ns(info) == known.mtime_ns && info.st_dev == known.device
+    const bool trusted = mtime_ns(info) == known.mtime_ns && ctime_ns(info) == known.ctime_ns
+                         && info.st_dev == known.device
                          && info.st_ino == known.inode && known.mtime_ns < known.taken_ns - TIMESTAMP_DOUBT_NS;
     if (trusted) return DiskChange::Unchanged;
     // Reading goes through the same checks as opening: a file swapped for a

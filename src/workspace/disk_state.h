@@ -10,6 +10,9 @@ namespace lumen {
 struct DiskState {
     qint64 size = -1;
     qint64 mtime_ns = 0;
+    // The inode's change time: unlike the modification time, no program can
+    // set it back (`touch -d`, `cp -p` and rewrites in place all move it).
+    qint64 ctime_ns = 0;
     quint64 device = 0;
     quint64 inode = 0;
     // SHA-256 of the file's bytes; empty when they are not known, which makes
@@ -29,8 +32,9 @@ enum class DiskChange {
     Missing,   // no file is there any more, so a save overwrites no text
 };
 
-// Size and modification time first; the bytes themselves when those agree but
-// cannot be trusted (a recent write, another inode) or when only the time moved.
+// Size, modification and change times first; the bytes themselves when those
+// agree but cannot be trusted (a recent write, another inode) or when only the
+// times moved.
 DiskChange compare_with_disk(const QString &path, const DiskState &known);
 
 } // namespace lumen

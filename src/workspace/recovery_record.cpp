@@ -25,6 +25,7 @@ QByteArray encode_recovery_record(const RecoveryRecord &record)
         base[u"size"] = b.size;
         // 64-bit values as text: JSON numbers lose precision past 2^53.
         base[u"mtime_ns"] = QString::number(b.mtime_ns);
+        base[u"ctime_ns"] = QString::number(b.ctime_ns);
         base[u"device"] = QString::number(b.device);
         base[u"inode"] = QString::number(b.inode);
         base[u"sha256"] = QString::fromLatin1(b.digest.toHex());
@@ -56,6 +57,8 @@ std::optional<RecoveryRecord> decode_recovery_record(const QByteArray &bytes)
         DiskState base;
         base.size = b[u"size"].toInteger(-1);
         base.mtime_ns = b[u"mtime_ns"].toString().toLongLong();
+        // Missing from older records: 0 never matches, so the bytes decide.
+        base.ctime_ns = b[u"ctime_ns"].toString().toLongLong();
         base.device = b[u"device"].toString().toULongLong();
         base.inode = b[u"inode"].toString().toULongLong();
         base.digest = QByteArray::fromHex(b[u"sha256"].toString().toLatin1());

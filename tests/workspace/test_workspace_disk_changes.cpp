@@ -40,11 +40,13 @@ private slots:
     {
         QTest::addColumn<QString>("route");  // save, close, quit
         QTest::addColumn<bool>("edited");
-        QTest::addColumn<QString>("change"); // none, other-size, same-size, touched
+        // none, other-size, same-size, touched, or same-size with its time set
+        // back (a rewrite in place and `touch -d`, or `cp -p`).
+        QTest::addColumn<QString>("change");
         QTest::addColumn<int>("answer");     // to the changed-on-disk prompt: 0 Overwrite, 1 Cancel
         for (const char *route : {"save", "close", "quit"})
             for (bool edited : {false, true})
-                for (const char *change : {"none", "other-size", "same-size", "touched"})
+                for (const char *change : {"none", "other-size", "same-size", "touched", "time-kept"})
                     for (int answer : {0, 1})
                         QTest::addRow("%s, %s, %s, %s", route, edited ? "edited" : "unedited", change,
                                       answer ? "Cancel" : "Overwrite")
@@ -69,10 +71,11 @@ private slots:
         // Another program (a git pull) writes meanwhile.
         QByteArray on_disk = ORIGINAL;
         if (change == "other-size") on_disk = "# Notes\r\ntheirs, longer\r\n";
-        else if (change == "same-size") on_disk = "# Notes\r\nthird line\r\n";
+        else if (change == "same-size" || change == "time-kept") on_disk = "# Notes\r\nthird line\r\n";
         if (change != "none") write_file(path, on_disk);
         if (change == "touched") QVERIFY(::utime(QFile::encodeName(path).constData(), nullptr) == 0);
-        const bool really_changed = change == "other-size" || change == "same-size";
+        if (change == "time-kept") age(path);
+        const bool really_changed = change == "other-size" || change == "same-size" || change == "time-kept";
         const QByteArray mine = edited ? QByteArray("# Notes\r\nmine\r\n") : ORIGINAL;
 
         if (route == "save") f.w.save_file();

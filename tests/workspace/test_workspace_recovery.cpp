@@ -232,6 +232,7 @@ private slots:
         DiskState base;
         base.size = 12;
         base.mtime_ns = 1797412298740390876;
+        base.ctime_ns = 1797412298741000123;
         base.device = 65024;
         base.inode = 10953206;
         base.digest = QByteArray(32, '\xAB');
@@ -247,6 +248,7 @@ private slots:
         QCOMPARE(back->text, record.text);
         QCOMPARE(back->format, record.format);
         QCOMPARE(back->base->mtime_ns, base.mtime_ns);
+        QCOMPARE(back->base->ctime_ns, base.ctime_ns);
         QCOMPARE(back->base->inode, base.inode);
         QCOMPARE(back->base->digest, base.digest);
         QCOMPARE(back->base->taken_ns, base.taken_ns);
