@@ -2,6 +2,7 @@
 
 #include "core/markdown/html_body.h"
 #include "export/clipboard.h"
+#include "export/export_flow.h"
 #include "workspace/workspace.h"
 
 #include <QPointer>
@@ -27,6 +28,7 @@ std::unique_ptr<QMimeData> preview_mime_data(const QString &content)
 
 void copy_preview(Workspace &workspace, Clipboard &clipboard)
 {
+    if (refuse_while_opening(workspace, QStringLiteral("Not copied"))) return;
     workspace.cancel_pending_task();
     std::shared_ptr<OutputRun> run = workspace.begin_output_run(QStringLiteral("Copying Preview\u2026"));
     QPointer<Workspace> weak(&workspace);

@@ -9,9 +9,19 @@
 
 namespace lumen {
 
+bool refuse_while_opening(Workspace &workspace, const QString &refused)
+{
+    const TabDocument &doc = workspace.active_document();
+    if (!doc.is_loading()) return false;
+    workspace.show_toast(QStringLiteral("%1: \u201C%2\u201D is still opening").arg(refused, doc.display_name()),
+                         Workspace::TOAST_LONG_HOLD_MS);
+    return true;
+}
+
 void start_export(Workspace &workspace, const ExportKind &kind, ExportWriter writer)
 {
     if (!workspace.services().dialogs) return;
+    if (refuse_while_opening(workspace, QStringLiteral("Not exported"))) return;
     const TabDocument &doc = workspace.active_document();
     ExportJob job{doc.content.toUtf8(), parent_dir_of(doc.path.value_or(QString())), {}};
     const ExportTarget target = suggest_export_target(doc.path, kind.extension);

@@ -34,6 +34,13 @@ struct ExportKind {
     QString progress_text; // "Exporting HTML…", ...
 };
 
+// While the active tab's file is still going in, its text is not all there
+// (or not there at all): an export or copy would write a cut-off or empty
+// document and call it done. Says so with a toast beginning with `refused`
+// ("Not exported") and returns true; false when the text is all in.
+bool refuse_while_opening(Workspace &workspace, const QString &refused);
+
+// Nothing happens for a tab whose file is still going in (see above).
 // Copies the active document, then opens the save panel as the workspace's
 // pending task, which cancels whatever waited there (another export's panel,
 // a prompt). Edits made while the panel is open are not exported. Once the

@@ -219,6 +219,50 @@ private slots:
         QVERIFY(f.w.toast_leaving());
     }
 
+    // Until a file is all in, its tab has no whole text to export or copy:
+    // nothing is asked, written or copied, and the user learns why.
+    void nothing_leaves_a_tab_still_opening_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("toast_text");
+        QTest::newRow("HTML") << "html" << "Not exported: \u201Cslow.md\u201D is still opening";
+        QTest::newRow("PDF") << "pdf" << "Not exported: \u201Cslow.md\u201D is still opening";
+        QTest::newRow("copy") << "copy" << "Not copied: \u201Cslow.md\u201D is still opening";
+    }
+    void nothing_leaves_a_tab_still_opening()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, toast_text);
+        QTemporaryDir dir;
+        write_file(dir.filePath("slow.md"), "# Slow\n");
+        FakePdfRenderer renderer;
+        FakeClipboard clipboard;
+        WorkspaceFixture f({.hold_background = true});
+        open_into_new_tab(f.w, dir.filePath("slow.md"));
+        QVERIFY(f.w.active_document().is_loading());
+        if (action == u"html") export_html(f.w);
+        else if (action == u"pdf") export_pdf(f.w, renderer);
+        else copy_preview(f.w, clipboard);
+        QVERIFY(!f.fx.dialogs.has_request());
+        QCOMPARE(toast(f.w), toast_text);
+        f.fx.background.finish_last();
+        f.fx.timers.advance(1000);
+        QVERIFY(!f.w.active_document().is_loading());
+        QVERIFY(renderer.requests.empty());
+        QCOMPARE(clipboard.writes, 0);
+        QCOMPARE(f.fx.background.waiting(), 0); // no parse was started either
+
+        // Once it is in, the same command works.
+        if (action == u"copy") {
+            copy_preview(f.w, clipboard);
+            f.fx.background.finish_last();
+            QCOMPARE(toast(f.w), QString("Copied to clipboard!"));
+        } else {
+            action == u"html" ? export_html(f.w) : export_pdf(f.w, renderer);
+            QVERIFY(f.fx.dialogs.has_request());
+        }
+    }
+
     void pdf_superseded_panel_renders_nothing()
     {
         FakePdfRenderer renderer;
