@@ -35,13 +35,19 @@ void DocumentOpener::start(OpenUrlQueue &queue)
         if (request) soon([this, url = request->path] { report_refused_open(url); });
     }
     // Whoever appends, from whichever thread, the pick-up runs here.
-    connect(&queue, &OpenUrlQueue::arrived, this, [this] {
-        if (take_scheduled_) return;
-        take_scheduled_ = true;
-        soon([this] { take_queued(); });
-    });
+    connect(&queue, &OpenUrlQueue::arrived, this, [this] { schedule_take(0); });
+    schedule_take(0);
+}
+
+void DocumentOpener::schedule_take(int ms)
+{
+    // One pick-up waiting is enough: it takes whatever has arrived by then.
+    if (take_scheduled_) return;
     take_scheduled_ = true;
-    soon([this] { take_queued(); });
+    services_.timers->start(context_.get(), ms, [this] {
+        take_scheduled_ = false;
+        take_queued();
+    });
 }
 
 void DocumentOpener::soon(std::function<void()> fn)
@@ -51,10 +57,8 @@ void DocumentOpener::soon(std::function<void()> fn)
 
 void DocumentOpener::take_queued()
 {
-    take_scheduled_ = false;
     if (services_.dialogs && services_.dialogs->showing()) {
-        take_scheduled_ = true;
-        services_.timers->start(context_.get(), BUSY_RETRY_MS, [this] { take_queued(); });
+        schedule_take(BUSY_RETRY_MS);
         return;
     }
     auto request = queue_->take_last();
@@ -69,8 +73,7 @@ void DocumentOpener::take_queued()
     if (services_.host) services_.host->bring_to_front();
     // One document per turn of the event loop: the window shows each new
     // tab as it comes, and a long list does not hold everything else up.
-    take_scheduled_ = true;
-    soon([this] { take_queued(); });
+    schedule_take(0);
 }
 
 void DocumentOpener::request_open(const OpenRequest &request)

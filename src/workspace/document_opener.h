@@ -77,6 +77,7 @@ public:
 
 private:
     void take_queued();
+    void schedule_take(int ms);
     void open_request(const OpenRequest &request);
     void begin_loading(TabId id, const QString &path, TabId from, LoadFallback fallback);
     void show_welcome(TabDocument &doc);

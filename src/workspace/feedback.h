@@ -3,6 +3,7 @@
 // message that goes by itself) and the progress of long work (a toast with
 // a Cancel button). The view animates from this state.
 #include "workspace/services.h"
+#include "workspace/tab_document.h"
 
 #include <QString>
 #include <functional>
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace lumen {
-
-using WorkId = quint64;
 
 class Feedback {
 public:

@@ -230,10 +230,10 @@ std::vector<RecoveryStore::Orphan> RecoveryFolder::take_orphans()
         const QStringList files = QDir(folder).entryList({u'*' + SUFFIX}, QDir::Files, QDir::Name);
         for (const QString &file : files) {
             const auto read = read_whole(dir_fd, encoded(file).constData(), MAX_RECORD_BYTES);
-            if (std::get_if<ReadFailure>(&read) && std::get<ReadFailure>(read) == ReadFailure::TooLarge) {
-                const QString aside = folder + u'/' + file + QLatin1String(SET_ASIDE_SUFFIX);
-                if (::renameat(dir_fd, encoded(file).constData(), dir_fd, encoded(file + QLatin1String(SET_ASIDE_SUFFIX)).constData()) == 0)
-                    set_aside_.append(aside);
+            if (const auto *failure = std::get_if<ReadFailure>(&read); failure && *failure == ReadFailure::TooLarge) {
+                const QString aside = file + QLatin1String(SET_ASIDE_SUFFIX);
+                if (::renameat(dir_fd, encoded(file).constData(), dir_fd, encoded(aside).constData()) == 0)
+                    set_aside_.append(folder + u'/' + aside);
                 all_taken = false; // the folder keeps it for the user to look at
                 continue;
             }
