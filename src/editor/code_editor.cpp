@@ -263,11 +263,39 @@ bool CodeEditor::event(QEvent *event)
 void CodeEditor::keyPressEvent(QKeyEvent *event)
 {
     if (handle_editor_key(event)) return;
+    if (move_by_word_in_pieces(event)) return;
     step_over_piece_boundary(event);
     QPlainTextEdit::keyPressEvent(event);
     // Typing past a piece's length or emptying a piece is put right before
     // the next key arrives.
     pieces_->normalize_pending();
+}
+
+bool CodeEditor::move_by_word_in_pieces(QKeyEvent *event)
+{
+    if (!pieces_->any()) return false;
+    using K = QKeySequence;
+    const bool back = event->matches(K::MoveToPreviousWord) || event->matches(K::SelectPreviousWord)
+                      || event->matches(K::DeleteStartOfWord);
+    const bool forward = event->matches(K::MoveToNextWord) || event->matches(K::SelectNextWord)
+                         || event->matches(K::DeleteEndOfWord);
+    if (!back && !forward) return false;
+    QTextCursor c = textCursor();
+    const QTextBlock block = c.block();
+    // A line in one piece: the widget's own move is the same.
+    if (pieces_->line_start(block) == pieces_->line_end(block)) return false;
+    const bool deletes = event->matches(K::DeleteStartOfWord) || event->matches(K::DeleteEndOfWord);
+    // A selection is what a deletion removes; the widget does that.
+    if (deletes && (c.hasSelection() || !(textInteractionFlags() & Qt::TextEditable))) return false;
+    const bool select = event->matches(K::SelectPreviousWord) || event->matches(K::SelectNextWord);
+    const int target = pieces_->word_move(c.position(), back);
+    c.setPosition(target, select || deletes ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    if (deletes) c.removeSelectedText();
+    setTextCursor(c);
+    ensureCursorVisible();
+    pieces_->normalize_pending();
+    event->accept();
+    return true;
 }
 
 void CodeEditor::step_over_piece_boundary(const QKeyEvent *event)

@@ -109,6 +109,9 @@ private:
     // After an edit: wrap anywhere once a changed line is long.
     void check_changed_lines(int from, int added);
     bool handle_editor_key(QKeyEvent *event);
+    // Moves, selects or deletes by word in a line held as pieces, where the
+    // widget would stop at each piece's edge; false for any other key.
+    bool move_by_word_in_pieces(QKeyEvent *event);
     // Before a key that moves or deletes by character or word: a cursor at a
     // piece boundary first crosses it, so the key acts on a character.
     void step_over_piece_boundary(const QKeyEvent *event);

@@ -2,6 +2,7 @@
 
 #include "core/long_lines.h"
 
+#include <QTextLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -305,6 +306,36 @@ void LinePieces::mark_separators(const std::vector<int> &marks)
     }
     cursor.endEditBlock();
     document_->setUndoRedoEnabled(undo);
+}
+
+int LinePieces::word_move(int position, bool back) const
+{
+    const QTextBlock block = document_->findBlock(position);
+    const QTextBlock first = line_start(block), last = line_end(block);
+    const int start = to_logical(first.position());
+    const int end = to_logical(last.position() + last.length() - 1);
+    const int at = to_logical(position);
+    if (back ? at == start : at == end) {
+        // Into the line before or after: a real line break, which the
+        // cursor's own move handles.
+        QTextCursor c(document_);
+        c.setPosition(position);
+        c.movePosition(back ? QTextCursor::PreviousWord : QTextCursor::NextWord);
+        return c.position();
+    }
+    // The move the cursor makes in a block, made in the logical line: a
+    // layout of the text around the position, grown until the move ends
+    // inside it rather than at its edge, where a cut word would look whole.
+    const int context = 64; // on the far side, for the characters' attributes
+    for (int reach = 4096;; reach *= 2) {
+        const int from = back ? std::max(start, at - reach) : std::max(start, at - context);
+        const int to = back ? std::min(end, at + context) : std::min(end, at + reach);
+        QTextLayout layout(text(from, to));
+        const int moved = back ? layout.previousCursorPosition(at - from, QTextLayout::SkipWords)
+                               : layout.nextCursorPosition(at - from, QTextLayout::SkipWords);
+        const bool conclusive = back ? (moved > 0 || from == start) : (moved < to - from || to == end);
+        if (conclusive) return to_document(from + moved);
+    }
 }
 
 } // namespace lumen

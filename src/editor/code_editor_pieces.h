@@ -70,6 +70,11 @@ public:
     // The document position of a logical line and column, both clamped.
     int position_of(TextPosition position) const;
 
+    // Where a move by one word from document position `position` ends, as
+    // QTextCursor's PreviousWord or NextWord would in the logical line: a
+    // piece boundary inside a word does not stop it.
+    int word_move(int position, bool back) const;
+
     // Replaces the whole document with `text`, its long lines in pieces, with
     // a fresh undo history. `set_plain_text` puts text into the document.
     template <typename SetPlainText> void set_text(const QString &text, SetPlainText set_plain_text)

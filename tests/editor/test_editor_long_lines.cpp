@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QtTest>
 #include <cmath>
@@ -274,6 +275,71 @@ private slots:
         QCOMPARE(input.text(), expected);
         QCOMPARE(follower, expected);
         check_pieces(input.editor(), expected);
+    }
+
+    // Moving and deleting by word crosses the pieces as if the line were
+    // whole: each key lands where it lands in a plain text edit holding the
+    // same text in one block, including inside a word longer than a piece.
+    void word_keys_match_a_plain_editor_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("mods");
+        const int word = 11; // where the 12,000-letter word starts
+        const QList<QPair<const char *, int>> places{
+            {"in the long word", word + 500},       {"in the long word, pieces in", word + 6500},
+            {"at the long word's end", word + 12000}, {"at a piece boundary", PIECE},
+            {"in the spaces after it", word + 12002}, {"in the second long word", word + 12000 + 15 + 4000},
+        };
+        const QList<QPair<const char *, QPair<Qt::Key, Qt::KeyboardModifiers>>> keys{
+            {"Ctrl+Backspace", {Qt::Key_Backspace, Qt::ControlModifier}},
+            {"Ctrl+Delete", {Qt::Key_Delete, Qt::ControlModifier}},
+            {"Ctrl+Left", {Qt::Key_Left, Qt::ControlModifier}},
+            {"Ctrl+Right", {Qt::Key_Right, Qt::ControlModifier}},
+            {"Ctrl+Shift+Left", {Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier}},
+            {"Ctrl+Shift+Right", {Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier}},
+        };
+        for (const auto &[place, column] : places)
+            for (const auto &[name, k] : keys)
+                QTest::addRow("%s, %s", name, place) << column << k.first << k.second;
+    }
+    void word_keys_match_a_plain_editor()
+    {
+        QFETCH(int, column);
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, mods);
+        const QString line = "alpha beta " + long_line(12000) + "  gamma, delta " + long_line(7000) + " end";
+        const QString text = "head\n" + line + "\ntail";
+
+        QPlainTextEdit plain;
+        plain.setPlainText(text);
+        QTextCursor c = plain.textCursor();
+        c.setPosition(5 + column);
+        plain.setTextCursor(c);
+        QTest::keyClick(&plain, key, mods);
+        const QString expected = plain.toPlainText();
+        const auto place = [&](int offset) {
+            const int line_start = expected.lastIndexOf(u'\n', offset - 1) + 1;
+            return TextPosition{int(expected.left(offset).count(u'\n')), offset - line_start};
+        };
+
+        EditorInput input;
+        input.set_text(text);
+        QVERIFY(input.editor()->pieces()->any());
+        input.set_cursor({1, column});
+        QTest::keyClick(input.editor(), key, mods);
+        QCOMPARE(input.text().size(), expected.size());
+        QVERIFY(input.text() == expected);
+        QCOMPARE(input.cursor(), place(plain.textCursor().position()));
+        const LinePieces *pieces = input.editor()->pieces();
+        const int anchor = pieces->to_logical(input.editor()->textCursor().anchor());
+        QCOMPARE(place(anchor), place(plain.textCursor().anchor()));
+        check_pieces(input.editor(), expected);
+        // One undo step takes a deletion back whole.
+        if (input.text() != text) {
+            QVERIFY(input.undo());
+            QVERIFY(input.text() == text);
+        }
     }
 
     // The window's scroll sync reads and sets the editor's place through
