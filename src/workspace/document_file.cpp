@@ -1,4 +1,5 @@
 #include "workspace/document_file.h"
+#include "core/paths.h"
 
 #include <QFile>
 #include <cerrno>
@@ -58,7 +59,7 @@ private:
 std::variant<QByteArray, ReadError> read_document_bytes(const QString &path, struct stat *opened)
 {
     if (path.isEmpty()) return ReadError{QStringLiteral("No file name")};
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = path_to_bytes(path);
     // O_NONBLOCK: opening a pipe for reading would otherwise wait for a
     // writer. O_NOCTTY: a terminal device must not become ours.
     Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -98,6 +99,9 @@ std::variant<LoadedDocument, ReadError> read_document_file(const QString &path)
     QByteArray &bytes = std::get<QByteArray>(result);
     auto decoded = decode_document(bytes);
     if (!decoded) return ReadError{QStringLiteral("Not valid UTF-8 text")};
+    // Counted in the text as the editor gets it, where a lone CR breaks a line too.
+    if (decoded->text.count(u'\n') >= MAX_DOCUMENT_LINES)
+        return ReadError{QStringLiteral("It has more than 1,000,000 lines")};
     DiskState disk = disk_state_of(info, bytes);
     return LoadedDocument{std::move(*decoded), std::move(bytes), std::move(disk)};
 }

@@ -14,6 +14,9 @@ namespace lumen {
 // around half a gigabyte; typing stays smooth well past the 10 MB the
 // benchmarks use; and the Markdown parser gives up at about 1 GiB.
 constexpr qint64 MAX_DOCUMENT_BYTES = qint64(64) << 20;
+// And the most lines: the editor keeps about a hundred bytes for each line
+// however short, so 20 MB of empty lines would take gigabytes and a minute.
+constexpr qsizetype MAX_DOCUMENT_LINES = 1'000'000;
 
 struct ReadError {
     QString reason;

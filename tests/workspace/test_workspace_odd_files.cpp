@@ -76,6 +76,8 @@ private slots:
         QTest::newRow("socket") << "socket" << "It is a socket, not a file";
         QTest::newRow("folder") << "folder" << "It is a folder";
         QTest::newRow("over the size limit") << "huge" << "It is larger than 64 MiB";
+        QTest::newRow("over the line limit") << "many-lines" << "It has more than 1,000,000 lines";
+        QTest::newRow("over the line limit in carriage returns") << "many-crs" << "It has more than 1,000,000 lines";
         QTest::newRow("unreadable") << "unreadable" << "Permission denied";
         QTest::newRow("link to a pipe") << "link-to-fifo" << "It is a named pipe, not a file";
     }
@@ -105,6 +107,10 @@ private slots:
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             QVERIFY(f.resize(MAX_DOCUMENT_BYTES + 1));
+        } else if (kind == "many-lines") {
+            write_file(path, QByteArray(MAX_DOCUMENT_LINES, '\n'));
+        } else if (kind == "many-crs") {
+            write_file(path, QByteArray(MAX_DOCUMENT_LINES, '\r'));
         } else if (kind == "unreadable") {
             if (running_as_root()) QSKIP("running as root, which reads files whatever their mode");
             write_file(path, "secret\n");
@@ -129,6 +135,12 @@ private slots:
         WorkspaceFixture f;
         open_into_new_tab(f.w, path);
         QCOMPARE(f.w.active_document().content.size(), qsizetype(MAX_DOCUMENT_BYTES));
+        QVERIFY(!f.w.toast_message());
+
+        const QString lines = tmp.filePath("lines.md");
+        write_file(lines, QByteArray(MAX_DOCUMENT_LINES - 1, '\n'));
+        open_into_new_tab(f.w, lines);
+        QCOMPARE(f.w.active_document().content.count(u'\n') + 1, MAX_DOCUMENT_LINES);
         QVERIFY(!f.w.toast_message());
     }
 
