@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 #include "app/lumen_app.h"
 #include "core/open_url.h"
+#include "core/paths.h"
 #include "export/work_dirs.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
@@ -36,9 +37,12 @@ int main(int argc, char **argv)
     QApplication::setDesktopFileName(QStringLiteral("app.lumenpad.Lumenpad"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("app.lumenpad.Lumenpad")));
 
-    // A relative path means nothing to a running instance: make it absolute here.
-    const QStringList documents =
-        lumen::documents_from_arguments(QApplication::arguments().mid(1), QDir::currentPath());
+    // A relative path means nothing to a running instance: make it absolute
+    // here. From argv, which the toolkit has stripped of its own options, as
+    // bytes: a file name need not be UTF-8, and its bytes must name the file.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments.append(lumen::path_from_bytes(QByteArray(argv[i])));
+    const QStringList documents = lumen::documents_from_arguments(arguments, QDir::currentPath());
 
     lumen::SingleInstance instance;
     if (instance.start(documents, activation_token) == lumen::SingleInstance::Role::Forwarded) return 0;

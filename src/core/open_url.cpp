@@ -1,6 +1,6 @@
 #include "core/open_url.h"
 
-#include <QStringDecoder>
+#include "core/paths.h"
 
 namespace lumen {
 
@@ -42,21 +42,20 @@ std::optional<QString> file_url_to_path(const QByteArray &url)
 {
     static constexpr QByteArrayView prefix("file://");
     if (url.size() < prefix.size() || QByteArrayView(url).first(prefix.size()) != prefix)
-        return QString::fromUtf8(url);
+        return path_from_bytes(url);
     QByteArrayView rest = QByteArrayView(url).sliced(prefix.size());
     const qsizetype slash = rest.indexOf('/');
     // The host as written, escapes decoded, so "local%68ost" is no way around.
     const QByteArray host = percent_decode(slash < 0 ? rest : rest.first(slash)).toLower();
     if (!host.isEmpty() && host != "localhost") return std::nullopt;
     const QByteArray bytes = percent_decode(slash < 0 ? QByteArrayView() : rest.sliced(slash));
-    // QStringDecoder substitutes U+FFFD for each invalid sequence.
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    return decoder.decode(bytes);
+    // A name that is not UTF-8 keeps its bytes: it must open that file.
+    return path_from_bytes(bytes);
 }
 
 std::optional<QString> file_url_to_path(const QString &url)
 {
-    return file_url_to_path(url.toUtf8());
+    return file_url_to_path(path_to_bytes(url));
 }
 
 OpenRequest open_request_for(const QString &url)

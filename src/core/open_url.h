@@ -12,8 +12,9 @@
 
 namespace lumen {
 
-// "file://" + percent-decoded path read as UTF-8 (invalid sequences become
-// U+FFFD); any other string is taken verbatim. Malformed escapes stay as typed.
+// "file://" + percent-decoded path read as a file name's bytes (see
+// path_from_bytes: a name that is not UTF-8 keeps its bytes); any other
+// string is taken verbatim. Malformed escapes stay as typed.
 // The authority before the path names the machine: empty or "localhost"
 // (any case) is this one; any other host gives nothing, since reading its
 // path here would open some local file of the same name.

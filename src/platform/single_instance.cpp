@@ -1,5 +1,7 @@
 #include "platform/single_instance.h"
 
+#include "core/paths.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -108,7 +110,8 @@ QByteArray SingleInstance::encode(const Message &message)
     out += message.activation_token;
     put_u32(out, quint32(message.documents.size()));
     for (const QString &doc : message.documents) {
-        const QByteArray bytes = doc.toUtf8();
+        // The name's bytes, which need not be UTF-8.
+        const QByteArray bytes = path_to_bytes(doc);
         put_u32(out, quint32(bytes.size()));
         out += bytes;
     }
@@ -138,9 +141,9 @@ std::optional<SingleInstance::Message> SingleInstance::decode(const QByteArray &
         quint32 len = 0;
         if (!take_u32(in, len) || len > quint32(MAX_ENTRY_BYTES) || qsizetype(len) > in.size())
             return std::nullopt;
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString doc = decoder.decode(in.first(len));
-        if (decoder.hasError() || doc.isEmpty() || doc.contains(QChar(0))) return std::nullopt;
+        // A file name is bytes: one that is not UTF-8 keeps them.
+        const QString doc = path_from_bytes(in.first(len).toByteArray());
+        if (doc.isEmpty() || doc.contains(QChar(0))) return std::nullopt;
         // Only absolute paths and file URLs: a relative path means nothing here.
         if (!doc.startsWith(u'/') && !doc.startsWith(QStringLiteral("file://"))) return std::nullopt;
         message.documents.append(doc);

@@ -185,9 +185,9 @@ bool MainWindow::open_dropped(const QList<QUrl> &urls)
     if (urls.isEmpty() || !workspace_) return false;
     // Only the first dropped document opens.
     const QUrl &first = urls.first();
-    OpenRequest request = open_request_for(first.toString(QUrl::FullyEncoded));
-    // QUrl's own conversion keeps the bytes of a local name exactly.
-    if (!request.refused && first.isLocalFile() && first.host().isEmpty()) request.path = first.toLocalFile();
+    // From the encoded form: QUrl's own decoding would replace the bytes of
+    // a name that is not UTF-8, and another file (or none) would open.
+    const OpenRequest request = open_request_for(first.toString(QUrl::FullyEncoded));
     workspace_->request_open(request);
     return true;
 }

@@ -1,4 +1,5 @@
 #include "workspace/disk_state.h"
+#include "core/paths.h"
 
 #include "workspace/document_file.h"
 
@@ -40,7 +41,7 @@ DiskState disk_state_of(const struct stat &info, const QByteArray &bytes)
 DiskChange compare_with_disk(const QString &path, const DiskState &known)
 {
     struct stat info{};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    if (::stat(path_to_bytes(path).constData(), &info) != 0)
         return errno == ENOENT ? DiskChange::Missing : DiskChange::Changed;
     // A folder or a pipe in its place holds no text to lose; the write
     // itself refuses it with its own reason.

@@ -50,7 +50,7 @@ std::optional<DiskState> DocumentSaver::disk_base(TabId id, const QString &path)
     if (doc->path && paths_equal(*doc->path, path)) return doc->disk;
     // Another spelling of the same file (a link, "..") is the same file.
     struct stat info{};
-    if (::stat(QFile::encodeName(path).constData(), &info) == 0 && info.st_dev == doc->disk->device
+    if (::stat(path_to_bytes(path).constData(), &info) == 0 && info.st_dev == doc->disk->device
         && info.st_ino == doc->disk->inode)
         return doc->disk;
     return std::nullopt;
@@ -62,7 +62,8 @@ std::optional<DiskState> DocumentSaver::write_or_report(const QString &path, con
     const auto reason = write_file_atomically(path, snapshot.bytes, &written);
     if (!reason) return written;
     // Never silent: the tab stays dirty and the user learns why.
-    feedback_.show_toast(QStringLiteral("Save failed: %1").arg(*reason), Feedback::TOAST_LONG_HOLD_MS);
+    feedback_.show_toast(QStringLiteral("Save failed: %1").arg(*reason), Feedback::TOAST_LONG_HOLD_MS,
+                         ToastKind::Failure);
     return std::nullopt;
 }
 

@@ -1,4 +1,5 @@
 #include "workspace/document_writer.h"
+#include "core/paths.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -221,7 +222,7 @@ bool writable(const QByteArray &path) { return ::faccessat(AT_FDCWD, path.constD
 std::optional<QString> write_file_atomically(const QString &path, const QByteArray &bytes, DiskState *written)
 {
     if (path.isEmpty()) return QStringLiteral("No file name");
-    auto resolved = resolve_target(QFile::encodeName(path));
+    auto resolved = resolve_target(path_to_bytes(path));
     if (auto *reason = std::get_if<QString>(&resolved)) return *reason;
     const QByteArray target = std::get<QByteArray>(resolved);
 

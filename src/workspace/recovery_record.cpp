@@ -1,5 +1,6 @@
 #include "workspace/recovery_store.h"
 
+#include "core/paths.h"
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -15,7 +16,12 @@ QByteArray encode_recovery_record(const RecoveryRecord &record)
 {
     const QByteArray text = record.text.toUtf8();
     QJsonObject head;
-    if (record.path) head[u"path"] = *record.path;
+    if (record.path) {
+        head[u"path"] = *record.path;
+        // JSON holds text only; a name that is not UTF-8 travels as its bytes.
+        const QByteArray name = path_to_bytes(*record.path);
+        if (name != record.path->toUtf8()) head[u"path_bytes"] = QString::fromLatin1(name.toBase64());
+    }
     head[u"bom"] = record.format.bom;
     head[u"crlf"] = record.format.line_ending == LineEnding::CrLf;
     head[u"length"] = qint64(text.size());
@@ -48,7 +54,10 @@ std::optional<RecoveryRecord> decode_recovery_record(const QByteArray &bytes)
     if (head[u"length"].toInteger(-1) != text.size()) return std::nullopt;
 
     RecoveryRecord record;
-    if (head.contains(u"path")) record.path = head[u"path"].toString();
+    if (head.contains(u"path_bytes"))
+        record.path = path_from_bytes(QByteArray::fromBase64(head[u"path_bytes"].toString().toLatin1()));
+    else if (head.contains(u"path"))
+        record.path = head[u"path"].toString();
     record.text = QString::fromUtf8(text);
     record.format.bom = head[u"bom"].toBool();
     record.format.line_ending = head[u"crlf"].toBool() ? LineEnding::CrLf : LineEnding::Lf;

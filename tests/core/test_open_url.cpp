@@ -18,8 +18,10 @@ private slots:
         QTest::newRow("malformed escape kept") << QByteArray("file:///a%ZZb.md") << std::optional<QString>("/a%ZZb.md");
         QTest::newRow("escape cut at end") << QByteArray("file:///a%4") << std::optional<QString>("/a%4");
         QTest::newRow("utf-8 escapes") << QByteArray("file:///caf%C3%A9.md") << std::optional<QString>(QString::fromUtf8("/café.md"));
-        QTest::newRow("invalid utf-8 becomes U+FFFD")
-            << QByteArray("file:///a%FFb.md") << std::optional<QString>(QStringLiteral("/a") + QChar(0xFFFD) + QStringLiteral("b.md"));
+        // The byte is kept (as the lone surrogate that stands for it), so the
+        // same file opens and a save goes back to it.
+        QTest::newRow("not UTF-8: the byte is kept")
+            << QByteArray("file:///a%FFb.md") << std::optional<QString>(QStringLiteral("/a") + QChar(0xDCFF) + QStringLiteral("b.md"));
         QTest::newRow("localhost is this machine") << QByteArray("file://localhost/x.md") << std::optional<QString>("/x.md");
         QTest::newRow("localhost in capitals") << QByteArray("file://LocalHost/x.md") << std::optional<QString>("/x.md");
         QTest::newRow("localhost alone") << QByteArray("file://localhost") << std::optional<QString>("");

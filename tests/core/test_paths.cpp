@@ -53,6 +53,33 @@ private slots:
         QCOMPARE(display_name(path), display);
         QCOMPARE(parent_dir_of(path), parent);
     }
+
+    // A file name is bytes: whatever they are, the round trip names the same
+    // file, and valid UTF-8 reads as the text it is.
+    void file_name_bytes_round_trip_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        const auto esc = [](int byte) { return QString(QChar(char16_t(0xDC00 + byte))); };
+        QTest::newRow("ASCII") << QByteArray("/tmp/a.md") << "/tmp/a.md";
+        QTest::newRow("valid UTF-8") << QByteArray("/tmp/caf\xc3\xa9.md") << QString::fromUtf8("/tmp/caf\xc3\xa9.md");
+        QTest::newRow("four-byte character") << QByteArray("\xf0\x9f\x93\x9d.md")
+                                             << QString::fromUtf8("\xf0\x9f\x93\x9d.md");
+        QTest::newRow("Latin-1 byte") << QByteArray("/tmp/caf\xe9.md") << "/tmp/caf" + esc(0xe9) + ".md";
+        QTest::newRow("cut-off sequence at the end") << QByteArray("a\xe2\x82") << "a" + esc(0xe2) + esc(0x82);
+        QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << esc(0xc0) + esc(0xaf);
+        QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << esc(0xed) + esc(0xa0) + esc(0x80);
+        QTest::newRow("character then stray byte") << QByteArray("\xf0\x9f\x93\x9d\xff")
+                                                   << QString::fromUtf8("\xf0\x9f\x93\x9d") + esc(0xff);
+        QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << esc(0xf4) + esc(0x90) + esc(0x80) + esc(0x80);
+    }
+    void file_name_bytes_round_trip()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(path_from_bytes(bytes), text);
+        QCOMPARE(path_to_bytes(text), bytes);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPaths)

@@ -2,6 +2,8 @@
 // application's interceptors and shortcuts, clicks on tabs, and documents
 // handed over at start-up.
 #include "app/lumen_app.h"
+#include "core/open_url.h"
+#include "core/paths.h"
 #include "support/app_window.h"
 #include "support/temp_home.h"
 #include "editor/code_editor.h"
@@ -25,7 +27,10 @@
 #include <QToolButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <dirent.h>
+#include <fcntl.h>
 #include <functional>
+#include <unistd.h>
 
 using namespace lumen;
 using lumen::test::AppWindow;
@@ -426,6 +431,60 @@ private slots:
                                    QUrl::fromLocalFile(dir.filePath("one.md"))}));
         QCOMPARE(a.tab_labels(), (QStringList{"two.md", "one.md", "three.md"}));
         QCOMPARE(a.workspace().active_tab(), TabId(2));
+    }
+
+    // A file name that is not UTF-8 (a Latin-1 "café.md") names that file
+    // however it arrives: its text opens, and a save goes back into it, not
+    // into a file named with a replacement character.
+    void a_name_that_is_not_utf8_keeps_its_bytes_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("command line") << "launch";
+        QTest::newRow("drop") << "drop";
+        QTest::newRow("hand-over") << "hand-over";
+    }
+    void a_name_that_is_not_utf8_keeps_its_bytes()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path());
+        const QByteArray name = folder + "/caf\xe9.md";
+        {
+            const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0600);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, "# Caf\n", 6), ssize_t(6));
+            ::close(fd);
+        }
+        // As main() takes it from argv, relative to the working folder.
+        const QStringList launch = how == u"launch"
+            ? documents_from_arguments({path_from_bytes("caf\xe9.md")}, dir.path()) : QStringList{};
+        AppWindow a(AppWindow::RealServices, launch);
+        QVERIFY(a.wait_active());
+        if (how == u"drop") {
+            QVERIFY(a.window()->open_dropped({QUrl::fromEncoded("file://" + folder + "/caf%E9.md")}));
+        } else if (how == u"hand-over") {
+            const auto message = SingleInstance::decode(SingleInstance::encode({{path_from_bytes(name)}, {}}));
+            QVERIFY(message);
+            a.hand_over(message->documents);
+        }
+        QTRY_COMPARE(a.doc().content, QString("# Caf\n"));
+        QVERIFY(!a.doc().is_loading());
+        a.keys("x");
+        a.key(Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!a.doc().is_dirty());
+        QFile saved;
+        const int fd = ::open(name.constData(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        QVERIFY(saved.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        QCOMPARE(saved.readAll(), QByteArray("x# Caf\n"));
+        // Nothing else was written: the folder holds that one name, byte for byte.
+        QStringList names;
+        if (DIR *d = ::opendir(folder.constData())) {
+            while (const dirent *e = ::readdir(d))
+                if (e->d_name[0] != '.') names << QString::fromLatin1(QByteArray(e->d_name).toHex());
+            ::closedir(d);
+        }
+        QCOMPARE(names, QStringList{QString::fromLatin1(QByteArray("caf\xe9.md").toHex())});
     }
 };
 

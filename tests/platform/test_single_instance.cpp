@@ -39,7 +39,8 @@ private slots:
         QTest::newRow("trailing bytes") << trailing << false;
         QByteArray bad_utf8 = SingleInstance::encode(M{{"/ab"}, {}});
         bad_utf8[bad_utf8.size() - 1] = char(0xFF);
-        QTest::newRow("invalid utf-8") << bad_utf8 << false;
+        // A file name is bytes: one that is not UTF-8 names its file all the same.
+        QTest::newRow("a name that is not UTF-8") << bad_utf8 << true;
         QByteArray huge_count = SingleInstance::encode(M{});
         huge_count[huge_count.size() - 1] = char(0xFF);
         huge_count[huge_count.size() - 2] = char(0xFF);
