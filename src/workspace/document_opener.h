@@ -75,6 +75,12 @@ public:
     // Stops a load under way in `doc` (its callbacks go with it).
     void end_loading(TabDocument &doc);
 
+    // Puts the tab's `content`, already in place, into its editor in pieces
+    // as a load does, the tab refusing edits until it is all in. For a text
+    // that does not come from the tab's file (a recovered one); nothing to
+    // cancel, since giving up half of it would lose the rest.
+    void fill_in_pieces(TabId id);
+
 private:
     void take_queued();
     void schedule_take(int ms);

@@ -4,6 +4,7 @@
 #include "workspace/workspace.h"
 
 #include <QFileInfo>
+#include <QPointer>
 
 namespace lumen {
 
@@ -19,10 +20,35 @@ Recovery::Recovery(Workspace &workspace, RecoveryStore &store, Timers &timers)
         it->second.stored = false;
     });
     connect(&workspace_, &Workspace::startup_documents_opened, this, &Recovery::restore);
+    store_.on_problem([this](const QString &reason) {
+        QMetaObject::invokeMethod(this, [this, reason] { warn_unprotected(reason); }, Qt::QueuedConnection);
+    });
     on_changed();
 }
 
-Recovery::~Recovery() = default;
+Recovery::~Recovery()
+{
+    store_.on_problem(nullptr);
+    // The take-over works on the store, which may go right after this.
+    settle_taking();
+}
+
+void Recovery::settle_taking()
+{
+    if (!taking_) return;
+    std::unique_lock lock(taking_->mutex);
+    if (taking_->state == Taking::Queued) taking_->state = Taking::Dropped;
+    taking_->done.wait(lock, [this] { return taking_->state != Taking::Running; });
+}
+
+void Recovery::warn_unprotected(const QString &reason)
+{
+    // Once: a full disk fails every write, and the user has heard it.
+    if (warned_) return;
+    warned_ = true;
+    workspace_.show_toast(QStringLiteral("Unsaved work is not protected from crashes: %1").arg(reason),
+                          WARNING_HOLD_MS, ToastKind::Failure);
+}
 
 bool Recovery::wants_record(const TabDocument &doc, const Entry &entry) const
 {
@@ -104,6 +130,9 @@ void Recovery::write_now()
 
 void Recovery::finish()
 {
+    // Records still being taken over: let that end before the folder is
+    // tidied up.
+    settle_taking();
     pause_timer_.reset();
     max_timer_.reset();
     for (auto &[id, entry] : entries_) {
@@ -130,21 +159,52 @@ void Recovery::restore()
 {
     if (restored_) return;
     restored_ = true;
-    std::vector<RecoveryStore::Orphan> orphans = store_.take_orphans();
-    const QStringList aside = store_.set_aside();
-    if (orphans.empty() && aside.isEmpty()) return;
-    for (RecoveryStore::Orphan &orphan : orphans) {
-        RecoveryRecord &record = orphan.record;
+    // Off the UI thread: the records and the files they belong to may be
+    // tens of megabytes, and the window is already up.
+    auto taking = std::make_shared<Taking>();
+    taking_ = taking;
+    QPointer<Recovery> weak(this);
+    RecoveryStore *store = &store_;
+    run_in_background(workspace_.services().background, [weak, store, taking]() -> Background::Continuation {
+        {
+            std::lock_guard lock(taking->mutex);
+            if (taking->state == Taking::Dropped) return nullptr; // the store may be gone
+            taking->state = Taking::Running;
+        }
+        auto taken = std::make_shared<RecoveryStore::Taken>(store->take_orphans());
+        // The file as it is now is what a recovered text is compared with;
+        // what the tab knew of it decides whether a save must ask first.
+        auto files = std::make_shared<std::vector<std::optional<LoadedDocument>>>();
+        for (const RecoveryStore::Orphan &orphan : taken->orphans) {
+            std::optional<LoadedDocument> file;
+            if (orphan.record.path) {
+                auto loaded = read_document_file(*orphan.record.path);
+                if (auto *ok = std::get_if<LoadedDocument>(&loaded)) file = std::move(*ok);
+            }
+            files->push_back(std::move(file));
+        }
+        {
+            std::lock_guard lock(taking->mutex);
+            taking->state = Taking::Done;
+        }
+        taking->done.notify_all();
+        return [weak, taken, files] {
+            if (weak) weak->adopt(std::move(*taken), std::move(*files));
+        };
+    });
+}
+
+void Recovery::adopt(RecoveryStore::Taken taken, std::vector<std::optional<LoadedDocument>> files)
+{
+    for (size_t i = 0; i < taken.orphans.size(); ++i) {
+        RecoveryRecord &record = taken.orphans[i].record;
         const TabId id = workspace_.create_tab();
         TabDocument &doc = *workspace_.find_tab(id);
         doc.path = record.path;
         doc.format = record.format;
         doc.saved_content = QString();
         if (record.path) {
-            // The file as it is now is what the text is compared with; what
-            // the tab knew of it decides whether a save must ask first.
-            auto loaded = read_document_file(*record.path);
-            if (auto *file = std::get_if<LoadedDocument>(&loaded)) {
+            if (std::optional<LoadedDocument> &file = files[i]) {
                 doc.saved_content = file->decoded.text;
                 doc.saved_bytes = file->bytes;
                 const bool unchanged = record.base && record.base->digest == file->disk.digest;
@@ -155,20 +215,32 @@ void Recovery::restore()
         }
         doc.content = record.text;
         doc.touch();
-        doc.input->set_text(doc.content);
+        // A large text goes in as a large file does, without freezing the
+        // window.
+        if (doc.content.size() > FILL_AT_ONCE) workspace_.fill_in_pieces(id);
+        else doc.input->set_text(doc.content);
         Entry &entry = entries_[id];
-        entry.name = orphan.name;
+        entry.name = taken.orphans[i].name;
         entry.stored = true;
         entry.stored_revision = doc.revision;
         entry.seen_revision = doc.revision;
     }
+    const auto folder_of = [](const QStringList &paths) { return QFileInfo(paths.first()).absolutePath(); };
     QStringList said;
-    if (!orphans.empty()) said << QStringLiteral("Recovered %1 unsaved document(s)").arg(orphans.size());
-    // Said once: the record is moved aside, where later starts do not look.
-    if (!aside.isEmpty())
+    if (!taken.orphans.empty())
+        said << QStringLiteral("Recovered %1 unsaved document(s)").arg(taken.orphans.size());
+    // Said once: what is moved aside is not looked at by later starts.
+    if (!taken.too_large.isEmpty())
         said << QStringLiteral("%1 recovery file(s) too large to open were left in %2")
-                    .arg(aside.size())
-                    .arg(QFileInfo(aside.first()).absolutePath());
+                    .arg(taken.too_large.size())
+                    .arg(folder_of(taken.too_large));
+    if (!taken.unreadable.isEmpty())
+        said << QStringLiteral("%1 damaged recovery file(s) were set aside in %2")
+                    .arg(taken.unreadable.size())
+                    .arg(folder_of(taken.unreadable));
+    if (taken.waiting > 0)
+        said << QStringLiteral("%1 more wait in %2 for the next start").arg(taken.waiting).arg(taken.waiting_in);
+    if (said.isEmpty()) return;
     workspace_.show_toast(said.join(QStringLiteral(". ")), Workspace::TOAST_LONG_HOLD_MS);
     workspace_.notify();
 }

@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <variant>
 #include <cerrno>
+#include <cstring>
+#include <optional>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -61,13 +63,21 @@ std::variant<QByteArray, ReadFailure> read_whole(int dir_fd, const char *name, q
     return bytes;
 }
 
-// A folder this user alone may enter; made when missing.
-bool private_folder(const QByteArray &path)
+QString errno_text(int error) { return QString::fromLocal8Bit(::strerror(error)); }
+
+// A folder this user alone may enter; made when missing. Nothing when it is
+// one, else why it cannot be.
+std::optional<QString> private_folder(const QByteArray &path)
 {
-    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return false;
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return errno_text(errno);
     struct stat info{};
-    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) return false;
-    return (info.st_mode & 077) == 0 || ::chmod(path.constData(), 0700) == 0;
+    if (::lstat(path.constData(), &info) != 0) return errno_text(errno);
+    // Never followed: a link could send the records anywhere.
+    if (S_ISLNK(info.st_mode)) return QStringLiteral("it is a link");
+    if (!S_ISDIR(info.st_mode)) return QStringLiteral("it is not a folder");
+    if (info.st_uid != ::geteuid()) return QStringLiteral("it belongs to another user");
+    if ((info.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0) return errno_text(errno);
+    return std::nullopt;
 }
 
 } // namespace
@@ -100,20 +110,44 @@ QString RecoveryFolder::own_folder() const
     return own_;
 }
 
-bool RecoveryFolder::ensure_root()
+void RecoveryFolder::on_problem(ProblemReport report)
+{
+    std::lock_guard lock(mutex_);
+    report_ = std::move(report);
+}
+
+void RecoveryFolder::report(const QString &reason)
+{
+    // Called under the lock, so that once on_problem(nullptr) returns no
+    // report reaches whoever listened.
+    std::lock_guard lock(mutex_);
+    if (report_) report_(reason);
+}
+
+std::optional<QString> RecoveryFolder::ensure_root()
 {
     // The parents are made as a plain mkdir -p would; the last two are private.
     const QString parent = QFileInfo(root_).path();
-    if (!QDir().mkpath(QFileInfo(parent).path())) return false;
-    return private_folder(encoded(parent)) && private_folder(encoded(root_));
+    const QString grandparent = QFileInfo(parent).path();
+    if (!QDir().mkpath(grandparent))
+        return QStringLiteral("%1 cannot be made").arg(grandparent);
+    for (const QString &folder : {parent, root_})
+        if (const auto why = private_folder(encoded(folder))) return QStringLiteral("%1: %2").arg(folder, *why);
+    return std::nullopt;
 }
 
 bool RecoveryFolder::ensure_own_folder()
 {
     std::lock_guard lock(folder_mutex_);
     if (!own_.isEmpty()) return true;
-    if (broken_ || !ensure_root()) {
-        broken_ = true;
+    if (!broken_) {
+        if (const auto why = ensure_root()) {
+            broken_ = true;
+            broken_reason_ = *why;
+        }
+    }
+    if (broken_) {
+        report(broken_reason_);
         return false;
     }
     // Made under a hidden name and locked before it gets its real one, so no
@@ -121,9 +155,13 @@ bool RecoveryFolder::ensure_own_folder()
     const QString name = QStringLiteral("%1-%2").arg(::getpid()).arg(QRandomGenerator::global()->generate64(), 0, 16);
     const QByteArray temp = encoded(root_ + QStringLiteral("/.new-") + name);
     const QByteArray final_name = encoded(root_ + u'/' + name);
-    if (::mkdir(temp.constData(), 0700) != 0) return false;
+    if (::mkdir(temp.constData(), 0700) != 0) {
+        report(QStringLiteral("%1: %2").arg(root_, errno_text(errno)));
+        return false;
+    }
     const int fd = ::open((temp + '/' + LOCK_NAME).constData(), O_CREAT | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::rename(temp.constData(), final_name.constData()) != 0) {
+        report(QStringLiteral("%1: %2").arg(root_, errno_text(errno)));
         if (fd >= 0) ::close(fd);
         ::unlink((temp + '/' + LOCK_NAME).constData());
         ::rmdir(temp.constData());
@@ -190,10 +228,20 @@ void RecoveryFolder::write_record(const QString &name, const QByteArray &bytes)
     const QByteArray target = encoded(folder + u'/' + name + SUFFIX);
     const QByteArray temp = encoded(folder + QStringLiteral("/.") + name + QStringLiteral(".tmp"));
     const int fd = ::open(temp.constData(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return;
-    const bool ok = write_whole(fd, bytes) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!ok || ::rename(temp.constData(), target.constData()) != 0) ::unlink(temp.constData());
+    bool ok = fd >= 0 && write_whole(fd, bytes) && ::fsync(fd) == 0;
+    int error = ok ? 0 : errno;
+    if (fd >= 0) ::close(fd);
+    if (ok && ::rename(temp.constData(), target.constData()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (ok) return;
+    ::unlink(temp.constData());
+    // The record on disk no longer holds the tab's text: after a crash it
+    // would bring back edits the user has since changed, as if they were
+    // the latest. None is better than a wrong one.
+    ::unlink(target.constData());
+    report(QStringLiteral("%1: %2").arg(folder, errno_text(error == 0 ? EIO : error)));
 }
 
 void RecoveryFolder::remove_record(const QString &name)
@@ -202,14 +250,14 @@ void RecoveryFolder::remove_record(const QString &name)
     if (!folder.isEmpty()) ::unlink(encoded(folder + u'/' + name + SUFFIX).constData());
 }
 
-std::vector<RecoveryStore::Orphan> RecoveryFolder::take_orphans()
+RecoveryStore::Taken RecoveryFolder::take_orphans()
 {
-    std::vector<Orphan> orphans;
-    set_aside_.clear();
+    Taken taken;
+    std::vector<Orphan> &orphans = taken.orphans;
     struct stat root_info{};
     if (::lstat(encoded(root_).constData(), &root_info) != 0 || !S_ISDIR(root_info.st_mode)
         || root_info.st_uid != ::geteuid() || (root_info.st_mode & 077) != 0)
-        return orphans; // missing, or not this user's alone: nothing to take
+        return taken; // missing, or not this user's alone: nothing to take
     const QString own = own_folder();
     const QStringList instances = QDir(root_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &instance : instances) {
@@ -228,20 +276,34 @@ std::vector<RecoveryStore::Orphan> RecoveryFolder::take_orphans()
         }
         bool all_taken = true;
         const QStringList files = QDir(folder).entryList({u'*' + SUFFIX}, QDir::Files, QDir::Name);
+        // The folder keeps what is moved aside, for the user to look at.
+        const auto move_aside = [&](const QString &file, const char *suffix, QStringList &list) {
+            const QString aside = file + QLatin1String(suffix);
+            if (::renameat(dir_fd, encoded(file).constData(), dir_fd, encoded(aside).constData()) == 0)
+                list.append(folder + u'/' + aside);
+            all_taken = false;
+        };
         for (const QString &file : files) {
+            if (int(orphans.size()) >= MAX_RESTORED) {
+                if (!taken.waiting++) taken.waiting_in = folder;
+                all_taken = false;
+                continue;
+            }
             const auto read = read_whole(dir_fd, encoded(file).constData(), MAX_RECORD_BYTES);
             if (const auto *failure = std::get_if<ReadFailure>(&read); failure && *failure == ReadFailure::TooLarge) {
-                const QString aside = file + QLatin1String(SET_ASIDE_SUFFIX);
-                if (::renameat(dir_fd, encoded(file).constData(), dir_fd, encoded(aside).constData()) == 0)
-                    set_aside_.append(folder + u'/' + aside);
-                all_taken = false; // the folder keeps it for the user to look at
+                move_aside(file, SET_ASIDE_SUFFIX, taken.too_large);
                 continue;
             }
             const auto *bytes = std::get_if<QByteArray>(&read);
             const auto record = bytes ? decode_recovery_record(*bytes) : std::nullopt;
+            if (!record) {
+                // Read again at every start, it would never come back anyway.
+                move_aside(file, UNREADABLE_SUFFIX, taken.unreadable);
+                continue;
+            }
             const QString name = QStringLiteral("recovered-%1").arg(++adopted_, 6, 10, QChar(u'0'));
             // Moved, never copied: a crash right now leaves it in one place.
-            if (!record || !ensure_own_folder()
+            if (!ensure_own_folder()
                 || ::rename(encoded(folder + u'/' + file).constData(),
                             encoded(own_folder() + u'/' + name + SUFFIX).constData())
                        != 0) {
@@ -260,7 +322,7 @@ std::vector<RecoveryStore::Orphan> RecoveryFolder::take_orphans()
         ::close(lock);
         ::close(dir_fd);
     }
-    return orphans;
+    return taken;
 }
 
 void RecoveryFolder::finish()

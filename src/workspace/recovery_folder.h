@@ -28,9 +28,9 @@ public:
     void save(const QString &name, const RecoveryRecord &record) override;
     void remove(const QString &name) override;
     void flush() override;
-    std::vector<Orphan> take_orphans() override;
-    QStringList set_aside() const override { return set_aside_; }
+    Taken take_orphans() override;
     void finish() override;
+    void on_problem(ProblemReport report) override;
 
     // The largest record brought back: one the open limit lets in, with
     // room for its head. A larger file was not written by us (or is
@@ -38,6 +38,11 @@ public:
     static constexpr qint64 MAX_RECORD_BYTES = MAX_DOCUMENT_BYTES + (qint64(64) << 10);
     // What a record set aside gets after its name.
     static constexpr const char *SET_ASIDE_SUFFIX = ".too-large";
+    static constexpr const char *UNREADABLE_SUFFIX = ".unreadable";
+    // The most records one start brings back: a pile of them (planted, or
+    // left by many crashes) must not become thousands of tabs and a long
+    // stall. The rest wait for the next start.
+    static constexpr int MAX_RESTORED = 30;
 
     // This instance's folder (empty until the first write).
     QString own_folder() const;
@@ -45,7 +50,9 @@ public:
 private:
     void run();
     bool ensure_own_folder();
-    bool ensure_root();
+    // Nothing when the root is usable, else why not.
+    std::optional<QString> ensure_root();
+    void report(const QString &reason);
     void write_record(const QString &name, const QByteArray &bytes);
     void remove_record(const QString &name);
 
@@ -54,8 +61,10 @@ private:
     QString own_;        // guarded by folder_mutex_
     int lock_fd_ = -1;   // guarded by folder_mutex_
     bool broken_ = false; // the root is not ours: recovery stays off
+    QString broken_reason_; // guarded by folder_mutex_
 
     std::mutex mutex_;
+    ProblemReport report_; // guarded by mutex_
     std::condition_variable wake_;
     std::condition_variable idle_;
     // Name -> the record to write, or nothing to remove it.
@@ -63,7 +72,6 @@ private:
     bool busy_ = false;
     bool stop_ = false;
     int adopted_ = 0;
-    QStringList set_aside_;
     std::thread worker_;
 };
 

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -40,16 +41,31 @@ public:
         QString name; // now this store's own
         RecoveryRecord record;
     };
+    struct Taken {
+        std::vector<Orphan> orphans;
+        // Records that cannot be brought back, as the paths they were moved
+        // aside to, so that later starts neither read nor report them again.
+        QStringList too_large;  // larger than anything the editor opens
+        QStringList unreadable; // damaged, cut off, or not a file
+        // Records past what one start brings back, left for the next one.
+        int waiting = 0;
+        QString waiting_in; // the first folder they wait in
+    };
     // The records left by instances that are no longer running, taken over
-    // by this one: no other instance can take them after this.
-    virtual std::vector<Orphan> take_orphans() = 0;
-    // The records the last take_orphans() found but could not bring back
-    // (too large to open), as the paths they were moved aside to, so that
-    // later starts neither read nor report them again.
-    virtual QStringList set_aside() const { return {}; }
+    // by this one: no other instance can take them after this. May run on
+    // any thread, but not beside another call of itself.
+    virtual Taken take_orphans() = 0;
     // The normal end of the program: whatever of this instance is left
     // empty goes away.
     virtual void finish() = 0;
+
+    // Told, on any thread, each time a record could not be kept (the folder
+    // cannot be used, the disk is full...), with the reason in the user's
+    // words. A record that could not be brought up to date is removed, so
+    // that a crash never brings back text known to be stale. `report` must
+    // be quick (post, don't work); nothing is reported once it is replaced.
+    using ProblemReport = std::function<void(const QString &reason)>;
+    virtual void on_problem(ProblemReport report) { (void)report; }
 };
 
 } // namespace lumen

@@ -1,5 +1,6 @@
 // Unsaved tabs are kept for after a crash: when their records are written
 // and removed, what comes back at start-up, and how instances keep apart.
+#include "core/paths.h"
 #include "fs_fixtures.h"
 #include "support/fakes.h"
 #include "support/workspace_helpers.h"
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 using namespace lumen;
@@ -24,7 +26,7 @@ public:
     void save(const QString &name, const RecoveryRecord &record) override { records[name] = record; ++writes; }
     void remove(const QString &name) override { records.erase(name); }
     void flush() override { ++flushes; }
-    std::vector<Orphan> take_orphans() override { return std::exchange(orphans, {}); }
+    Taken take_orphans() override { return {std::exchange(orphans, {})}; }
     void finish() override { finished = true; }
 
     std::map<QString, RecoveryRecord> records;
@@ -223,12 +225,15 @@ private slots:
     void record_format_round_trips_data()
     {
         QTest::addColumn<bool>("cut");
-        QTest::newRow("whole") << false;
-        QTest::newRow("cut off") << true;
+        QTest::addColumn<QByteArray>("name"); // the file name's bytes
+        QTest::newRow("whole") << false << QByteArray("/tmp/\xc3\xbc.md");
+        QTest::newRow("cut off") << true << QByteArray("/tmp/\xc3\xbc.md");
+        QTest::newRow("a name that is not UTF-8") << false << QByteArray("/tmp/caf\xe9.md");
     }
     void record_format_round_trips()
     {
         QFETCH(bool, cut);
+        QFETCH(QByteArray, name);
         DiskState base;
         base.size = 12;
         base.mtime_ns = 1797412298740390876;
@@ -237,7 +242,7 @@ private slots:
         base.inode = 10953206;
         base.digest = QByteArray(32, '\xAB');
         base.taken_ns = 1797412300405000000;
-        const RecoveryRecord record{QStringLiteral("/tmp/ü.md"), QStringLiteral("text\u2029with\r\nodd 😀 things"),
+        const RecoveryRecord record{path_from_bytes(name), QStringLiteral("text\u2029with\r\nodd 😀 things"),
                                     {true, LineEnding::CrLf}, base};
         QByteArray bytes = encode_recovery_record(record);
         if (cut) bytes.chop(3);
@@ -245,6 +250,7 @@ private slots:
         QCOMPARE(back.has_value(), !cut);
         if (cut) return;
         QCOMPARE(back->path, record.path);
+        QCOMPARE(path_to_bytes(*back->path), name);
         QCOMPARE(back->text, record.text);
         QCOMPARE(back->format, record.format);
         QCOMPARE(back->base->mtime_ns, base.mtime_ns);
@@ -269,17 +275,17 @@ private slots:
         QCOMPARE(QFileInfo(own + "/tab-1.lpr").permissions() & 0x0077, QFileDevice::Permissions());
 
         RecoveryFolder second(root);
-        QVERIFY(second.take_orphans().empty());
+        QVERIFY(second.take_orphans().orphans.empty());
 
         // Gone without a normal end, as after kill -9: its lock is free.
         running.reset();
         QVERIFY(QFileInfo::exists(own + "/tab-1.lpr"));
-        auto taken = second.take_orphans();
+        auto taken = second.take_orphans().orphans;
         QCOMPARE(taken.size(), size_t(1));
         QCOMPARE(taken[0].record.text, QString("still running"));
         QVERIFY(!QFileInfo::exists(own));
         RecoveryFolder third(root);
-        QVERIFY(third.take_orphans().empty());
+        QVERIFY(third.take_orphans().orphans.empty());
 
         // The taken record is the second instance's until it is removed.
         second.remove(taken[0].name);
@@ -311,17 +317,194 @@ private slots:
         QCOMPARE(f.w.tabs().size(), size_t(2));
         QCOMPARE(f.w.tabs()[1].doc->content, QString("kept"));
         const QString aside = root + "/1-abc/b-huge.lpr" + RecoveryFolder::SET_ASIDE_SUFFIX;
-        QCOMPARE(folder.set_aside(), QStringList{aside});
         QVERIFY(QFileInfo::exists(aside));
         QCOMPARE(toast(f.w), QString("Recovered 1 unsaved document(s). "
                                      "1 recovery file(s) too large to open were left in %1").arg(root + "/1-abc"));
 
         RecoveryFolder later(root);
-        QVERIFY(later.take_orphans().empty());
-        QVERIFY(later.set_aside().isEmpty());
+        const RecoveryStore::Taken again = later.take_orphans();
+        QVERIFY(again.orphans.empty());
+        QVERIFY(again.too_large.isEmpty());
         QVERIFY(QFileInfo::exists(aside));
         folder.finish();
         later.finish();
+    }
+
+    // A recovery folder that cannot be used leaves the edits unprotected: the
+    // user is told so once, plainly, and nothing is written anywhere else.
+    void an_unusable_folder_is_said_once_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason"); // a part of what the user reads
+        QTest::newRow("recovery/ is a link") << "recovery-link" << "recovery: it is a link";
+        QTest::newRow("lumenpad/ is a link") << "lumenpad-link" << "lumenpad: it is a link";
+        QTest::newRow("a file in the way") << "file" << "lumenpad: it is not a folder";
+        QTest::newRow("read-only state folder") << "read-only" << "lumenpad: ";
+        QTest::newRow("another user's folder") << "other-user" << "recovery: it belongs to another user";
+    }
+    void an_unusable_folder_is_said_once()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        QTemporaryDir tmp, elsewhere;
+        const QString state = tmp.filePath("state");
+        const QString root = state + "/lumenpad/recovery";
+        QVERIFY(QDir().mkpath(state));
+        std::unique_ptr<ReadOnly> read_only;
+        if (fault == u"recovery-link") {
+            QVERIFY(QDir().mkpath(state + "/lumenpad"));
+            QVERIFY(QFile::link(elsewhere.path(), root));
+        } else if (fault == u"lumenpad-link") {
+            QVERIFY(QFile::link(elsewhere.path(), state + "/lumenpad"));
+        } else if (fault == u"file") {
+            write_file(state + "/lumenpad", "in the way");
+        } else if (fault == u"read-only") {
+            read_only = std::make_unique<ReadOnly>(state);
+            if (!read_only->ok()) QSKIP(qPrintable(read_only->why_not()));
+        } else if (fault == u"other-user") {
+            if (!running_as_root()) QSKIP("giving a folder away needs root");
+            QVERIFY(QDir().mkpath(root));
+            QCOMPARE(::chown(QFile::encodeName(root).constData(), 65534, 65534), 0);
+        }
+        RecoveryFolder folder(root);
+        WorkspaceFixture f;
+        Recovery recovery(f.w, folder, f.fx.timers);
+        f.w.new_file();
+        type(f.w, "unsaved");
+        f.fx.timers.advance(Recovery::PAUSE_MS);
+        folder.flush();
+        QTRY_VERIFY(f.w.toast_message());
+        QVERIFY2(toast(f.w).startsWith("Unsaved work is not protected from crashes: "), qPrintable(toast(f.w)));
+        QVERIFY2(toast(f.w).contains(reason), qPrintable(toast(f.w)));
+        QCOMPARE(f.w.toast_kind(), ToastKind::Failure);
+        QVERIFY(QDir(elsewhere.path()).isEmpty());
+
+        // Every later write fails the same way; the user has heard it.
+        f.fx.timers.advance(Recovery::WARNING_HOLD_MS + Workspace::TOAST_EXIT_MS);
+        QVERIFY(!f.w.toast_message());
+        type(f.w, "unsaved, still");
+        f.fx.timers.advance(Recovery::PAUSE_MS);
+        folder.flush();
+        QTest::qWait(20);
+        QVERIFY(!f.w.toast_message());
+    }
+
+    // A full disk: the record that could not be brought up to date goes, so
+    // that a crash never brings back text the user has since changed; once
+    // there is room again the next pause writes it whole.
+    void a_record_that_cannot_be_updated_goes()
+    {
+        QTemporaryDir tmp;
+        const QString root = tmp.filePath("recovery");
+        RecoveryFolder folder(root);
+        WorkspaceFixture f;
+        Recovery recovery(f.w, folder, f.fx.timers);
+        f.w.new_file();
+        type(f.w, "first words");
+        f.fx.timers.advance(Recovery::PAUSE_MS);
+        folder.flush();
+        const QStringList records = QDir(folder.own_folder()).entryList({"*.lpr"}, QDir::Files);
+        QCOMPARE(records.size(), 1);
+        const QString record = folder.own_folder() + "/" + records.first();
+        {
+            FileSizeLimit limit(4096);
+            type(f.w, "first words" + QString("and many more ").repeated(1000));
+            f.fx.timers.advance(Recovery::PAUSE_MS);
+            folder.flush();
+        }
+        QVERIFY(!QFileInfo::exists(record));
+        QCOMPARE(QDir(folder.own_folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"lock"});
+        QTRY_VERIFY(f.w.toast_message());
+        QVERIFY2(toast(f.w).startsWith("Unsaved work is not protected from crashes: " + folder.own_folder() + ": "),
+                 qPrintable(toast(f.w)));
+
+        type(f.w, "room again");
+        f.fx.timers.advance(Recovery::PAUSE_MS);
+        folder.flush();
+        const auto written = decode_recovery_record(read_file(record));
+        QVERIFY(written);
+        QCOMPARE(written->text, QString("room again"));
+        folder.finish();
+    }
+
+    // A pile of records (planted, or left by many crashes) does not become
+    // thousands of tabs: one start brings back so many and says where the
+    // rest wait. Damaged ones are moved aside once instead of being read
+    // again at every start; a pipe among them is never opened.
+    void one_start_brings_back_a_bounded_number()
+    {
+        QTemporaryDir tmp;
+        const QString root = tmp.filePath("recovery");
+        const QString gone = root + "/1-abc";
+        QVERIFY(QDir().mkpath(gone));
+        QVERIFY(QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        write_file(gone + "/lock", "");
+        const int extra = 5;
+        for (int i = 0; i < RecoveryFolder::MAX_RESTORED + extra; ++i)
+            write_file(gone + QString("/b-%1.lpr").arg(i, 3, 10, QChar('0')),
+                       encode_recovery_record({std::nullopt, QString("text %1").arg(i), {}, std::nullopt}));
+        write_file(gone + "/a-cut-off.lpr", encode_recovery_record({std::nullopt, "cut", {}, std::nullopt}).chopped(3));
+        QCOMPARE(::mkfifo(QFile::encodeName(gone + "/a-pipe.lpr").constData(), 0600), 0);
+
+        {
+            RecoveryFolder folder(root);
+            WorkspaceFixture f;
+            Recovery recovery(f.w, folder, f.fx.timers);
+            recovery.restore();
+            QCOMPARE(int(f.w.tabs().size()), 1 + RecoveryFolder::MAX_RESTORED);
+            QCOMPARE(f.w.tabs()[1].doc->content, QString("text 0"));
+            QCOMPARE(toast(f.w), QString("Recovered %1 unsaved document(s). "
+                                         "1 damaged recovery file(s) were set aside in %2. "
+                                         "%3 more wait in %2 for the next start")
+                                     .arg(RecoveryFolder::MAX_RESTORED)
+                                     .arg(gone)
+                                     .arg(extra));
+            QVERIFY(QFileInfo::exists(gone + "/a-cut-off.lpr" + RecoveryFolder::UNREADABLE_SUFFIX));
+            // Not a file: never opened, so it cannot hold the start up.
+            QVERIFY(QFileInfo(gone + "/a-pipe.lpr").exists());
+            // The user gives these up; their records go with their tabs.
+            while (f.w.tabs().size() > 1) f.w.do_close_tab(f.w.tabs().back().id);
+            recovery.finish();
+        }
+        // The next start takes the rest, and nothing of what was set aside.
+        RecoveryFolder next(root);
+        const RecoveryStore::Taken taken = next.take_orphans();
+        QCOMPARE(int(taken.orphans.size()), extra);
+        QCOMPARE(taken.orphans.back().record.text, QString("text %1").arg(RecoveryFolder::MAX_RESTORED + extra - 1));
+        QVERIFY(taken.unreadable.isEmpty());
+        QCOMPARE(taken.waiting, 0);
+        next.finish();
+    }
+
+    // A large recovered text goes in as a large file does: in pieces, the
+    // window answering meanwhile and the tab taking no edits until it is in.
+    void a_large_recovered_text_goes_in_by_pieces()
+    {
+        QTemporaryDir tmp;
+        const QString root = tmp.filePath("recovery");
+        QVERIFY(QDir().mkpath(root + "/1-abc"));
+        QVERIFY(QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        write_file(root + "/1-abc/lock", "");
+        const QString text = QString("A recovered line of some length.\n").repeated(40000);
+        write_file(root + "/1-abc/tab-1.lpr", encode_recovery_record({std::nullopt, text, {}, std::nullopt}));
+
+        RecoveryFolder folder(root);
+        WorkspaceFixture f;
+        Recovery recovery(f.w, folder, f.fx.timers);
+        recovery.restore();
+        QCOMPARE(f.w.tabs().size(), size_t(2));
+        const TabDocument &doc = *f.w.tabs()[1].doc;
+        QCOMPARE(doc.content, text);
+        QVERIFY(doc.is_dirty());
+        for (int i = 0; i < 10000 && doc.is_loading(); ++i) f.fx.timers.advance(0);
+        QVERIFY(!doc.is_loading());
+        const FakeInput *input = fake_input(doc.input.get());
+        QVERIFY(input->text() == text);
+        QVERIFY(input->pieces.size() > 3);
+        QCOMPARE(input->expected_lines, text.count(u'\n') + 1);
+        QVERIFY(doc.is_dirty());
+        QVERIFY(!f.w.progress_message()); // nothing to cancel: half a text would lose the rest
+        folder.finish();
     }
 
     void a_shared_folder_is_not_used()
@@ -333,7 +516,7 @@ private slots:
         write_file(root + "/1-abc/tab-1.lpr", encode_recovery_record({std::nullopt, "not yours", {}, std::nullopt}));
         QVERIFY(QFile::setPermissions(root, QFile::Permissions(0x7777)));
         RecoveryFolder folder(root);
-        QVERIFY(folder.take_orphans().empty());
+        QVERIFY(folder.take_orphans().orphans.empty());
         QVERIFY(QFileInfo::exists(root + "/1-abc/tab-1.lpr"));
     }
 };
