@@ -112,11 +112,14 @@ void LumenApp::setup()
     interceptors_ = new KeyInterceptors(this);
     QPointer<Workspace> weak = window_->workspace();
     QPointer<MainWindow> window = window_;
-    // Esc cancels the work whose progress toast shows, before it can mean
-    // anything else (leaving Insert mode, closing the search bar).
+    // Esc cancels the active tab's work whose progress toast shows, unless
+    // the user is in the middle of something Esc ends: the modal Insert mode,
+    // a search field. Work for another tab is cancelled with the toast's
+    // button only.
     interceptors_->add({[weak, window](const Keystroke &k) {
+                            if (qobject_cast<QLineEdit *>(QApplication::focusWidget())) return false;
                             return weak && main_window_has_keys(window) && is_plain_escape(k)
-                                   && weak->progress_message();
+                                   && weak->escape_cancels_work();
                         },
                         [weak](const Keystroke &) { if (weak) weak->cancel_shown_work(); }});
     // Modal keys come next. They belong to the main window only: a dialog's

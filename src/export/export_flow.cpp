@@ -14,7 +14,7 @@ bool refuse_while_opening(Workspace &workspace, const QString &refused)
     const TabDocument &doc = workspace.active_document();
     if (!doc.is_loading()) return false;
     workspace.show_toast(QStringLiteral("%1: \u201C%2\u201D is still opening").arg(refused, doc.display_name()),
-                         Workspace::TOAST_LONG_HOLD_MS);
+                         Workspace::TOAST_LONG_HOLD_MS, ToastKind::Failure);
     return true;
 }
 
@@ -48,7 +48,7 @@ void run_export_task(Workspace &workspace, const ExportJob &job, const ExportKin
         if (!weak) return; // the file is written all the same
         weak->finish_output_run(*run);
         weak->show_toast(error ? QStringLiteral("Export failed: ") + *error : success,
-                         Workspace::TOAST_LONG_HOLD_MS);
+                         Workspace::TOAST_LONG_HOLD_MS, error ? ToastKind::Failure : ToastKind::Done);
     };
     // Parsing may take seconds on a hostile document; the window stays live.
     run_in_background(workspace.services().background,

@@ -14,6 +14,7 @@ QString resource_for(Icon icon)
     case Icon::Copy: return QStringLiteral(":/icons/copy.svg");
     case Icon::Close: return QStringLiteral(":/icons/close.svg");
     case Icon::Check: return QStringLiteral(":/icons/check.svg");
+    case Icon::Alert: return QStringLiteral(":/icons/alert.svg");
     }
     return {};
 }

@@ -40,7 +40,7 @@ MainViewModel MainViewModel::derive(const Workspace &w)
     // Work the user waits for comes first; a message that arrives meanwhile
     // shows once the work is done, if its time is not over by then.
     if (const auto progress = w.progress_message()) m.toast = ToastView{*progress, false, true};
-    else if (w.toast_message()) m.toast = ToastView{*w.toast_message(), w.toast_leaving()};
+    else if (w.toast_message()) m.toast = ToastView{*w.toast_message(), w.toast_leaving(), false, w.toast_kind() == ToastKind::Failure};
     return m;
 }
 

@@ -34,6 +34,8 @@ struct ToastView {
     // Work under way: a progress indicator in place of the check mark, and a
     // Cancel button.
     bool progress = false;
+    // Something went wrong: a warning sign in place of the check mark.
+    bool failure = false;
     bool operator==(const ToastView &) const = default;
 };
 

@@ -80,6 +80,12 @@ ToastFrame Toast::frame() const
     return toast_frame(leaving_, animation_.currentValue().toReal());
 }
 
+QColor Toast::failure_color(const Palette &palette)
+{
+    const bool dark = palette.background.l < 0.5;
+    return dark ? QColor::fromHslF(0.0, 0.75, 0.66) : QColor::fromHslF(0.0, 0.70, 0.45);
+}
+
 void Toast::set_toast(const std::optional<ToastView> &toast, const Palette &palette)
 {
     if (!toast) {
@@ -90,8 +96,11 @@ void Toast::set_toast(const std::optional<ToastView> &toast, const Palette &pale
         hide();
         return;
     }
-    if (palette != palette_ || check_.isNull())
+    if (palette != palette_ || check_.isNull()) {
         check_ = icon_pixmap(Icon::Check, ICON, to_qcolor(palette.muted), devicePixelRatioF());
+        alert_ = icon_pixmap(Icon::Alert, ICON, failure_color(palette), devicePixelRatioF());
+    }
+    failure_ = toast->failure && !toast->progress;
     palette_ = palette;
     message_ = toast->message;
     if (toast->progress != progress_) {
@@ -220,7 +229,7 @@ void Toast::paintEvent(QPaintEvent *)
 
     const int x = BORDER + PAD_X;
     if (progress_) paint_spinner(p, QRectF(x, (height() - ICON) / 2, ICON, ICON));
-    else p.drawPixmap(QPoint(x, (height() - ICON) / 2), check_);
+    else p.drawPixmap(QPoint(x, (height() - ICON) / 2), failure_ ? alert_ : check_);
     p.setPen(to_qcolor(palette_.heading));
     const QRect button = cancel_button_rect();
     const int text_right = progress_ ? button.left() - BUTTON_GAP : width() - PAD_X - BORDER;

@@ -45,6 +45,10 @@ public:
     void set_toast(const std::optional<ToastView> &toast, const Palette &palette);
 
     bool shows_progress() const { return progress_; }
+    bool shows_failure() const { return failure_; }
+    // The warning sign's red: the palette has no alarm colour, and the sign
+    // must read on the toast's surface in both appearances.
+    static QColor failure_color(const Palette &palette);
     // The Cancel button, in the toast's coordinates; empty without progress.
     QRect cancel_button_rect() const;
 
@@ -78,6 +82,8 @@ private:
     bool leaving_ = false;
     Palette palette_;
     QPixmap check_;
+    QPixmap alert_;
+    bool failure_ = false;
     QVariantAnimation animation_;
     bool progress_ = false;
     QVariantAnimation spin_; // the ring's angle while work is under way

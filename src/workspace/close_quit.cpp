@@ -77,6 +77,17 @@ void CloseQuit::close_tab(TabId id)
 
 void CloseQuit::quit_with_dirty_check()
 {
+    if (waiting_for_outputs_) return;
+    if (hooks_.outputs_busy && hooks_.outputs_busy()) {
+        // Before any prompt: whatever is typed while the export finishes is
+        // asked about like the rest.
+        waiting_for_outputs_ = true;
+        hooks_.after_outputs([this] {
+            waiting_for_outputs_ = false;
+            quit_with_dirty_check();
+        });
+        return;
+    }
     // Taken once: tabs that become dirty while the prompts are up are not
     // asked about.
     auto run = std::make_shared<QuitRun>();
@@ -162,7 +173,9 @@ void CloseQuit::save_for_quit(QObject *task, TabId id, const QString &path, cons
 
 bool CloseQuit::confirm_window_close()
 {
-    if (quit_confirmed_ || !tabs_.any_dirty()) return true;
+    if (quit_confirmed_) return true;
+    const bool exporting = hooks_.outputs_busy && hooks_.outputs_busy();
+    if (!exporting && !tabs_.any_dirty()) return true;
     quit_with_dirty_check();
     return false;
 }

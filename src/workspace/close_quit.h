@@ -23,13 +23,19 @@ public:
         std::function<void(TabId)> close_now;
         // The user chose not to keep the tab's unsaved edits.
         std::function<void(TabId)> edits_discarded;
+        // Whether an export or copy is under way, and a way to run something
+        // once none is.
+        std::function<bool()> outputs_busy;
+        std::function<void(std::function<void()>)> after_outputs;
     };
     CloseQuit(const Services &services, Tabs &tabs, TaskSlot &task, DocumentSaver &saver, Hooks hooks);
 
     // Closes the tab, asking first when it has unsaved changes.
     void close_tab(TabId id);
-    // Asks about each dirty tab in order, then quits the application. A failed
-    // save, Cancel or a dismissed prompt stops the sequence; nothing is lost.
+    // Lets an export under way finish (the user chose its file; cancelling
+    // it from its toast lets the quit go on), then asks about each dirty tab
+    // in order, then quits the application. A failed save, Cancel or a
+    // dismissed prompt stops the sequence; nothing is lost.
     void quit_with_dirty_check();
     // The main window's close hook: true when the window may close.
     bool confirm_window_close();
@@ -53,6 +59,8 @@ private:
     // Set once the quit sequence has its answers, so that the window may close
     // with tabs the user chose not to save.
     bool quit_confirmed_ = false;
+    // A quit waits for an export; a second request joins it.
+    bool waiting_for_outputs_ = false;
 };
 
 } // namespace lumen

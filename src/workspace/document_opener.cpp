@@ -147,7 +147,7 @@ void DocumentOpener::begin_loading(TabId id, const QString &path, TabId from, Lo
     doc.loading->context = std::make_unique<QObject>();
     const QString name = file_name_of(path);
     doc.loading->work = feedback_.begin_work(QStringLiteral("Opening %1\u2026").arg(name.isEmpty() ? path : name),
-                                             [this, id] { cancel_loading(id); });
+                                             [this, id] { cancel_loading(id); }, id);
     hooks_.notify();
 
     // Reading and decoding 10 MB take a good part of a second.
@@ -239,6 +239,18 @@ void DocumentOpener::load_step(TabId id, std::shared_ptr<const QString> text, qs
     hooks_.notify();
 }
 
+void DocumentOpener::fill_in_pieces(TabId id)
+{
+    TabDocument *doc = tabs_.find(id);
+    if (!doc || doc->loading) return;
+    doc->loading = std::make_unique<TabLoading>();
+    doc->loading->path = doc->path.value_or(QString());
+    doc->loading->context = std::make_unique<QObject>();
+    doc->input->begin_load(doc->content.count(u'\n') + 1);
+    hooks_.notify();
+    load_step(id, std::make_shared<const QString>(doc->content), 0);
+}
+
 void DocumentOpener::end_loading(TabDocument &doc)
 {
     if (!doc.loading) return;
@@ -271,14 +283,14 @@ void DocumentOpener::report_failed_open(const QString &path, const QString &reas
 {
     const QString name = file_name_of(path);
     feedback_.show_toast(QStringLiteral("Could not open %1: %2").arg(name.isEmpty() ? path : name, reason),
-                         Feedback::TOAST_LONG_HOLD_MS);
+                         Feedback::TOAST_LONG_HOLD_MS, ToastKind::Failure);
 }
 
 void DocumentOpener::report_refused_open(const QString &url)
 {
     // The whole URL: its host is what the user needs to see.
     feedback_.show_toast(QStringLiteral("Could not open %1: The file is on another computer").arg(url),
-                         Feedback::TOAST_LONG_HOLD_MS);
+                         Feedback::TOAST_LONG_HOLD_MS, ToastKind::Failure);
 }
 
 } // namespace lumen

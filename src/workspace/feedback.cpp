@@ -8,9 +8,10 @@ Feedback::Feedback(Timers &timers, std::function<void()> notify) : timers_(timer
 
 Feedback::~Feedback() = default;
 
-void Feedback::show_toast(const QString &message, int hold_ms)
+void Feedback::show_toast(const QString &message, int hold_ms, ToastKind kind)
 {
     toast_message_ = message;
+    toast_kind_ = kind;
     toast_leaving_ = false;
     notify_();
 
@@ -34,11 +35,12 @@ void Feedback::show_toast(const QString &message, int hold_ms)
 void Feedback::drop_toast()
 {
     toast_message_.reset();
+    toast_kind_ = ToastKind::Done;
     toast_leaving_ = false;
     if (toast_timer_) toast_timer_.release()->deleteLater();
 }
 
-WorkId Feedback::begin_work(const QString &message, std::function<void()> cancel)
+WorkId Feedback::begin_work(const QString &message, std::function<void()> cancel, std::optional<TabId> owner)
 {
     const WorkId id = next_work_id_++;
     auto timer = std::make_unique<QObject>();
@@ -53,7 +55,7 @@ WorkId Feedback::begin_work(const QString &message, std::function<void()> cancel
         drop_toast();
         notify_();
     });
-    works_.push_back({id, message, std::move(cancel), false, std::move(timer)});
+    works_.push_back({id, message, std::move(cancel), owner, false, std::move(timer)});
     return id;
 }
 
@@ -80,6 +82,12 @@ const Feedback::Work *Feedback::shown_work() const
 std::optional<QString> Feedback::progress_message() const
 {
     if (const Work *w = shown_work()) return w->message;
+    return std::nullopt;
+}
+
+std::optional<TabId> Feedback::shown_work_owner() const
+{
+    if (const Work *w = shown_work()) return w->owner;
     return std::nullopt;
 }
 

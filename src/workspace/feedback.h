@@ -13,6 +13,9 @@
 
 namespace lumen {
 
+// A failure must not look like a success at a glance: it gets its own icon.
+enum class ToastKind { Done, Failure };
+
 class Feedback {
 public:
     static constexpr int TOAST_HOLD_MS = 2000;      // saves, copying the preview
@@ -28,14 +31,17 @@ public:
 
     const std::optional<QString> &toast_message() const { return toast_message_; }
     bool toast_leaving() const { return toast_leaving_; }
+    ToastKind toast_kind() const { return toast_kind_; }
     // Puts the message up for `hold_ms`, then runs the exit phase and removes
     // it. A new toast replaces the old one and its timer. The timer has its own
     // slot, so a later panel or prompt never leaves a toast stuck on screen.
-    void show_toast(const QString &message, int hold_ms);
+    void show_toast(const QString &message, int hold_ms, ToastKind kind = ToastKind::Done);
 
     // `cancel` runs when the user cancels the work while its toast shows; it
-    // must undo whatever the work did so far. The work ends with it.
-    WorkId begin_work(const QString &message, std::function<void()> cancel);
+    // must undo whatever the work did so far. The work ends with it. `owner`
+    // is the tab the work is for (its load, its export), if any.
+    WorkId begin_work(const QString &message, std::function<void()> cancel,
+                      std::optional<TabId> owner = std::nullopt);
     // Done or abandoned; its toast, if any, goes. Unknown ids are ignored.
     void end_work(WorkId id);
     // The Cancel button and Esc: cancels the work whose toast shows. False
@@ -43,6 +49,8 @@ public:
     bool cancel_shown_work();
     // The shown work's message; nothing while no progress toast shows.
     std::optional<QString> progress_message() const;
+    // The tab the shown work is for; nothing when none shows or it has none.
+    std::optional<TabId> shown_work_owner() const;
     bool is_working(WorkId id) const;
 
 private:
@@ -50,6 +58,7 @@ private:
         WorkId id;
         QString message;
         std::function<void()> cancel;
+        std::optional<TabId> owner;
         bool shown = false;
         std::unique_ptr<QObject> timer; // its delay; gone with the work
     };
@@ -60,6 +69,7 @@ private:
     std::function<void()> notify_;
     std::optional<QString> toast_message_;
     bool toast_leaving_ = false;
+    ToastKind toast_kind_ = ToastKind::Done;
     std::unique_ptr<QObject> toast_timer_;
     std::vector<Work> works_;
     WorkId next_work_id_ = 1;

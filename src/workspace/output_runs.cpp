@@ -11,7 +11,7 @@ void OutputRun::stop()
     for (auto &fn : std::exchange(on_stop, {})) fn();
 }
 
-std::shared_ptr<OutputRun> OutputRuns::begin(const QString &progress_message)
+std::shared_ptr<OutputRun> OutputRuns::begin(const QString &progress_message, std::optional<TabId> owner)
 {
     if (current_) {
         feedback_.end_work(current_->work);
@@ -19,11 +19,36 @@ std::shared_ptr<OutputRun> OutputRuns::begin(const QString &progress_message)
     }
     auto run = std::make_shared<OutputRun>();
     std::weak_ptr<OutputRun> weak = run;
-    run->work = feedback_.begin_work(progress_message, [weak] {
-        if (auto r = weak.lock()) r->stop();
-    });
+    run->work = feedback_.begin_work(progress_message, [this, weak] {
+        if (auto r = weak.lock()) {
+            r->stop();
+            settle(*r);
+        }
+    }, owner);
     current_ = run;
     return run;
+}
+
+void OutputRuns::finish(const OutputRun &run)
+{
+    feedback_.end_work(run.work);
+    settle(run);
+}
+
+void OutputRuns::settle(const OutputRun &run)
+{
+    if (current_.get() != &run) return; // superseded: its successor is waited for
+    current_.reset();
+    for (auto &fn : std::exchange(idle_waiters_, {})) fn();
+}
+
+void OutputRuns::when_idle(std::function<void()> fn)
+{
+    if (!busy()) {
+        fn();
+        return;
+    }
+    idle_waiters_.push_back(std::move(fn));
 }
 
 } // namespace lumen

@@ -27,13 +27,22 @@ public:
     // Starts a run, superseding the one still under way, with
     // `progress_message` for its progress toast. The run outlives the
     // workspace: a chosen file is still written.
-    std::shared_ptr<OutputRun> begin(const QString &progress_message);
+    std::shared_ptr<OutputRun> begin(const QString &progress_message, std::optional<TabId> owner);
     // The run's work is done (written, copied or failed): its toast goes.
-    void finish(const OutputRun &run) { feedback_.end_work(run.work); }
+    void finish(const OutputRun &run);
+
+    // A run is under way: a file the user chose is still to be written.
+    bool busy() const { return current_ && !current_->stopped; }
+    // Runs `fn` once no run is under way any more (finished or cancelled;
+    // a superseding run is waited for too); at once when none is.
+    void when_idle(std::function<void()> fn);
 
 private:
+    void settle(const OutputRun &run);
+
     Feedback &feedback_;
     std::shared_ptr<OutputRun> current_;
+    std::vector<std::function<void()>> idle_waiters_;
 };
 
 } // namespace lumen

@@ -21,7 +21,9 @@ Workspace::Workspace(Services services, OpenUrlQueue &queue, QObject *parent)
                [this] { emit startup_documents_opened(); }}),
       close_quit_(services_, tabs_, task_, saver_,
                   {[this] { notify(); }, [this](TabId id) { do_close_tab(id); },
-                   [this](TabId id) { emit edits_discarded(id); }}),
+                   [this](TabId id) { emit edits_discarded(id); },
+                   [this] { return output_runs_.busy(); },
+                   [this](std::function<void()> fn) { output_runs_.when_idle(std::move(fn)); }}),
       modal_(tabs_, [this] { notify(); })
 {
     if (services_.host) services_.host->apply_appearance(dark_mode_);
@@ -45,6 +47,14 @@ void Workspace::do_close_tab(TabId id)
     opener_.end_loading(*doc);
     tabs_.remove(id);
     notify();
+}
+
+bool Workspace::escape_cancels_work() const
+{
+    const std::optional<TabId> owner = feedback_.shown_work_owner();
+    if (!owner || *owner != tabs_.active()) return false;
+    const VimState &vim = tabs_.active_document().vim_state;
+    return !(vim.enabled && vim.mode == VimMode::Insert);
 }
 
 bool Workspace::is_tab_shortcut(const Keystroke &key)

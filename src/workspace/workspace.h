@@ -67,6 +67,7 @@ public:
 
     // --- opening and saving --------------------------------------------------
     void open_path(const QString &path) { opener_.open_path(path); }
+    void fill_in_pieces(TabId id) { opener_.fill_in_pieces(id); }
     // The open panel.
     void open_file() { opener_.open_with_panel(); }
     void request_open(const OpenRequest &request) { opener_.request_open(request); }
@@ -87,13 +88,22 @@ public:
     // --- what the user is told -----------------------------------------------
     const std::optional<QString> &toast_message() const { return feedback_.toast_message(); }
     bool toast_leaving() const { return feedback_.toast_leaving(); }
-    void show_toast(const QString &message, int hold_ms) { feedback_.show_toast(message, hold_ms); }
+    ToastKind toast_kind() const { return feedback_.toast_kind(); }
+    void show_toast(const QString &message, int hold_ms, ToastKind kind = ToastKind::Done)
+    {
+        feedback_.show_toast(message, hold_ms, kind);
+    }
     WorkId begin_work(const QString &message, std::function<void()> cancel)
     {
         return feedback_.begin_work(message, std::move(cancel));
     }
     void end_work(WorkId id) { feedback_.end_work(id); }
+    // The toast's Cancel button: whichever work it shows.
     bool cancel_shown_work() { return feedback_.cancel_shown_work(); }
+    // Esc cancels the shown work only when it is the active tab's (its load,
+    // its export) and Esc means nothing else there: in the modal Insert mode
+    // it leaves Insert, and work for another tab is not what the user faces.
+    bool escape_cancels_work() const;
     std::optional<QString> progress_message() const { return feedback_.progress_message(); }
     bool is_working(WorkId id) const { return feedback_.is_working(id); }
 
@@ -117,7 +127,7 @@ public:
     void cancel_pending_task() { task_.cancel(); }
     std::shared_ptr<OutputRun> begin_output_run(const QString &progress_message)
     {
-        return output_runs_.begin(progress_message);
+        return output_runs_.begin(progress_message, tabs_.active());
     }
     void finish_output_run(const OutputRun &run) { output_runs_.finish(run); }
 

@@ -172,6 +172,7 @@ private slots:
             f.fx.dialogs.answer_path(path);
         }
         QCOMPARE(toast(f.w), toast_text);
+        QCOMPARE(f.w.toast_kind(), ToastKind::Failure);
         QCOMPARE(read_file(dir.filePath("existing.html")), QByteArray("old\n"));
         const QStringList expected_entries = fault == u"folder" ? QStringList{"existing.html", "folder"}
                                                                 : QStringList{"existing.html"};
@@ -245,6 +246,7 @@ private slots:
         else copy_preview(f.w, clipboard);
         QVERIFY(!f.fx.dialogs.has_request());
         QCOMPARE(toast(f.w), toast_text);
+        QCOMPARE(f.w.toast_kind(), ToastKind::Failure);
         f.fx.background.finish_last();
         f.fx.timers.advance(1000);
         QVERIFY(!f.w.active_document().is_loading());
@@ -257,10 +259,61 @@ private slots:
             copy_preview(f.w, clipboard);
             f.fx.background.finish_last();
             QCOMPARE(toast(f.w), QString("Copied to clipboard!"));
+            QCOMPARE(f.w.toast_kind(), ToastKind::Done);
         } else {
             action == u"html" ? export_html(f.w) : export_pdf(f.w, renderer);
             QVERIFY(f.fx.dialogs.has_request());
         }
+    }
+
+    // A quit while a PDF is rendered lets it finish: the user chose that file.
+    // Cancelling it from its toast lets the quit go on without it; either way
+    // the dirty tabs are asked about once the export is over, edits typed
+    // meanwhile included.
+    void quit_waits_for_a_running_export_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("by_window_close");
+        QTest::newRow("finished, Quit") << false << false;
+        QTest::newRow("finished, window closed") << false << true;
+        QTest::newRow("cancelled from its toast") << true << false;
+    }
+    void quit_waits_for_a_running_export()
+    {
+        QFETCH(bool, cancel);
+        QFETCH(bool, by_window_close);
+        QTemporaryDir dir;
+        write_file(dir.filePath("notes.md"), "# Notes\n");
+        FakePdfRenderer renderer;
+        WorkspaceFixture f;
+        open_into_new_tab(f.w, dir.filePath("notes.md"));
+        export_pdf(f.w, renderer);
+        const QString path = dir.filePath("notes.pdf");
+        f.fx.dialogs.answer_path(path);
+        QCOMPARE(renderer.requests.size(), size_t(1));
+
+        if (by_window_close) QVERIFY(!f.w.confirm_window_close());
+        else f.w.quit_with_dirty_check();
+        f.w.quit_with_dirty_check(); // a second request joins the first
+        QCOMPARE(f.fx.host.quit_count, 0);
+        QVERIFY(!f.fx.dialogs.has_request());
+        type(f.w, "typed while it renders");
+
+        if (cancel) {
+            f.fx.timers.advance(Workspace::PROGRESS_DELAY_MS);
+            QVERIFY(f.w.cancel_shown_work());
+            QCOMPARE(renderer.cancelled.size(), size_t(1));
+        } else {
+            renderer.finish({"%PDF-1.4 rendered\n", {}});
+            QCOMPARE(toast(f.w), QString("PDF exported!"));
+        }
+        QCOMPARE(read_file(path), cancel ? QByteArray() : QByteArray("%PDF-1.4 rendered\n"));
+        // The edit made while waiting is asked about.
+        QCOMPARE(f.fx.host.quit_count, 0);
+        QVERIFY(f.fx.dialogs.has_request());
+        f.fx.dialogs.answer(1); // Don't Save
+        QCOMPARE(f.fx.host.quit_count, 1);
+        QVERIFY(f.w.confirm_window_close());
     }
 
     void pdf_superseded_panel_renders_nothing()

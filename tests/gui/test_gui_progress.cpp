@@ -67,6 +67,64 @@ private slots:
         QCOMPARE(a.tab_labels().size(), 1);
     }
 
+    // Esc is for the work of the tab in front of the user: a load going on in
+    // another tab is left alone (the toast's button still cancels it), and in
+    // the modal Insert mode Esc leaves Insert before it cancels anything.
+    void esc_cancels_only_the_active_tabs_work_data()
+    {
+        QTest::addColumn<bool>("vim_insert");
+        QTest::newRow("another tab") << false;
+        QTest::newRow("another tab in modal Insert mode") << true;
+    }
+    void esc_cancels_only_the_active_tabs_work()
+    {
+        QFETCH(bool, vim_insert);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("slow.md");
+        write_file(path, QByteArray("# Slow\n\nSome text.\n").repeated(200000));
+        AppWindow a(AppWindow::AnswerDialogs | AppWindow::VirtualTime);
+        QVERIFY(a.wait_active());
+        const TabId first = a.workspace().active_tab();
+        open_into_new_tab(a.workspace(), path);
+        const TabId loading = a.workspace().active_tab();
+        a.timers()->advance(Workspace::PROGRESS_DELAY_MS);
+        Toast *toast = a.window()->toast();
+        QTRY_VERIFY(toast->isVisible() && toast->shows_progress());
+
+        a.workspace().activate_tab(first);
+        if (vim_insert) {
+            a.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+            a.keys("i");
+        }
+        a.key(Qt::Key_Escape);
+        if (vim_insert) QCOMPARE(a.doc().vim_state.mode, VimMode::Normal);
+        QCOMPARE(a.tab_labels().size(), 2);
+        QVERIFY(a.workspace().find_tab(loading)->is_loading());
+        QCOMPARE(toast->message(), QString("Opening slow.md\u2026"));
+
+        // This tab's own export: Esc ends Insert first, then cancels it, and
+        // the load's toast comes back.
+        if (vim_insert) a.keys("i");
+        auto run = a.workspace().begin_output_run("Exporting\u2026");
+        a.timers()->advance(Workspace::PROGRESS_DELAY_MS);
+        QTRY_COMPARE(toast->message(), QString("Exporting\u2026"));
+        if (vim_insert) {
+            a.key(Qt::Key_Escape);
+            QCOMPARE(a.doc().vim_state.mode, VimMode::Normal);
+            QVERIFY(!run->stopped);
+        }
+        a.key(Qt::Key_Escape);
+        QVERIFY(run->stopped);
+        QTRY_COMPARE(toast->message(), QString("Opening slow.md\u2026"));
+        QVERIFY(a.workspace().find_tab(loading)->is_loading());
+
+        // The button cancels the load from anywhere.
+        QTRY_COMPARE(toast->frame().top, qreal(Toast::TOP));
+        a.click(toast, toast->cancel_button_rect().center());
+        QCOMPARE(a.tab_labels().size(), 1);
+        QCOMPARE(a.workspace().active_tab(), first);
+    }
+
     // Keys pressed while a file goes in change nothing and keep the editor's
     // focus (a read-only text edit gives Tab to the next widget); typing
     // after the load goes into the document.

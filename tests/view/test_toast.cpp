@@ -101,6 +101,49 @@ private slots:
         QCOMPARE(t->geometry().right() + 1, 1000 - 16);
     }
 
+    // A failure must not wear the success check mark: the warning sign in red,
+    // which has to stand out on the surface of either appearance.
+    void icon_says_how_it_went_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("failure");
+        QTest::newRow("dark, done") << true << false;
+        QTest::newRow("dark, failed") << true << true;
+        QTest::newRow("light, done") << false << false;
+        QTest::newRow("light, failed") << false << true;
+    }
+    void icon_says_how_it_went()
+    {
+        QFETCH(bool, dark);
+        QFETCH(bool, failure);
+        const Palette palette = Palette::for_mode(dark);
+        Root root;
+        // A success first: the sign must follow the kind, not the first toast.
+        root.toast->set_toast(shown("Saved!"), palette);
+        ToastView view{"Save failed: Disk full", false, false, failure};
+        root.toast->set_toast(view, palette);
+        root.toast->animation()->setCurrentTime(Toast::ANIMATION_MS);
+        QCOMPARE(root.toast->shows_failure(), failure);
+
+        const QImage img = root.toast->grab().toImage();
+        const QRect icon(15, (root.toast->height() - 16) / 2, 16, 16);
+        int muted = 0, red = 0;
+        for (int y = icon.top(); y <= icon.bottom(); ++y)
+            for (int x = icon.left(); x <= icon.right(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if ((c.rgb() & 0xFFFFFF) == palette.muted.to_rgb()) ++muted;
+                if (c.red() > c.green() + 60 && c.red() > c.blue() + 60) ++red;
+            }
+        QCOMPARE(muted > 0, !failure);
+        QCOMPARE(red > 0, failure);
+        if (failure) {
+            // Readable: the red is far enough from the surface it sits on.
+            const QColor sign = Toast::failure_color(palette);
+            const QColor surface(QRgb(palette.surface.to_rgb()));
+            QVERIFY(std::abs(sign.lightness() - surface.lightness()) > 60);
+        }
+    }
+
     // Each row: the toast as the view model gives it, one render after another.
     void keyed_animation_data()
     {

@@ -79,6 +79,7 @@ private slots:
             // Put up once the event loop runs, when the window is there.
             f.fx.timers.advance(0);
             QCOMPARE(f.w.toast_message().value_or("(none)"), toast);
+            QCOMPARE(f.w.toast_kind(), ToastKind::Failure);
             f.fx.timers.advance(Workspace::TOAST_LONG_HOLD_MS);
             QVERIFY(f.w.toast_leaving());
         }
@@ -88,6 +89,7 @@ private slots:
             handle_open_urls({url}, f.queue);
             f.pick_up_queued();
             QCOMPARE(f.w.toast_message().value_or("(none)"), toast);
+            QCOMPARE(f.w.toast_kind(), ToastKind::Failure);
             QCOMPARE(f.fx.host.front_count, 1);
             // Nothing was read: no tab holds a path from elsewhere.
             for (const Tab &tab : f.w.tabs()) QVERIFY(!tab.doc->path);

@@ -101,6 +101,7 @@ private slots:
         limit.reset();
 
         QCOMPARE(f.w.toast_message().value_or(QString()), "Save failed: " + reason);
+        QCOMPARE(f.w.toast_kind(), ToastKind::Failure);
         QVERIFY(f.w.active_document().is_dirty());
         QCOMPARE(f.w.active_document().content, edited);
         QCOMPARE(*f.w.active_document().path, tab_path);
@@ -153,6 +154,7 @@ private slots:
             f.w.save_file();
         }
         QCOMPARE(f.w.toast_message().value_or(QString()), QString("Saved!"));
+        QCOMPARE(f.w.toast_kind(), ToastKind::Done);
         QVERIFY(!f.w.active_document().is_dirty());
         QCOMPARE(*f.w.active_document().path, opened);
         QCOMPARE(read_file(tmp.filePath(file)), QByteArray("through the link\n"));
