@@ -103,6 +103,59 @@ private slots:
                      qPrintable(QStringLiteral("step %1, text:\n%2").arg(i).arg(text)));
         }
     }
+
+    // Kept places must not drift from where a fresh layout puts them: after
+    // edits that add and remove quotes, headings, a reference definition and
+    // a table row in the welcome text, the edited preview paints exactly
+    // the pixels a fresh preview of the same text paints.
+    void edited_preview_paints_what_a_fresh_one_paints_data()
+    {
+        QTest::addColumn<bool>("at_line_end");
+        QTest::newRow("typing at line starts") << false;
+        QTest::newRow("typing at line ends") << true;
+    }
+    void edited_preview_paints_what_a_fresh_one_paints()
+    {
+        QFETCH(bool, at_line_end);
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        a.editor()->setFocus();
+        const auto go = [&](int line) {
+            to_line(a, line);
+            if (at_line_end) a.key(Qt::Key_End);
+        };
+        const auto paste = [&](int line, const QString &text) {
+            go(line);
+            QGuiApplication::clipboard()->setText(text);
+            a.key(Qt::Key_V, Qt::ControlModifier);
+        };
+        paste(7, "> q\n# h\n");
+        paste(7, "[r]: /u\n");
+        go(2);
+        a.keys("| a | b |");
+        a.key(Qt::Key_Return);
+        go(8);
+        a.keys("> q");
+        a.key(Qt::Key_Return);
+        a.keys("# h");
+        a.key(Qt::Key_Return);
+        a.window()->flush_updates();
+        PreviewView *edited = a.window()->preview();
+        edited->flush();
+
+        PreviewView fresh;
+        fresh.resize(edited->size());
+        fresh.show_document(a.workspace().active_document().content, Palette::for_mode(true));
+        fresh.flush();
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        QCOMPARE(edited->piece_count(), fresh.piece_count());
+        for (int i = 0; i < fresh.piece_count(); ++i) {
+            QCOMPARE(edited->piece_top(i), fresh.piece_top(i));
+            QCOMPARE(edited->piece_height(i), fresh.piece_height(i));
+        }
+        QVERIFY(edited->grab().toImage() == fresh.grab().toImage());
+    }
 };
 
 QTEST_MAIN(TestGuiPreviewEdits)
