@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 #include "editor/code_editor_pieces.h"
 #include "editor/line_number_gutter.h"
+#include "editor/list_enter.h"
 #include "editor/markdown_highlighter.h"
 #include "editor/search_bar.h"
 #include "editor/theme_colors.h"
@@ -312,6 +313,7 @@ bool CodeEditor::handle_editor_key(QKeyEvent *event)
     else if (is(event, Qt::Key_Escape) && search_bar_->isVisible()) search_bar_->close_bar();
     else if (is(event, Qt::Key_Tab)) { if (user_edits_enabled_) indent_selection(); }
     else if (event->key() == Qt::Key_Backtab) { if (user_edits_enabled_) outdent_selection(); }
+    else if (continue_list_on_enter(*this, event)) {}
     else return false;
     event->accept();
     return true;
