@@ -60,6 +60,8 @@ public:
     int cursor_line() const override;
     QMetaObject::Connection on_scrolled(QObject *context, std::function<void()> call) override;
     QMetaObject::Connection on_edited(QObject *context, std::function<void()> call) override;
+    QString selected_text() const override;
+    QMetaObject::Connection on_selection_changed(QObject *context, std::function<void()> call) override;
 
     // A document with a line longer than this wraps every line at the
     // pane's edge at any character, not at word boundaries: laying out one
