@@ -144,8 +144,18 @@ private slots:
         };
         QVERIFY(red_under(0, 4) > 3);
         QCOMPARE(red_under(5, 9), 0);
+        // The language menu lists Enchant's dictionaries, the one in use checked.
+        auto *languages = a.window()->findChild<QMenu *>("SpellingLanguage");
+        QVERIFY(languages && languages->isEnabled());
+        QStringList checked;
+        for (const QAction *l : languages->actions())
+            if (l->isChecked()) checked << l->data().toString();
+        QCOMPARE(checked, QStringList{"en_US"});
         // F7 turns it off and on again.
+        auto *check = a.window()->findChild<QAction *>("CheckSpelling");
+        QVERIFY(check && check->isChecked());
         a.key(Qt::Key_F7);
+        QVERIFY(!check->isChecked());
         QCOMPARE(red_under(0, 4), 0);
         a.key(Qt::Key_F7);
         QVERIFY(red_under(0, 4) > 3);
