@@ -28,7 +28,7 @@ struct PreviewContent;
 class TextCountsLabel : public QLabel {
     Q_OBJECT
 public:
-    static constexpr int QUIET_MS = 250;
+    static constexpr int QUIET_MS = 200;
 
     TextCountsLabel(PreviewView *preview, QWidget *parent);
     ~TextCountsLabel() override;
