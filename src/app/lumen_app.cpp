@@ -4,8 +4,10 @@
 #include "app/activation.h"
 #include "app/appearance.h"
 #include "app/key_interceptor.h"
+#include "app/spelling_menu.h"
 #include "export/export_actions.h"
 #include "platform/fonts.h"
+#include "spelling/enchant_speller.h"
 #include "view/main_window.h"
 #include "updater/updater.h"
 #include "workspace/workspace.h"
@@ -84,6 +86,10 @@ void LumenApp::setup()
     init_updater();
     // 3. Always start dark, whatever the desktop's setting.
     set_kit_theme(true);
+
+    spelling_ = std::make_unique<Spelling>(speller_override_ ? std::move(speller_override_)
+                                                             : std::make_unique<EnchantSpeller>());
+    inputs_.set_spelling(spelling_.get());
 
     window_ = new MainWindow;
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -218,6 +224,7 @@ void LumenApp::install_menus()
     item(view, ActionId::ToggleDarkMode, QStringLiteral("Toggle Dark Mode"));
     item(view, ActionId::TogglePreviewMode, QStringLiteral("Toggle Preview Mode"));
     item(view, ActionId::ToggleVimMode, QStringLiteral("Toggle Vim Mode"));
+    add_spelling_items(view, *spelling_, window_);
 }
 
 void LumenApp::dispatch(ActionId id)

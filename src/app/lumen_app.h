@@ -4,6 +4,7 @@
 #include "app/actions.h"
 #include "core/open_url.h"
 #include "editor/editor_input.h"
+#include "editor/spelling.h"
 #include "platform/qt_background.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_timers.h"
@@ -58,6 +59,9 @@ public:
     // Replaceable services, for tests that answer dialogs themselves.
     void set_dialogs(Dialogs *dialogs) { dialogs_override_ = dialogs; }
     void set_timers(Timers *timers) { timers_override_ = timers; }
+    // The dictionary, for tests that stand in their own (before setup()).
+    void set_speller(std::unique_ptr<Speller> speller) { speller_override_ = std::move(speller); }
+    Spelling *spelling() const { return spelling_.get(); }
 
 signals:
     void quit_requested();
@@ -74,6 +78,8 @@ private:
 
     OpenUrlQueue &queue_;
     EditorInputFactory inputs_;
+    std::unique_ptr<Speller> speller_override_;
+    std::unique_ptr<Spelling> spelling_;
     QtDialogs dialogs_;
     QtTimers timers_;
     // Destroyed before the export actions (children, freed after members), so

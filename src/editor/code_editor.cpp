@@ -4,13 +4,18 @@
 #include "platform/fonts.h"
 #include "editor/code_editor_pieces.h"
 #include "editor/line_number_gutter.h"
+#include "editor/list_enter.h"
 #include "editor/markdown_highlighter.h"
 #include "editor/search_bar.h"
+#include "editor/spell_overlay.h"
 #include "editor/theme_colors.h"
 
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QMenu>
+#include <QPainter>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -62,6 +67,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palet
     gutter_ = new LineNumberGutter(this);
     search_bar_ = new SearchBar(this, pieces_, this);
     highlighter_ = new MarkdownHighlighter(this);
+    spell_ = new SpellOverlay(this);
 
     connect(this, &QPlainTextEdit::blockCountChanged, this, &CodeEditor::update_margins);
     connect(document(), &QTextDocument::contentsChange, this,
@@ -340,6 +346,7 @@ bool CodeEditor::handle_editor_key(QKeyEvent *event)
     else if (is(event, Qt::Key_Escape) && search_bar_->isVisible()) search_bar_->close_bar();
     else if (is(event, Qt::Key_Tab)) { if (user_edits_enabled_) indent_selection(); }
     else if (event->key() == Qt::Key_Backtab) { if (user_edits_enabled_) outdent_selection(); }
+    else if (continue_list_on_enter(*this, event)) {}
     else return false;
     event->accept();
     return true;
@@ -384,6 +391,25 @@ void CodeEditor::resizeEvent(QResizeEvent *event)
     QPlainTextEdit::resizeEvent(event);
     update_margins();
     update_extra_selections();
+}
+
+void CodeEditor::set_spelling(Spelling *spelling) { spell_->set_spelling(spelling); }
+
+void CodeEditor::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (!spell_->active()) return;
+    QPainter painter(viewport());
+    spell_->paint(painter, event->rect());
+}
+
+void CodeEditor::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Shown without waiting (popup, not exec), like every other menu here.
+    QMenu *menu = createStandardContextMenu(event->pos());
+    spell_->offer(menu, cursorForPosition(event->pos()).position());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void CodeEditor::update_margins()

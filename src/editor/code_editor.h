@@ -15,6 +15,8 @@ class LineNumberGutter;
 class LinePieces;
 class MarkdownHighlighter;
 class SearchBar;
+class SpellOverlay;
+class Spelling;
 
 class CodeEditor : public QPlainTextEdit, public EditorView {
     Q_OBJECT
@@ -35,6 +37,9 @@ public:
     // The document holds lines longer than LinePieces::MAX_PIECE as several
     // blocks; this maps its positions to the logical text and back.
     LinePieces *pieces() const { return pieces_; }
+    // Underlines misspelt words from `spelling` (shared by all editors; null: none).
+    void set_spelling(Spelling *spelling);
+    SpellOverlay *spell_overlay() const { return spell_; }
 
     // Off while every key is a command (the modal Normal mode): then nothing
     // but the commands, which edit through the document, changes the text.
@@ -55,6 +60,8 @@ public:
     int cursor_line() const override;
     QMetaObject::Connection on_scrolled(QObject *context, std::function<void()> call) override;
     QMetaObject::Connection on_edited(QObject *context, std::function<void()> call) override;
+    QString selected_text() const override;
+    QMetaObject::Connection on_selection_changed(QObject *context, std::function<void()> call) override;
 
     // A document with a line longer than this wraps every line at the
     // pane's edge at any character, not at word boundaries: laying out one
@@ -94,6 +101,8 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     // File drops belong to the window (they open documents); only text is
     // dropped into the editor.
     bool canInsertFromMimeData(const QMimeData *source) const override;
@@ -123,6 +132,7 @@ private:
     LineNumberGutter *gutter_ = nullptr;
     MarkdownHighlighter *highlighter_ = nullptr;
     SearchBar *search_bar_ = nullptr;
+    SpellOverlay *spell_ = nullptr;
     int last_cursor_block_ = -1;
     bool user_edits_enabled_ = true;
     bool wraps_anywhere_ = false;

@@ -88,4 +88,16 @@ QMetaObject::Connection CodeEditor::on_edited(QObject *context, std::function<vo
     return connect(document(), &QTextDocument::contentsChanged, context, std::move(call));
 }
 
+QString CodeEditor::selected_text() const
+{
+    const QTextCursor c = textCursor();
+    if (!c.hasSelection()) return {};
+    return pieces_->text(pieces_->to_logical(c.selectionStart()), pieces_->to_logical(c.selectionEnd()));
+}
+
+QMetaObject::Connection CodeEditor::on_selection_changed(QObject *context, std::function<void()> call)
+{
+    return connect(this, &QPlainTextEdit::selectionChanged, context, std::move(call));
+}
+
 } // namespace lumen

@@ -213,6 +213,11 @@ EditorView *editor_view_of(TextInput &input)
     return editor_input ? editor_input->view() : nullptr;
 }
 
-std::unique_ptr<TextInput> EditorInputFactory::create_input() { return std::make_unique<EditorInput>(); }
+std::unique_ptr<TextInput> EditorInputFactory::create_input()
+{
+    auto input = std::make_unique<EditorInput>();
+    input->editor()->set_spelling(spelling_);
+    return input;
+}
 
 } // namespace lumen

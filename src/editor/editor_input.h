@@ -57,6 +57,11 @@ private:
 class EditorInputFactory : public TextInputFactory {
 public:
     std::unique_ptr<TextInput> create_input() override;
+    // Editors made from now on underline misspellings from `spelling`.
+    void set_spelling(Spelling *spelling) { spelling_ = spelling; }
+
+private:
+    Spelling *spelling_ = nullptr;
 };
 
 } // namespace lumen

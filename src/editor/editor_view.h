@@ -18,6 +18,7 @@
 #include "core/palette.h"
 
 #include <QMetaObject>
+#include <QString>
 #include <functional>
 
 class QObject;
@@ -56,6 +57,10 @@ public:
     // with `context` or when the returned connection is broken.
     virtual QMetaObject::Connection on_scrolled(QObject *context, std::function<void()> call) = 0;
     virtual QMetaObject::Connection on_edited(QObject *context, std::function<void()> call) = 0;
+    // The selected text as the document has it (no piece breaks), and a
+    // call whenever the selection changes.
+    virtual QString selected_text() const = 0;
+    virtual QMetaObject::Connection on_selection_changed(QObject *context, std::function<void()> call) = 0;
 
 protected:
     // Never deleted through this interface: the tab's input owns the editor.

@@ -6,6 +6,7 @@
 #include "view/scroll_sync.h"
 #include "view/status_bar.h"
 #include "view/tab_bar.h"
+#include "view/text_counts_label.h"
 #include "view/toast.h"
 #include "workspace/workspace.h"
 
@@ -101,6 +102,9 @@ void MainWindow::build()
     preview_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     preview_ = new PreviewView;
     preview_area_->setWidget(preview_);
+    // Left of the buttons, taking the room the stretch had: nothing moves.
+    counts_ = new TextCountsLabel(preview_, toolbar_);
+    tools->insertWidget(0, counts_, 1000);
     preview_layout->addWidget(preview_area_, 1);
     sync_ = new ScrollSync(preview_, this);
     connect(preview_, &PreviewView::piece_activated, this, &MainWindow::go_to_source);

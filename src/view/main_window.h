@@ -24,6 +24,7 @@ class StatusBar;
 class PreviewView;
 class ScrollSync;
 class Toast;
+class TextCountsLabel;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -50,6 +51,7 @@ public:
     QToolButton *theme_button() const { return theme_button_; }
     QToolButton *copy_button() const { return copy_button_; }
     Toast *toast() const { return toast_; }
+    TextCountsLabel *text_counts() const { return counts_; }
     const MainViewModel &model() const { return model_; }
 
     // Applies pending workspace changes now (tests and benchmarks use this).
@@ -107,6 +109,7 @@ private:
     QWidget *toolbar_ = nullptr;
     QToolButton *theme_button_ = nullptr;
     QToolButton *copy_button_ = nullptr;
+    TextCountsLabel *counts_ = nullptr;
     QScrollArea *preview_area_ = nullptr;
     PreviewView *preview_ = nullptr;
     ScrollSync *sync_ = nullptr;

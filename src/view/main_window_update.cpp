@@ -12,6 +12,7 @@
 #include "view/scroll_sync.h"
 #include "view/status_bar.h"
 #include "view/tab_bar.h"
+#include "view/text_counts_label.h"
 #include "view/toast.h"
 #include "workspace/workspace.h"
 
@@ -126,6 +127,7 @@ void MainWindow::apply_palette(const Palette &p)
         .arg(css(p.background), css(p.body), css(p.surface),
              bordered ? QStringLiteral("border-left: 1px solid %1;").arg(css(p.border)) : QString(),
              css(p.subtle), css(p.border)));
+    counts_->set_palette(p);
 }
 
 void MainWindow::draw_icons(const MainViewModel &m)
@@ -158,6 +160,7 @@ bool MainWindow::show_active_editor(const MainViewModel &m, bool edits_changed)
         if (editor) editor_stack_->setCurrentWidget(editor);
         shown_editor_ = editor;
         sync_->set_editor(view);
+        counts_->set_editor(view);
     }
     if (view && (switched || edits_changed)) view->set_user_edits_enabled(m.editor_takes_user_edits);
     return switched;

@@ -44,7 +44,7 @@ const char WELCOME_TEXT[] =
     "##### H5 heading\n"
     "###### H6 heading\n"
     "\n"
-    "That's it. Toggle **dark/light** mode with `Cmd+Shift+D` or the toolbar button.\n";
+    "That's it. Toggle **dark/light** mode with `Ctrl+Shift+D` or the toolbar button.\n";
 
 QString welcome_text() { return QString::fromLatin1(WELCOME_TEXT); }
 

@@ -1,0 +1,60 @@
+#include "app/spelling_menu.h"
+
+#include "editor/spelling.h"
+
+#include <QActionGroup>
+#include <QLocale>
+#include <QMenu>
+
+namespace lumen {
+
+namespace {
+
+// "en_US" -> "English (United States)", the tag itself when Qt has no name.
+QString language_title(const QString &tag)
+{
+    const QLocale locale(tag);
+    if (locale.language() == QLocale::C) return tag;
+    const QString language = QLocale::languageToString(locale.language());
+    return tag.contains(u'_') ? QStringLiteral("%1 (%2)").arg(language, QLocale::territoryToString(locale.territory()))
+                              : language;
+}
+
+} // namespace
+
+void add_spelling_items(QMenu *view, Spelling &spelling, QWidget *window)
+{
+    view->addSeparator();
+    QAction *check = view->addAction(QStringLiteral("Check Spelling"));
+    check->setObjectName(QStringLiteral("CheckSpelling"));
+    check->setCheckable(true);
+    check->setShortcut(QKeySequence(Qt::Key_F7));
+    check->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(check);
+    QMenu *languages = view->addMenu(QStringLiteral("Spelling Language"));
+    languages->setObjectName(QStringLiteral("SpellingLanguage"));
+    if (!spelling.available()) {
+        check->setText(QStringLiteral("Check Spelling (no dictionary installed)"));
+        check->setToolTip(QStringLiteral("Install a Hunspell dictionary, such as hunspell-en-us, to check spelling."));
+        check->setEnabled(false);
+        languages->setEnabled(false);
+        return;
+    }
+    check->setChecked(spelling.wanted());
+    QObject::connect(check, &QAction::toggled, &spelling, &Spelling::set_wanted);
+    auto *group = new QActionGroup(languages);
+    for (const QString &tag : spelling.speller().languages()) {
+        QAction *a = languages->addAction(language_title(tag));
+        a->setData(tag);
+        a->setCheckable(true);
+        a->setChecked(tag == spelling.speller().language());
+        group->addAction(a);
+        QObject::connect(a, &QAction::triggered, &spelling, [&spelling, tag] { spelling.set_language(tag); });
+    }
+    // A dictionary that would not open leaves the one in use checked.
+    QObject::connect(&spelling, &Spelling::changed, group, [group, &spelling] {
+        for (QAction *a : group->actions()) a->setChecked(a->data().toString() == spelling.speller().language());
+    });
+}
+
+} // namespace lumen

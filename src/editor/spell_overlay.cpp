@@ -1,0 +1,171 @@
+#include "editor/spell_overlay.h"
+
+#include "editor/code_editor.h"
+#include "editor/code_editor_pieces.h"
+#include "editor/spelling.h"
+#include "editor/theme_colors.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace lumen {
+
+namespace {
+
+constexpr int MAX_SUGGESTIONS = 6;
+
+struct SpellResult : QTextBlockUserData {
+    quint64 revision = 0;
+    int previous_state = 0;
+    std::vector<writing::WordRange> misspelt;
+};
+
+// A red that reads on both the light and the dark background.
+QColor underline_color(const Palette &palette)
+{
+    return theme::color(palette.background).lightnessF() < 0.5 ? QColor(255, 107, 107) : QColor(214, 40, 40);
+}
+
+void wavy_line(QPainter &p, qreal x0, qreal x1, qreal y)
+{
+    constexpr qreal half = 2.0, height = 1.5;
+    QPainterPath path(QPointF(x0, y));
+    bool up = true;
+    for (qreal x = x0; x < x1; x += half, up = !up)
+        path.quadTo(x + half / 2, y + (up ? -height : height), std::min(x + half, x1), y);
+    p.drawPath(path);
+}
+
+} // namespace
+
+SpellOverlay::SpellOverlay(CodeEditor *editor) : QObject(editor), editor_(editor)
+{
+    connect(editor->document(), &QTextDocument::contentsChange, this,
+            [this](int from, int, int added) { drop_results(from, added); });
+}
+
+void SpellOverlay::set_spelling(Spelling *spelling)
+{
+    if (spelling_) disconnect(spelling_, nullptr, this, nullptr);
+    spelling_ = spelling;
+    if (spelling_) connect(spelling_, &Spelling::changed, editor_->viewport(), qOverload<>(&QWidget::update));
+    editor_->viewport()->update();
+}
+
+void SpellOverlay::drop_results(int from, int added)
+{
+    QTextDocument *doc = editor_->document();
+    const QTextBlock last = doc->findBlock(from + added);
+    for (QTextBlock b = doc->findBlock(from); b.isValid(); b = b.next()) {
+        if (b.userData()) b.setUserData(nullptr);
+        if (b == last) break;
+    }
+}
+
+const std::vector<writing::WordRange> &SpellOverlay::misspelt(const QTextBlock &block)
+{
+    static const std::vector<writing::WordRange> none;
+    if (!spelling_) return none;
+    const QTextBlock previous = block.previous();
+    // A continuation piece of a long line has no line start of its own: it
+    // is read as paragraph text, as the line it belongs to mostly is.
+    const bool continuation = LinePieces::is_continuation(block);
+    const int state = continuation ? md::LineState::paragraph().encode() : previous.isValid() ? previous.userState() : -1;
+    auto *result = static_cast<SpellResult *>(block.userData());
+    if (result && result->revision == spelling_->revision() && result->previous_state == state) return result->misspelt;
+    if (!result) {
+        result = new SpellResult;
+        QTextBlock(block).setUserData(result);
+    }
+    result->revision = spelling_->revision();
+    result->previous_state = state;
+    result->misspelt.clear();
+    const QString text = block.text();
+    const bool cut_after = LinePieces::is_continuation(block.next());
+    Speller &speller = spelling_->speller();
+    for (const writing::WordRange &w : writing::checkable_words(text, md::LineState::decode(state))) {
+        // A word cut by a piece boundary is only half a word here.
+        if ((continuation && w.start == 0) || (cut_after && w.start + w.length == text.size())) continue;
+        if (!speller.check(QStringView(text).mid(w.start, w.length))) result->misspelt.push_back(w);
+    }
+    return result->misspelt;
+}
+
+bool SpellOverlay::active() const { return spelling_ && spelling_->active(); }
+
+void SpellOverlay::paint(QPainter &painter, const QRect &rect)
+{
+    if (!active()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(underline_color(editor_->palette_in_use()), 1.0));
+    painter.setBrush(Qt::NoBrush);
+    const QTextCursor cursor = editor_->textCursor();
+    const int typing_at = editor_->hasFocus() && !cursor.hasSelection() ? cursor.position() : -1;
+    for (QTextBlock block = editor_->first_visible_block(); block.isValid(); block = block.next()) {
+        if (!block.isVisible()) continue;
+        const QRectF r = editor_->block_rect(block);
+        if (r.top() > rect.bottom()) break;
+        if (r.bottom() < rect.top()) continue;
+        QTextLayout *layout = block.layout();
+        if (!layout || layout->lineCount() == 0) continue;
+        for (const writing::WordRange &w : misspelt(block)) {
+            const int end = w.start + w.length;
+            if (block.position() + end == typing_at) continue;
+            for (int at = w.start; at < end;) {
+                const QTextLine line = layout->lineForTextPosition(at);
+                if (!line.isValid()) break;
+                const int line_end = std::min(end, line.textStart() + line.textLength());
+                const qreal y = r.top() + line.y() + line.ascent() + std::max<qreal>(2.0, line.descent() * 0.5);
+                wavy_line(painter, r.left() + line.cursorToX(at), r.left() + line.cursorToX(line_end), y);
+                if (line_end <= at) break;
+                at = line_end;
+            }
+        }
+    }
+    painter.restore();
+}
+
+void SpellOverlay::offer(QMenu *menu, int at)
+{
+    if (!active()) return;
+    const QTextBlock block = editor_->document()->findBlock(at);
+    const int column = at - block.position();
+    for (const writing::WordRange &w : misspelt(block)) {
+        if (column < w.start || column > w.start + w.length) continue;
+        const QString word = block.text().mid(w.start, w.length);
+        const int start = block.position() + w.start;
+        QAction *before = menu->actions().value(0);
+        auto add = [&](const QString &text, auto &&slot) {
+            auto *a = new QAction(text, menu);
+            connect(a, &QAction::triggered, this, slot);
+            menu->insertAction(before, a);
+            return a;
+        };
+        const QStringList suggestions = spelling_->speller().suggest(word, MAX_SUGGESTIONS);
+        for (const QString &s : suggestions) {
+            add(s, [this, start, word, s] {
+                // The text may have changed while the menu was open.
+                QTextCursor c(editor_->document());
+                c.setPosition(start);
+                c.setPosition(start + int(word.size()), QTextCursor::KeepAnchor);
+                if (c.selectedText() != word) return;
+                c.beginEditBlock();
+                c.insertText(s);
+                c.endEditBlock();
+                editor_->setTextCursor(c);
+            });
+        }
+        if (suggestions.isEmpty()) add(tr("No Suggestions"), [] {})->setEnabled(false);
+        menu->insertSeparator(before);
+        add(tr("Add to Dictionary"), [this, word] { if (spelling_) spelling_->add(word); });
+        add(tr("Ignore"), [this, word] { if (spelling_) spelling_->ignore(word); });
+        if (before) menu->insertSeparator(before);
+        return;
+    }
+}
+
+} // namespace lumen

@@ -1,0 +1,42 @@
+#include "editor/spelling.h"
+
+namespace lumen {
+
+Spelling::Spelling(std::unique_ptr<Speller> speller, QObject *parent) : QObject(parent), speller_(std::move(speller)) {}
+
+Spelling::~Spelling() = default;
+
+void Spelling::bump()
+{
+    ++revision_;
+    emit changed();
+}
+
+void Spelling::set_wanted(bool on)
+{
+    if (on == wanted_) return;
+    wanted_ = on;
+    bump();
+}
+
+bool Spelling::set_language(const QString &tag)
+{
+    if (tag == speller_->language()) return true;
+    if (!speller_->set_language(tag)) return false;
+    bump();
+    return true;
+}
+
+void Spelling::add(const QString &word)
+{
+    speller_->add(word);
+    bump();
+}
+
+void Spelling::ignore(const QString &word)
+{
+    speller_->ignore(word);
+    bump();
+}
+
+} // namespace lumen

@@ -1,0 +1,46 @@
+#pragma once
+// Spelling as the whole program shares it: one dictionary, whether checking
+// is on, the session's language. Every editor draws from it and repaints on
+// changed(). Made once by the application and handed to the editors it
+// makes; nothing here is global.
+#include "spelling/speller.h"
+
+#include <QObject>
+#include <memory>
+
+namespace lumen {
+
+class Spelling : public QObject {
+    Q_OBJECT
+public:
+    explicit Spelling(std::unique_ptr<Speller> speller, QObject *parent = nullptr);
+    ~Spelling() override;
+
+    Speller &speller() { return *speller_; }
+    // A dictionary is open; without one nothing is checked and the toggle
+    // cannot turn on.
+    bool available() const { return !speller_->language().isEmpty(); }
+    // Checking as the user set it (on at start), and whether it can happen.
+    bool wanted() const { return wanted_; }
+    bool active() const { return wanted_ && available(); }
+    void set_wanted(bool on);
+    bool set_language(const QString &tag);
+    void add(const QString &word);
+    void ignore(const QString &word);
+
+    // Changes whenever a word's verdict may have: cached results of an
+    // older revision are stale.
+    quint64 revision() const { return revision_; }
+
+signals:
+    void changed();
+
+private:
+    void bump();
+
+    std::unique_ptr<Speller> speller_;
+    bool wanted_ = true;
+    quint64 revision_ = 1;
+};
+
+} // namespace lumen

@@ -1,0 +1,93 @@
+#include "spelling/enchant_speller.h"
+
+#include "core/writing/spell_words.h"
+
+#include <enchant.h>
+
+namespace lumen {
+
+namespace {
+
+// A word of hundreds of letters is no word; Hunspell also slows with length.
+constexpr qsizetype LONGEST_WORD = 100;
+
+} // namespace
+
+EnchantSpeller::EnchantSpeller() : broker_(enchant_broker_init())
+{
+    if (!broker_) return;
+    enchant_broker_list_dicts(
+        broker_,
+        [](const char *tag, const char *, const char *, const char *, void *data) {
+            auto *list = static_cast<QStringList *>(data);
+            const QString t = QString::fromUtf8(tag);
+            if (!list->contains(t)) list->append(t);
+        },
+        &languages_);
+    languages_.sort();
+    const QString preferred = writing::preferred_language(qEnvironmentVariable("LC_ALL"),
+                                                          qEnvironmentVariable("LC_MESSAGES"),
+                                                          qEnvironmentVariable("LANG"), languages_);
+    if (!preferred.isEmpty() && !set_language(preferred))
+        for (const QString &tag : std::as_const(languages_))
+            if (set_language(tag)) break;
+}
+
+EnchantSpeller::~EnchantSpeller()
+{
+    if (dict_) enchant_broker_free_dict(broker_, dict_);
+    if (broker_) enchant_broker_free(broker_);
+}
+
+bool EnchantSpeller::set_language(const QString &tag)
+{
+    if (!broker_) return false;
+    EnchantDict *dict = enchant_broker_request_dict(broker_, tag.toUtf8().constData());
+    if (!dict) return false;
+    if (dict_) enchant_broker_free_dict(broker_, dict_);
+    dict_ = dict;
+    language_ = tag;
+    known_.clear();
+    return true;
+}
+
+bool EnchantSpeller::check(QStringView word)
+{
+    if (!dict_ || word.isEmpty() || word.size() > LONGEST_WORD) return true;
+    const QString w = word.toString();
+    if (auto it = known_.constFind(w); it != known_.constEnd()) return *it;
+    const QByteArray utf8 = w.toUtf8();
+    const bool ok = enchant_dict_check(dict_, utf8.constData(), utf8.size()) == 0;
+    known_.insert(w, ok);
+    return ok;
+}
+
+QStringList EnchantSpeller::suggest(QStringView word, int max)
+{
+    QStringList out;
+    if (!dict_ || word.isEmpty() || word.size() > LONGEST_WORD) return out;
+    const QByteArray utf8 = word.toUtf8();
+    size_t count = 0;
+    char **list = enchant_dict_suggest(dict_, utf8.constData(), utf8.size(), &count);
+    for (size_t i = 0; i < count && out.size() < max; ++i) out.append(QString::fromUtf8(list[i]));
+    if (list) enchant_dict_free_string_list(dict_, list);
+    return out;
+}
+
+void EnchantSpeller::add(const QString &word)
+{
+    if (!dict_) return;
+    const QByteArray utf8 = word.toUtf8();
+    enchant_dict_add(dict_, utf8.constData(), utf8.size());
+    known_.insert(word, true);
+}
+
+void EnchantSpeller::ignore(const QString &word)
+{
+    if (!dict_) return;
+    const QByteArray utf8 = word.toUtf8();
+    enchant_dict_add_to_session(dict_, utf8.constData(), utf8.size());
+    known_.insert(word, true);
+}
+
+} // namespace lumen

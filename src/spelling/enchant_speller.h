@@ -1,0 +1,41 @@
+#pragma once
+// Speller over Enchant 2, which hands the words to Hunspell (or another
+// installed provider) and keeps the personal word list where other desktop
+// programs find it ($XDG_CONFIG_HOME/enchant). Checks are remembered per
+// word: prose repeats its words, and a dictionary lookup costs microseconds
+// a repaint should not pay twice.
+#include "spelling/speller.h"
+
+#include <QHash>
+
+struct str_enchant_broker;
+struct str_enchant_dict;
+
+namespace lumen {
+
+class EnchantSpeller : public Speller {
+public:
+    // Opens the dictionary for the locale's environment (see
+    // writing::preferred_language); none at all leaves language() empty.
+    EnchantSpeller();
+    ~EnchantSpeller() override;
+    EnchantSpeller(const EnchantSpeller &) = delete;
+    EnchantSpeller &operator=(const EnchantSpeller &) = delete;
+
+    QStringList languages() const override { return languages_; }
+    QString language() const override { return language_; }
+    bool set_language(const QString &tag) override;
+    bool check(QStringView word) override;
+    QStringList suggest(QStringView word, int max) override;
+    void add(const QString &word) override;
+    void ignore(const QString &word) override;
+
+private:
+    str_enchant_broker *broker_ = nullptr;
+    str_enchant_dict *dict_ = nullptr;
+    QStringList languages_;
+    QString language_;
+    QHash<QString, bool> known_;
+};
+
+} // namespace lumen

@@ -1,0 +1,34 @@
+#pragma once
+// A spelling dictionary as the editor uses it. EnchantSpeller is the real
+// one; tests can stand in a fake. Words are single words as
+// core/writing/spell_words.h finds them.
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace lumen {
+
+class Speller {
+public:
+    virtual ~Speller() = default;
+
+    // Language tags of the installed dictionaries ("en_US", "de_DE"), sorted.
+    virtual QStringList languages() const = 0;
+    // The dictionary in use; empty when none could be opened.
+    virtual QString language() const = 0;
+    // Opens another installed dictionary; false (keeping the old one) when
+    // it cannot be opened.
+    virtual bool set_language(const QString &tag) = 0;
+
+    // True for a word the dictionary knows, or that was added or ignored;
+    // also true without a dictionary.
+    virtual bool check(QStringView word) = 0;
+    // Up to `max` replacements, best first.
+    virtual QStringList suggest(QStringView word, int max) = 0;
+    // Into the user's personal word list, which other programs share.
+    virtual void add(const QString &word) = 0;
+    // Accepted for the rest of the session only.
+    virtual void ignore(const QString &word) = 0;
+};
+
+} // namespace lumen

@@ -1,0 +1,168 @@
+#include "view/text_counts_label.h"
+
+#include "editor/editor_view.h"
+#include "preview/preview_document.h"
+#include "view/colors.h"
+#include "view/preview_view.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QThreadPool>
+
+namespace lumen {
+
+namespace {
+
+// New text up to this size is counted at once; more goes to a worker.
+constexpr qsizetype INLINE_BYTES = 64 * 1024;
+
+QString number(qint64 n) { return QLocale(QLocale::English).toString(n); }
+
+using Contents = std::vector<std::shared_ptr<const PreviewContent>>;
+
+struct Counted {
+    std::vector<writing::TextCounts> contents;
+    std::optional<writing::TextCounts> selection;
+};
+
+Counted count_all(const Contents &contents, const std::optional<QString> &selection)
+{
+    Counted out;
+    out.contents.reserve(contents.size());
+    for (const auto &c : contents) out.contents.push_back(TextCountsLabel::count_content(*c));
+    if (selection) out.selection = writing::count_markdown(*selection);
+    return out;
+}
+
+} // namespace
+
+TextCountsLabel::TextCountsLabel(PreviewView *preview, QWidget *parent) : QLabel(parent), preview_(preview)
+{
+    setObjectName(QStringLiteral("text-counts"));
+    // Never widens the pane or pushes the buttons: it is cut instead.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setTextFormat(Qt::PlainText);
+    quiet_.setSingleShot(true);
+    quiet_.setInterval(QUIET_MS);
+    connect(&quiet_, &QTimer::timeout, this, &TextCountsLabel::recount);
+    connect(preview_, &PreviewView::rendered, &quiet_, qOverload<>(&QTimer::start));
+}
+
+TextCountsLabel::~TextCountsLabel() = default;
+
+void TextCountsLabel::set_palette(const Palette &palette)
+{
+    setStyleSheet(QStringLiteral("#text-counts { color: %1; background: transparent; }").arg(to_qcolor(palette.muted).name()));
+}
+
+void TextCountsLabel::set_editor(EditorView *editor)
+{
+    if (editor == editor_ && editor_object_) return;
+    disconnect(selection_connection_);
+    editor_ = editor;
+    editor_object_ = editor ? editor->widget() : nullptr;
+    if (editor_) selection_connection_ = editor_->on_selection_changed(&quiet_, [this] { quiet_.start(); });
+    quiet_.start();
+}
+
+writing::TextCounts TextCountsLabel::count_content(const PreviewContent &content)
+{
+    static const QRegularExpression marker(QStringLiteral("^(\u2022|[0-9]+\\.) "));
+    writing::TextCounts counts;
+    for (const Piece &p : content.pieces) {
+        if (p.kind == PieceKind::TableRow) {
+            for (quint32 i = p.begin; i < p.end && i < content.cells.size(); ++i) {
+                const ContentCell &cell = content.cells[i];
+                const auto bytes = content.bytes(cell.begin, cell.end);
+                counts += writing::count_text(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
+            }
+            continue;
+        }
+        if (p.kind != PieceKind::Text && p.kind != PieceKind::Code) continue;
+        const auto bytes = content.bytes(p.begin, p.end);
+        QString text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+        if (p.kind == PieceKind::Text && p.block == BlockKind::ListItem && p.first) text.remove(marker);
+        counts += writing::count_text(text);
+    }
+    return counts;
+}
+
+void TextCountsLabel::recount()
+{
+    const PreviewDocument *doc = preview_->document();
+    Contents todo;
+    qsizetype bytes = 0;
+    if (doc) {
+        for (const PreviewPart &part : doc->parts()) {
+            auto it = kept_.constFind(part.content.get());
+            if (it != kept_.constEnd() && it->content.lock() == part.content) continue;
+            todo.push_back(part.content);
+            bytes += part.content->text.size();
+        }
+    }
+    std::optional<QString> selection;
+    if (editor_ && editor_object_) {
+        const QString s = editor_->selected_text();
+        if (!s.isEmpty()) selection = s;
+    }
+    if (selection) bytes += selection->size();
+    const quint64 generation = ++generation_;
+    auto apply = [this, todo, generation](Counted counted) {
+        for (size_t i = 0; i < todo.size(); ++i) kept_.insert(todo[i].get(), {todo[i], counted.contents[i]});
+        if (generation != generation_) return;
+        waiting_ = false;
+        selection_ = counted.selection;
+        show_counts();
+    };
+    if (bytes <= INLINE_BYTES) {
+        apply(count_all(todo, selection));
+        return;
+    }
+    waiting_ = true;
+    QPointer<TextCountsLabel> self = this;
+    QThreadPool::globalInstance()->start([self, todo, selection, apply]() mutable {
+        Counted counted = count_all(todo, selection);
+        QMetaObject::invokeMethod(
+            qApp, [self, apply, counted = std::move(counted)]() mutable { if (self) apply(std::move(counted)); },
+            Qt::QueuedConnection);
+    });
+}
+
+void TextCountsLabel::show_counts()
+{
+    // The document's sum over what it holds now; sections it let go of are forgotten.
+    writing::TextCounts total;
+    const PreviewDocument *doc = preview_->document();
+    if (doc)
+        for (const PreviewPart &part : doc->parts())
+            if (auto it = kept_.constFind(part.content.get()); it != kept_.constEnd()) total += it->counts;
+    if (doc && kept_.size() > 2 * qsizetype(doc->parts().size()) + 64)
+        for (auto it = kept_.begin(); it != kept_.end();) it = it->content.expired() ? kept_.erase(it) : std::next(it);
+    total_ = total;
+    const QString words = total.words == 1 ? QStringLiteral("word") : QStringLiteral("words");
+    if (selection_) {
+        setText(QStringLiteral("%1 of %2 %3").arg(number(selection_->words), number(total.words), words));
+        setToolTip(QStringLiteral("%1 of %2 characters, not counting spaces")
+                       .arg(number(selection_->characters), number(total.characters)));
+    } else {
+        QString text = QStringLiteral("%1 %2").arg(number(total.words), words);
+        if (total.words > 0) text += QStringLiteral(" \u00b7 %1 min").arg(number(writing::reading_minutes(total.words)));
+        setText(text);
+        setToolTip(QStringLiteral("%1 characters, not counting spaces").arg(number(total.characters)));
+    }
+}
+
+void TextCountsLabel::flush()
+{
+    if (quiet_.isActive()) {
+        quiet_.stop();
+        recount();
+    }
+    while (waiting_) {
+        QThreadPool::globalInstance()->waitForDone(10);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace lumen
