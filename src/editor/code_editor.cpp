@@ -79,6 +79,8 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palet
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (search_bar_->isVisible()) update_extra_selections();
     });
+    connect(this, &QPlainTextEdit::updateRequest, this, &CodeEditor::check_view_moved);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CodeEditor::check_view_moved);
     connect(search_bar_, &SearchBar::matches_changed, this, &CodeEditor::update_extra_selections);
     connect(search_bar_, &SearchBar::height_changed, this, &CodeEditor::update_margins);
 

@@ -87,6 +87,12 @@ public:
     int first_visible_line() const;
     QTextBlock line_block(int line) const;
 
+signals:
+    // The view shows another part of the text, whatever moved it: the
+    // scroll bar or the wheel, or the cursor (keys, Find, modal motions,
+    // typing), which Qt scrolls to with the scroll bar's signals blocked.
+    void view_moved();
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -114,6 +120,7 @@ private:
     void step_over_piece_boundary(const QKeyEvent *event);
     void update_margins();
     void update_extra_selections();
+    void check_view_moved();
 
     Palette palette_;
     LinePieces *pieces_ = nullptr;
@@ -124,6 +131,7 @@ private:
     bool user_edits_enabled_ = true;
     bool wraps_anywhere_ = false;
     int line_count_hint_ = 0;
+    int shown_top_ = 0; // the scroll bar's value when view_moved() last went out
 };
 
 } // namespace lumen

@@ -5,6 +5,7 @@
 #include "preview/preview_text.h"
 #include "view/preview_view.h"
 
+#include <QEvent>
 #include <QScopedValueRollback>
 #include <cmath>
 
@@ -28,6 +29,7 @@ ScrollSync::ScrollSync(PreviewView *preview, QObject *parent) : QObject(parent),
 {
     connect(preview_, &PreviewView::scrolled_by_user, this, &ScrollSync::preview_moved);
     connect(preview_, &PreviewView::rendered, this, &ScrollSync::preview_rendered);
+    preview_->installEventFilter(this);
 }
 
 void ScrollSync::set_editor(EditorView *editor)
@@ -35,8 +37,10 @@ void ScrollSync::set_editor(EditorView *editor)
     if (editor == this->editor()) return;
     disconnect(scroll_connection_);
     disconnect(edit_connection_);
+    if (editor_widget_) editor_widget_->removeEventFilter(this);
     editor_ = editor;
     editor_widget_ = editor ? editor->widget() : nullptr;
+    if (editor_widget_) editor_widget_->installEventFilter(this);
     leader_ = Leader::Editor;
     edited_ = false;
     if (!editor) return;
@@ -54,6 +58,29 @@ void ScrollSync::follow_preview()
 {
     leader_ = Leader::Preview;
     place_editor();
+}
+
+bool ScrollSync::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize) refollow_later();
+    return QObject::eventFilter(watched, event);
+}
+
+void ScrollSync::refollow_later()
+{
+    // Each side keeps its own place through a resize, but re-wrapped lines
+    // and re-laid blocks no longer match each other; a window resize moves
+    // both sides one after the other, so wait for the second.
+    if (refollow_pending_) return;
+    refollow_pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refollow_pending_ = false;
+            if (leader_ == Leader::Editor) place_preview();
+            else place_editor();
+        },
+        Qt::QueuedConnection);
 }
 
 int ScrollSync::source_line_of(int index) const

@@ -35,6 +35,9 @@ public:
     // The source line (from 1) piece `index` starts on; 0 when unknown.
     int source_line_of(int index) const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void editor_moved();
     void preview_moved();
@@ -43,6 +46,9 @@ private:
     void place_preview();
     void place_editor();
     void reveal_cursor_line();
+    // After either side changed size: the follower goes back to the leader's
+    // place, once the layout has settled.
+    void refollow_later();
     // The editor set, while its widget stands (it goes with its tab).
     EditorView *editor() const { return editor_widget_ ? editor_ : nullptr; }
 
@@ -53,6 +59,7 @@ private:
     enum class Leader { Editor, Preview } leader_ = Leader::Editor;
     bool following_ = false; // inside a move made to follow
     bool edited_ = false;    // the text changed since the last render was placed
+    bool refollow_pending_ = false;
 };
 
 } // namespace lumen

@@ -108,6 +108,43 @@ bool piece_in_view(PreviewView *v, int index)
            && v->piece_top(index) + v->piece_height(index) <= v->view_top() + v->view_height() + 0.5;
 }
 
+
+// Runs `moves`, steps separated by ";": a key chord ("PgDown", "Ctrl+End",
+// "Shift+G"), optionally repeated ("Down*60"); "type:<text>" types text
+// ("\\n" a line break); "wheel:<notches>"; "bar:click" and "bar:drag" on the
+// editor's scroll bar; "resize:<w>x<h>" of the window.
+void run_moves(AppWindow &a, const QString &moves)
+{
+    for (const QString &raw : moves.split(u';', Qt::SkipEmptyParts)) {
+        const QString step = raw.trimmed();
+        if (step.startsWith(u"type:")) {
+            a.keys(step.mid(5).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
+        } else if (step.startsWith(u"wheel:")) {
+            wheel(a.editor()->viewport(), step.mid(6).toInt());
+        } else if (step == u"bar:click") {
+            QScrollBar *bar = a.editor()->verticalScrollBar();
+            a.click(bar, QPoint(bar->width() / 2, bar->height() - 40));
+        } else if (step == u"bar:drag") {
+            QScrollBar *bar = a.editor()->verticalScrollBar();
+            QWidget *top = a.window();
+            const QPoint from = bar->mapTo(top, QPoint(bar->width() / 2, 30));
+            const QPoint to = bar->mapTo(top, QPoint(bar->width() / 2, bar->height() / 3));
+            QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, from);
+            for (int y = from.y(); y <= to.y(); y += 20) QTest::mouseMove(top->windowHandle(), QPoint(from.x(), y));
+            QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, to);
+        } else if (step.startsWith(u"resize:")) {
+            const QStringList wh = step.mid(7).split(u'x');
+            a.window()->resize(wh[0].toInt(), wh[1].toInt());
+        } else {
+            const QStringList times = step.split(u'*');
+            const QKeySequence chord = QKeySequence::fromString(times[0], QKeySequence::PortableText);
+            QVERIFY2(!chord.isEmpty(), qPrintable(step));
+            for (int i = 0, n = times.size() > 1 ? times[1].toInt() : 1; i < n; ++i)
+                a.key(chord[0].key(), chord[0].keyboardModifiers());
+        }
+        settle(a);
+    }
+}
 } // namespace
 
 class TestGuiScrollSync : public QObject {
@@ -165,6 +202,69 @@ private slots:
             QVERIFY2(fraction >= expected - 0.01 && fraction < expected + 1.0 / (p.last_line + 1 - p.first_line),
                      qPrintable(QStringLiteral("%1 into %2, expected %3").arg(fraction).arg(describe(c, piece)).arg(expected)));
         }
+    }
+
+    // Whatever moves the editor's view moves the preview to the same place;
+    // `where` is where the editor's view must end up, so no row passes by
+    // not moving at all.
+    void every_editor_move_brings_the_preview_data()
+    {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QString>("where"); // start, middle or end of the document
+        QTest::newRow("wheel") << "wheel:30" << "middle";
+        QTest::newRow("scroll bar click") << "bar:click;bar:click" << "middle";
+        QTest::newRow("scroll bar drag") << "bar:drag" << "middle";
+        QTest::newRow("Page Down") << "PgDown*5" << "middle";
+        QTest::newRow("Page Up") << "PgDown*12;PgUp*4" << "middle";
+        QTest::newRow("Ctrl+End") << "Ctrl+End" << "end";
+        QTest::newRow("Ctrl+Home") << "PgDown*8;Ctrl+Home" << "start";
+        QTest::newRow("Down past the edge") << "Down*90" << "middle";
+        QTest::newRow("Up past the edge") << "Ctrl+End;Up*150" << "middle";
+        QTest::newRow("typing at the bottom") << "PgDown*3;End;Return*30;type:words typed at the bottom" << "middle";
+        QTest::newRow("Find next") << "Ctrl+F;type:code line 7 of 33;Return" << "middle";
+        QTest::newRow("Find previous") << "Ctrl+End;Ctrl+F;type:code line 3 of 21;Shift+Return" << "middle";
+        QTest::newRow("F3 after the bar closed") << "Ctrl+F;type:line 2 of 4;Esc;F3*5" << "middle";
+        QTest::newRow("modal G") << "Ctrl+Shift+V;Shift+G" << "end";
+        QTest::newRow("modal gg") << "Ctrl+Shift+V;Shift+G;G;G" << "start";
+        QTest::newRow("modal count and j") << "Ctrl+Shift+V;4;0;0;J" << "middle";
+        QTest::newRow("modal j past the edge") << "Ctrl+Shift+V;J*70" << "middle";
+        QTest::newRow("window resize") << "wheel:40;resize:700x500" << "middle";
+    }
+    void every_editor_move_brings_the_preview()
+    {
+        QFETCH(QString, moves);
+        QFETCH(QString, where);
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        a.doc().input->set_text(every_kind(60));
+        settle(a);
+        a.editor()->setFocus();
+        CodeEditor *editor = a.editor();
+        PreviewView *preview = a.window()->preview();
+        run_moves(a, moves);
+        settle(a);
+        const QScrollBar *bar = editor->verticalScrollBar();
+        if (where == "start") {
+            QCOMPARE(bar->value(), bar->minimum());
+            QCOMPARE(preview->view_top(), 0.0);
+            return;
+        }
+        if (where == "end") {
+            // The last line in full view; the cursor put it at the bottom,
+            // maybe short of the scroll range's end.
+            QTextCursor last(editor->document());
+            last.movePosition(QTextCursor::End);
+            QVERIFY(editor->cursorRect(last).bottom() < editor->viewport()->height());
+            QVERIFY(preview->at_edge(true));
+            return;
+        }
+        QVERIFY2(bar->value() > bar->minimum() && bar->value() < bar->maximum(), qPrintable(QString::number(bar->value())));
+        const int line = editor_top_line(editor);
+        const auto [piece, fraction] = preview->top_piece();
+        QVERIFY2(shows_line(*preview->document(), piece, line),
+                 qPrintable(QStringLiteral("line %1 at the editor's top, %2 at the preview's")
+                                .arg(line)
+                                .arg(describe(*preview->document(), piece))));
     }
 
     // A paragraph of hundreds of source lines is cut into runs that all
