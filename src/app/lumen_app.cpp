@@ -7,6 +7,7 @@
 #include "export/export_actions.h"
 #include "platform/fonts.h"
 #include "view/main_window.h"
+#include "view/preview_view.h"
 #include "updater/updater.h"
 #include "workspace/workspace.h"
 #include "workspace/recovery.h"
@@ -124,6 +125,8 @@ void LumenApp::setup()
     interceptors_->add({[weak, window](const Keystroke &k) {
                             // The editor's own search fields take typing in every mode.
                             if (qobject_cast<QLineEdit *>(QApplication::focusWidget())) return false;
+                            // So do the preview's paging keys once the reader clicked into it.
+                            if (window && QApplication::focusWidget() == window->preview()) return false;
                             return weak && main_window_has_keys(window) && weak->claims_modal_key(k);
                         },
                         [weak](const Keystroke &k) { if (weak) weak->intercept_modal_keys(k); }});

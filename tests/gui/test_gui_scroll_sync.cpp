@@ -343,6 +343,63 @@ private slots:
                                 .arg(describe(c, piece))));
     }
 
+    // Keys in the focused preview page through it; the editor's view
+    // follows, its cursor stays, in modal Normal mode too.
+    void preview_keys_move_the_editor_data()
+    {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("Page Down") << "PgDown*4" << "middle" << false;
+        QTest::newRow("Page Up") << "PgDown*9;PgUp*3" << "middle" << false;
+        QTest::newRow("Space") << "Space*5" << "middle" << false;
+        QTest::newRow("Shift+Space") << "Space*9;Shift+Space*2" << "middle" << false;
+        QTest::newRow("Down") << "Down*40" << "middle" << false;
+        QTest::newRow("Up") << "PgDown*6;Up*30" << "middle" << false;
+        QTest::newRow("End") << "End" << "end" << false;
+        QTest::newRow("Home") << "PgDown*6;Home" << "start" << false;
+        QTest::newRow("Ctrl+End") << "Ctrl+End" << "end" << false;
+        QTest::newRow("Page Down, modal") << "PgDown*4" << "middle" << true;
+        QTest::newRow("Space, modal") << "Space*4" << "middle" << true;
+    }
+    void preview_keys_move_the_editor()
+    {
+        QFETCH(QString, moves);
+        QFETCH(QString, where);
+        QFETCH(bool, modal);
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        a.doc().input->set_text(every_kind(60));
+        settle(a);
+        if (modal) a.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        CodeEditor *editor = a.editor();
+        PreviewView *preview = a.window()->preview();
+        const QString text = a.doc().content;
+        const int cursor = cursor_line(editor);
+        a.click(preview, QPoint(preview->width() / 2, 40));
+        QCOMPARE(a.focus(), preview);
+        run_moves(a, moves);
+        QCOMPARE(cursor_line(editor), cursor);
+        QCOMPARE(a.doc().content, text);
+        const QScrollBar *bar = editor->verticalScrollBar();
+        if (where == "start") {
+            QCOMPARE(preview->view_top(), 0.0);
+            QCOMPARE(bar->value(), bar->minimum());
+            return;
+        }
+        if (where == "end") {
+            QVERIFY(preview->at_edge(true));
+            QCOMPARE(bar->value(), bar->maximum());
+            return;
+        }
+        QVERIFY2(!preview->at_edge(false) && !preview->at_edge(true), qPrintable(QString::number(preview->view_top())));
+        const auto [piece, fraction] = preview->top_piece();
+        const PreviewDocument &c = *preview->document();
+        const int line = editor_top_line(editor);
+        QVERIFY2(shows_line(c, piece, line) || int(line_of_place(c, {piece, fraction})) == line,
+                 qPrintable(QStringLiteral("line %1 at the editor's top, %2 at the preview's").arg(line).arg(describe(c, piece))));
+    }
+
     // Typing keeps the edited block in the preview's view, also when the
     // preview was scrolled away from it before.
     void typing_keeps_the_edit_in_view_data()
