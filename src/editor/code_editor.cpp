@@ -49,7 +49,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palet
     // First to hear of every change, so everything after maps positions anew.
     pieces_ = new LinePieces(document());
     setFrameShape(QFrame::NoFrame);
-    setFont(monospace_font(14));
+    setFont(monospace_font(FONT_PX));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Long words and URLs wrap too rather than running off the pane.
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

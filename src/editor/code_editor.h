@@ -44,6 +44,10 @@ public:
     void set_user_edits_enabled(bool on) override;
     bool user_edits_enabled() const { return user_edits_enabled_; }
 
+    // The text's size at 100 %, in pixels.
+    static constexpr int FONT_PX = 14;
+    void set_zoom(double factor) override;
+
     // EditorView: places count logical lines, so a line held in pieces
     // reads as one line whose fraction runs over all its pieces' rows by
     // characters (code_editor_view.cpp).

@@ -1,6 +1,7 @@
 // The editor's side of EditorView: places in the view as logical lines.
 #include "editor/code_editor.h"
 #include "editor/code_editor_pieces.h"
+#include "platform/fonts.h"
 
 #include <QScrollBar>
 #include <QTextBlock>
@@ -83,6 +84,15 @@ void CodeEditor::scroll_to_edge(bool end)
 {
     QScrollBar *bar = verticalScrollBar();
     bar->setValue(end ? bar->maximum() : bar->minimum());
+}
+
+void CodeEditor::set_zoom(double factor)
+{
+    const int px = std::max(1, int(std::lround(FONT_PX * factor)));
+    if (font().pixelSize() == px) return;
+    setFont(monospace_font(px));
+    // The gutter's width follows its digits.
+    update_margins();
 }
 
 int CodeEditor::cursor_line() const { return int(pieces_->line_column(textCursor().position()).line) + 1; }

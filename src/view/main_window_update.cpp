@@ -13,6 +13,7 @@
 #include "view/status_bar.h"
 #include "view/tab_bar.h"
 #include "view/toast.h"
+#include "view/zoom.h"
 #include "workspace/workspace.h"
 
 #include <QSplitter>
@@ -146,6 +147,7 @@ void MainWindow::place_editors(const Palette &palette)
         if (!view) continue;
         if (editor_stack_->indexOf(view->widget()) < 0) editor_stack_->addWidget(view->widget());
         view->set_palette(palette);
+        view->set_zoom(zoom().factor());
     }
 }
 

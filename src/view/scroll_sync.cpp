@@ -29,7 +29,17 @@ ScrollSync::ScrollSync(PreviewView *preview, QObject *parent) : QObject(parent),
 {
     connect(preview_, &PreviewView::scrolled_by_user, this, &ScrollSync::preview_moved);
     connect(preview_, &PreviewView::rendered, this, &ScrollSync::preview_rendered);
-    preview_->installEventFilter(this);
+}
+
+void ScrollSync::watch_viewport()
+{
+    // The preview widget itself grows and shrinks as its pieces are laid
+    // out; the viewport it scrolls in changes size only with the window.
+    QWidget *viewport = preview_->parentWidget();
+    if (!viewport || viewport == preview_viewport_) return;
+    if (preview_viewport_) preview_viewport_->removeEventFilter(this);
+    preview_viewport_ = viewport;
+    viewport->installEventFilter(this);
 }
 
 void ScrollSync::set_editor(EditorView *editor)
@@ -41,6 +51,7 @@ void ScrollSync::set_editor(EditorView *editor)
     editor_ = editor;
     editor_widget_ = editor ? editor->widget() : nullptr;
     if (editor_widget_) editor_widget_->installEventFilter(this);
+    watch_viewport();
     leader_ = Leader::Editor;
     edited_ = false;
     if (!editor) return;
@@ -81,6 +92,15 @@ void ScrollSync::refollow_later()
             else place_editor();
         },
         Qt::QueuedConnection);
+}
+
+void ScrollSync::show_line(int line)
+{
+    const PreviewDocument *document = preview_->document();
+    if (!document || document->empty()) return;
+    const QScopedValueRollback guard(following_, true);
+    leader_ = Leader::Editor;
+    preview_->scroll_to_piece(place_of_line(*document, line).piece, 0);
 }
 
 int ScrollSync::source_line_of(int index) const

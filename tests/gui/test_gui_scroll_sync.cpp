@@ -1,5 +1,7 @@
 // The editor and the preview in the whole window, offscreen, moving together:
-// wheel steps over either side (sent to the window's platform handle) bring
+// wheel steps over either side (sent to the window's platform handle), and
+// every other move of the editor's view (keys, the scroll bar, Find, modal
+// motions, a resize) or of the focused preview's (its paging keys), bring
 // the other to the same source line, typing keeps the edit in the preview's
 // view, a double-click in the preview puts the editor on the block's line,
 // and each tab and the preview-only layout keep their place.
@@ -7,6 +9,7 @@
 #include "editor/code_editor_pieces.h"
 #include "preview/preview_lines.h"
 #include "support/app_window.h"
+#include "support/sync_probe.h"
 #include "view/main_window.h"
 #include "view/preview_view.h"
 #include "workspace/workspace.h"
@@ -19,6 +22,7 @@
 
 using namespace lumen;
 using lumen::test::AppWindow;
+using namespace lumen::test;
 
 namespace {
 
@@ -38,58 +42,6 @@ QString every_kind(int sections)
         out += QStringLiteral("\n> quoted words in section %1\n\n---\n\n").arg(s);
     }
     return out + QStringLiteral("The end.\n");
-}
-
-void settle(AppWindow &a)
-{
-    for (int i = 0; i < 3; ++i) {
-        a.window()->flush_updates();
-        a.window()->preview()->flush();
-        QCoreApplication::processEvents();
-    }
-}
-
-// Mouse wheel notches over the middle of `widget`, delivered to the window;
-// positive scrolls down.
-void wheel(QWidget *widget, int notches)
-{
-    QWidget *top = widget->window();
-    const QPoint local = widget->mapTo(top, widget->rect().center());
-    for (int i = 0; i < std::abs(notches); ++i) {
-        QWheelEvent event(local, top->mapToGlobal(local), QPoint(), QPoint(0, notches > 0 ? -120 : 120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(top->windowHandle(), &event);
-        QCoreApplication::processEvents();
-    }
-}
-
-// The source line (from 1) at the top of the editor's view, read from
-// where the text is drawn.
-int editor_top_line(CodeEditor *editor)
-{
-    return int(editor->pieces()->line_column(editor->cursorForPosition(QPoint(4, 1)).position()).line) + 1;
-}
-
-int cursor_line(CodeEditor *editor) { return int(editor->pieces()->line_column(editor->textCursor().position()).line) + 1; }
-
-// Whether piece `index` shows `line`: its lines hold it, or the line lies in
-// the gap of blank lines just above the piece.
-bool shows_line(const PreviewDocument &c, int index, int line)
-{
-    int i = index;
-    while (i + 1 < c.piece_count() && c.piece(i).piece.first_line == 0) ++i; // a list's spacer
-    const Piece &p = c.piece(i).piece;
-    if (p.first_line <= line && line <= p.last_line) return true;
-    if (line > p.first_line) return false;
-    int before = i - 1;
-    while (before >= 0 && c.piece(before).piece.first_line == 0) --before;
-    return before < 0 || c.piece(before).piece.last_line < line;
-}
-
-QString describe(const PreviewDocument &c, int index)
-{
-    const Piece &p = c.piece(index).piece;
-    return QStringLiteral("piece %1 (lines %2-%3)").arg(index).arg(p.first_line).arg(p.last_line);
 }
 
 int find_piece(const PreviewDocument &d, const QByteArray &text)
