@@ -24,6 +24,7 @@ class StatusBar;
 class PreviewView;
 class ScrollSync;
 class Toast;
+class OutlineCache;
 class OutlinePopup;
 class Zoom;
 
@@ -103,6 +104,8 @@ private:
     // Zoom and the editors and preview it sizes (main_window_navigation.cpp).
     void build_navigation();
     void apply_zoom();
+    // The preview was handed a new text: the outline follows it once it rests.
+    void note_text_shown();
 
     std::unique_ptr<Workspace> workspace_;
     // The model the window shows; none shown yet for this workspace when
@@ -129,6 +132,7 @@ private:
     Toast *toast_ = nullptr;
     Zoom *zoom_ = nullptr;
     OutlinePopup *outline_ = nullptr;
+    OutlineCache *outline_cache_ = nullptr;
     QPointer<QWidget> shown_editor_;
     bool shown_preview_only_ = false;
     // The workspace asked for the editor to take the keyboard.

@@ -3,6 +3,7 @@
 #include "view/main_window.h"
 
 #include "editor/editor_view.h"
+#include "view/outline_cache.h"
 #include "view/outline_popup.h"
 #include "view/preview_view.h"
 #include "view/scroll_sync.h"
@@ -13,6 +14,7 @@ namespace lumen {
 
 void MainWindow::build_navigation()
 {
+    outline_cache_ = new OutlineCache(this);
     zoom_ = new Zoom(this);
     zoom_->watch_wheel_over(editor_pane_);
     zoom_->watch_wheel_over(preview_pane_);
@@ -40,7 +42,17 @@ void MainWindow::go_to_heading()
     }
     flush_updates();
     const TabDocument &doc = workspace_->active_document();
-    outline_->open(doc.revision, doc.content, doc.input->cursor().line, model_.palette);
+    // A file still going in: the headings of what the editor holds so far.
+    std::shared_ptr<const Outline> outline =
+        doc.is_loading() ? std::make_shared<const Outline>(headings_of(doc.input->text()))
+                         : outline_cache_->outline(doc.revision, doc.content);
+    outline_->open(std::move(outline), doc.input->cursor().line, model_.palette);
+}
+
+void MainWindow::note_text_shown()
+{
+    const TabDocument &doc = workspace_->active_document();
+    if (!doc.is_loading()) outline_cache_->text_changed(doc.revision, doc.content);
 }
 
 void MainWindow::go_to_line(int line)

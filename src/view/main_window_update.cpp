@@ -198,6 +198,7 @@ void MainWindow::show_preview(const MainViewModel &m)
             return {doc.revision, doc.content, std::nullopt};
         },
         m.preview_revision, m.palette);
+    note_text_shown();
 }
 
 void MainWindow::show_status(const MainViewModel &m)

@@ -136,12 +136,9 @@ OutlinePopup::~OutlinePopup() = default;
 
 QString OutlinePopup::empty_text() const { return model_->rowCount() == 0 ? empty_->text() : QString(); }
 
-void OutlinePopup::open(quint64 revision, QStringView text, int cursor_line, const Palette &palette)
+void OutlinePopup::open(std::shared_ptr<const Outline> outline, int cursor_line, const Palette &palette)
 {
-    if (revision_ != revision || !outline_) {
-        outline_ = std::make_shared<const Outline>(headings_of(text));
-        revision_ = revision;
-    }
+    outline_ = std::move(outline);
     if (palette_ != palette) apply_palette(palette);
     {
         const QSignalBlocker quiet(filter_);

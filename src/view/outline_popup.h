@@ -8,8 +8,7 @@
 // It is a popup window, so while it is open it has every key: the modal
 // mode's interceptor and the window's shortcuts stay out of its way.
 //
-// The outline is built once per revision of the text and kept; the filter
-// reads only the titles.
+// The filter reads only the outline's titles, never the text.
 #include "core/markdown/outline.h"
 #include "core/palette.h"
 
@@ -31,9 +30,9 @@ public:
     explicit OutlinePopup(QWidget *window);
     ~OutlinePopup() override;
 
-    // Shows the headings of `text` over the window, `revision` naming that
-    // text, with the heading `cursor_line` (from 0) lies under selected.
-    void open(quint64 revision, QStringView text, int cursor_line, const Palette &palette);
+    // Shows the outline's headings over the window, with the heading
+    // `cursor_line` (from 0) lies under selected.
+    void open(std::shared_ptr<const Outline> outline, int cursor_line, const Palette &palette);
 
     QLineEdit *filter_field() const { return filter_; }
     QListView *list() const { return list_; }
@@ -61,7 +60,6 @@ private:
     OutlineModel *model_ = nullptr;
     class Delegate;
     Delegate *delegate_ = nullptr;
-    std::optional<quint64> revision_;
     std::shared_ptr<const Outline> outline_;
     std::optional<Palette> palette_;
 };

@@ -6,6 +6,8 @@
 #include "support/sync_probe.h"
 #include "view/outline_popup.h"
 #include "view/zoom.h"
+#include "support/workspace_helpers.h"
+#include "workspace/fs_fixtures.h"
 #include "workspace/workspace.h"
 
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace lumen;
@@ -191,6 +194,27 @@ private slots:
         if (!empty.isEmpty()) QVERIFY(p->findChild<QLabel *>("outline-empty")->isVisible());
         a.key(Qt::Key_Escape);
         QVERIFY(!p->isVisible());
+    }
+
+    // A file still going in: the popup lists what is there and leaves the
+    // load alone.
+    void popup_over_a_loading_tab()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("slow.md");
+        write_file(path, "# First\n\n" + QByteArray("Some text.\n").repeated(400000) + "## Last\n");
+        AppWindow a(AppWindow::AnswerDialogs | AppWindow::VirtualTime);
+        QVERIFY(a.wait_active());
+        open_into_new_tab(a.workspace(), path);
+        // Some of it in the editor, the rest still to come.
+        QTRY_VERIFY(a.doc().is_loading() && a.editor()->document()->characterCount() > 1);
+        open_outline(a);
+        OutlinePopup *p = popup(a);
+        QVERIFY(p->isVisible());
+        QVERIFY(listed(p).contains("First"));
+        a.key(Qt::Key_Escape);
+        QVERIFY(!p->isVisible());
+        QVERIFY(a.doc().is_loading());
     }
 
     // Typing filters the list; taking words away brings rows back.

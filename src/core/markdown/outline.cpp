@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <numeric>
 
 namespace lumen {
 
@@ -87,16 +88,22 @@ std::vector<Heading> headings_of(QStringView text)
     return out;
 }
 
-Outline::Outline(std::vector<Heading> headings) : headings_(std::move(headings))
-{
-    folded_.reserve(headings_.size());
-    for (const Heading &h : headings_) folded_.push_back(h.title.toCaseFolded());
-}
+Outline::Outline(std::vector<Heading> headings) : headings_(std::move(headings)) {}
 
 std::vector<int> Outline::matching(QStringView query) const
 {
     const QStringList words = query.toString().simplified().toCaseFolded().split(u' ', Qt::SkipEmptyParts);
     std::vector<int> out;
+    if (words.isEmpty()) {
+        out.resize(headings_.size());
+        std::iota(out.begin(), out.end(), 0);
+        return out;
+    }
+    if (folded_.size() != headings_.size()) {
+        folded_.clear();
+        folded_.reserve(headings_.size());
+        for (const Heading &h : headings_) folded_.push_back(h.title.toCaseFolded());
+    }
     for (int i = 0; i < int(headings_.size()); ++i) {
         const QString &title = folded_[size_t(i)];
         if (std::all_of(words.begin(), words.end(), [&](const QString &w) { return title.contains(w); }))

@@ -44,7 +44,9 @@ public:
 
 private:
     std::vector<Heading> headings_;
-    std::vector<QString> folded_; // the titles case-folded, once
+    // The titles case-folded, once, at the first filtering: opening the
+    // list needs none of them. (So one outline filters on one thread.)
+    mutable std::vector<QString> folded_;
 };
 
 } // namespace lumen
