@@ -10,6 +10,7 @@
 // never shown before, from the scroll bar's change to the preview's frame.
 // scroll_editor_alone_*_ms_10mb: the same wheel steps with the preview not
 // following, to the editor's frame; the ratio sets the two side by side.
+// scroll_editor_alone_key_*_ms_10mb: likewise for the Page Down keys.
 #include "bench_window.h"
 
 #include "view/scroll_sync.h"
@@ -86,13 +87,17 @@ LUMEN_BENCH_GROUP(scroll_sync)
     w.editor->verticalScrollBar()->setValue(0);
     QCoreApplication::processEvents();
     const std::vector<double> alone = steps(w, w.editor->viewport(), nullptr, unpainted);
+    const std::vector<double> alone_keyed = steps(w, w.editor->viewport(), nullptr, unpainted, true);
     report_spread(QStringLiteral("scroll_sync"), QStringLiteral("10mb"), synced);
     report_spread(QStringLiteral("scroll_sync_key"), QStringLiteral("10mb"), keyed);
     report_spread(QStringLiteral("scroll_sync_jump"), QStringLiteral("10mb"), jumps);
     report_spread(QStringLiteral("scroll_editor_alone"), QStringLiteral("10mb"), alone);
     const double a = percentiles(synced).p95, b = percentiles(alone).p95;
     report(QStringLiteral("scroll_sync_p95_ratio_10mb_sync_on_off"), b > 0 ? a / b : 0, "x", 0);
-    report(QStringLiteral("scroll_sync_unpainted_frames_10mb"), unpainted, "frames", int(synced.size() * 2 + keyed.size() * 2 + alone.size()));
+    report_spread(QStringLiteral("scroll_editor_alone_key"), QStringLiteral("10mb"), alone_keyed);
+    const double c = percentiles(keyed).p95, d = percentiles(alone_keyed).p95;
+    report(QStringLiteral("scroll_sync_key_p95_ratio_10mb_sync_on_off"), d > 0 ? c / d : 0, "x", 0);
+    report(QStringLiteral("scroll_sync_unpainted_frames_10mb"), unpainted, "frames", int(synced.size() * 2 + keyed.size() * 2 + alone.size() + alone_keyed.size()));
 }
 
 } // namespace lumen::bench
