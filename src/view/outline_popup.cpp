@@ -3,13 +3,12 @@
 #include "view/colors.h"
 
 #include <QAbstractListModel>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
-#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -37,11 +36,6 @@ public:
         endResetModel();
     }
     const Heading &heading(int row) const { return outline_->headings()[size_t(rows_[size_t(row)])]; }
-    int row_of_heading(int index) const
-    {
-        const auto it = std::lower_bound(rows_.begin(), rows_.end(), index);
-        return it != rows_.end() && *it == index ? int(it - rows_.begin()) : -1;
-    }
 
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
     QVariant data(const QModelIndex &index, int role) const override
@@ -145,6 +139,7 @@ void OutlinePopup::open(std::shared_ptr<const Outline> outline, int cursor_line,
         filter_->clear();
     }
     refilter();
+    // With the field empty every heading is listed: rows are headings.
     const int current = outline_->heading_at(cursor_line);
     if (current >= 0) select_row(current);
     place();
