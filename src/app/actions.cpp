@@ -21,6 +21,10 @@ const std::array<ActionInfo, ACTION_COUNT> &all_actions()
         {ActionId::ToggleDarkMode, "ToggleDarkMode", false},
         {ActionId::TogglePreviewMode, "TogglePreviewMode", false},
         {ActionId::ToggleVimMode, "ToggleVimMode", false},
+        {ActionId::GoToHeading, "GoToHeading", false},
+        {ActionId::ZoomIn, "ZoomIn", false},
+        {ActionId::ZoomOut, "ZoomOut", false},
+        {ActionId::ZoomReset, "ZoomReset", false},
         {ActionId::NextTab, "NextTab", false},
         {ActionId::PrevTab, "PrevTab", false},
         {ActionId::SwitchToTab1, "SwitchToTab1", false},
@@ -49,9 +53,9 @@ std::optional<ActionId> action_from_name(QStringView name)
     return std::nullopt;
 }
 
-const std::array<KeyBinding, 12> &key_bindings()
+const std::array<KeyBinding, 17> &key_bindings()
 {
-    static const std::array<KeyBinding, 12> bindings{{
+    static const std::array<KeyBinding, 17> bindings{{
         {"cmd-n", ActionId::NewFile},
         {"cmd-o", ActionId::OpenFile},
         {"cmd-s", ActionId::SaveFile},
@@ -64,6 +68,11 @@ const std::array<KeyBinding, 12> &key_bindings()
         {"cmd-alt-e", ActionId::ExportHtml},
         {"cmd-q", ActionId::Quit},
         {"cmd-w", ActionId::CloseTab},
+        {"cmd-shift-o", ActionId::GoToHeading},
+        {"cmd-=", ActionId::ZoomIn},
+        {"cmd-+", ActionId::ZoomIn},
+        {"cmd--", ActionId::ZoomOut},
+        {"cmd-0", ActionId::ZoomReset},
     }};
     return bindings;
 }

@@ -11,13 +11,14 @@ namespace lumen {
 enum class ActionId {
     About, CheckForUpdates, Quit, NewFile, OpenFile, CloseTab, SaveFile, SaveFileAs,
     ExportPdf, ExportHtml, CopyPreview, ToggleDarkMode, TogglePreviewMode, ToggleVimMode,
+    GoToHeading, ZoomIn, ZoomOut, ZoomReset,
     NextTab, PrevTab,
     SwitchToTab1, SwitchToTab2, SwitchToTab3, SwitchToTab4, SwitchToTab5,
     SwitchToTab6, SwitchToTab7, SwitchToTab8, SwitchToTab9,
     NoOp,
 };
 
-inline constexpr int ACTION_COUNT = 26;
+inline constexpr int ACTION_COUNT = 30;
 
 struct ActionInfo {
     ActionId id;
@@ -34,8 +35,9 @@ struct KeyBinding {
     ActionId action;
 };
 
-// The twelve bindings, in registration order.
-const std::array<KeyBinding, 12> &key_bindings();
+// The bindings, in registration order. An action may have more than one
+// (zooming in is Ctrl+= and Ctrl+Plus, for the layouts that put "+" on "=").
+const std::array<KeyBinding, 17> &key_bindings();
 
 // "cmd-shift-s" -> Ctrl+Shift+S. Empty when the text does not parse.
 std::optional<QKeySequence> parse_keystroke(QStringView text);

@@ -9,6 +9,8 @@
 #include "platform/fonts.h"
 #include "spelling/enchant_speller.h"
 #include "view/main_window.h"
+#include "view/preview_view.h"
+#include "view/zoom.h"
 #include "updater/updater.h"
 #include "workspace/workspace.h"
 #include "workspace/recovery.h"
@@ -133,6 +135,8 @@ void LumenApp::setup()
     interceptors_->add({[weak, window](const Keystroke &k) {
                             // The editor's own search fields take typing in every mode.
                             if (qobject_cast<QLineEdit *>(QApplication::focusWidget())) return false;
+                            // So do the preview's paging keys once the reader clicked into it.
+                            if (window && QApplication::focusWidget() == window->preview()) return false;
                             return weak && main_window_has_keys(window) && weak->claims_modal_key(k);
                         },
                         [weak](const Keystroke &k) { if (weak) weak->intercept_modal_keys(k); }});
@@ -172,7 +176,7 @@ void LumenApp::create_actions()
         const auto seq = parse_keystroke(QString::fromLatin1(binding.keystroke));
         if (!seq) qFatal("key binding \"%s\" does not parse", binding.keystroke);
         QAction *a = actions_[binding.action];
-        a->setShortcut(*seq);
+        a->setShortcuts(a->shortcuts() << *seq);
         // Window-level: the binding acts only while the main window is active.
         a->setShortcutContext(Qt::WindowShortcut);
         window_->addAction(a);
@@ -225,6 +229,11 @@ void LumenApp::install_menus()
     item(view, ActionId::TogglePreviewMode, QStringLiteral("Toggle Preview Mode"));
     item(view, ActionId::ToggleVimMode, QStringLiteral("Toggle Vim Mode"));
     add_spelling_items(view, *spelling_, window_);
+    view->addSeparator();
+    item(view, ActionId::GoToHeading, QStringLiteral("Go to Heading\u2026"));
+    item(view, ActionId::ZoomIn, QStringLiteral("Zoom In"));
+    item(view, ActionId::ZoomOut, QStringLiteral("Zoom Out"));
+    item(view, ActionId::ZoomReset, QStringLiteral("Actual Size"));
 }
 
 void LumenApp::dispatch(ActionId id)
@@ -264,6 +273,10 @@ void LumenApp::run_main_view_action(ActionId id)
     case ActionId::ToggleDarkMode: w->toggle_dark_mode(); break;
     case ActionId::TogglePreviewMode: w->toggle_preview_mode(); break;
     case ActionId::ToggleVimMode: w->toggle_vim_mode(); break;
+    case ActionId::GoToHeading: window_->go_to_heading(); break;
+    case ActionId::ZoomIn: window_->zoom().step(1); break;
+    case ActionId::ZoomOut: window_->zoom().step(-1); break;
+    case ActionId::ZoomReset: window_->zoom().reset(); break;
     case ActionId::NextTab: w->next_tab(); break;
     case ActionId::PrevTab: w->prev_tab(); break;
     case ActionId::ExportPdf: exports_->export_pdf(*w); break;

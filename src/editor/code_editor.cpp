@@ -54,7 +54,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palet
     // First to hear of every change, so everything after maps positions anew.
     pieces_ = new LinePieces(document());
     setFrameShape(QFrame::NoFrame);
-    setFont(monospace_font(14));
+    setFont(monospace_font(FONT_PX));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Long words and URLs wrap too rather than running off the pane.
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -85,6 +85,8 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palet
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (search_bar_->isVisible()) update_extra_selections();
     });
+    connect(this, &QPlainTextEdit::updateRequest, this, &CodeEditor::check_view_moved);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CodeEditor::check_view_moved);
     connect(search_bar_, &SearchBar::matches_changed, this, &CodeEditor::update_extra_selections);
     connect(search_bar_, &SearchBar::height_changed, this, &CodeEditor::update_margins);
 

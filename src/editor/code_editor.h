@@ -49,6 +49,10 @@ public:
     void set_user_edits_enabled(bool on) override;
     bool user_edits_enabled() const { return user_edits_enabled_; }
 
+    // The text's size at 100 %, in pixels.
+    static constexpr int FONT_PX = 14;
+    void set_zoom(double factor) override;
+
     // EditorView: places count logical lines, so a line held in pieces
     // reads as one line whose fraction runs over all its pieces' rows by
     // characters (code_editor_view.cpp).
@@ -94,6 +98,12 @@ public:
     int first_visible_line() const;
     QTextBlock line_block(int line) const;
 
+signals:
+    // The view shows another part of the text, whatever moved it: the
+    // scroll bar or the wheel, or the cursor (keys, Find, modal motions,
+    // typing), which Qt scrolls to with the scroll bar's signals blocked.
+    void view_moved();
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -126,6 +136,7 @@ private:
     void step_over_piece_boundary(const QKeyEvent *event);
     void update_margins();
     void update_extra_selections();
+    void check_view_moved();
 
     Palette palette_;
     LinePieces *pieces_ = nullptr;
@@ -137,6 +148,7 @@ private:
     bool user_edits_enabled_ = true;
     bool wraps_anywhere_ = false;
     int line_count_hint_ = 0;
+    int shown_top_ = 0; // the scroll bar's value when view_moved() last went out
 };
 
 } // namespace lumen

@@ -1,6 +1,7 @@
 // The editor's side of EditorView: places in the view as logical lines.
 #include "editor/code_editor.h"
 #include "editor/code_editor_pieces.h"
+#include "platform/fonts.h"
 
 #include <QScrollBar>
 #include <QTextBlock>
@@ -67,7 +68,16 @@ void CodeEditor::scroll_to_line(double line)
 bool CodeEditor::at_edge(bool end) const
 {
     const QScrollBar *bar = verticalScrollBar();
-    return end ? bar->value() >= bar->maximum() : bar->value() <= bar->minimum();
+    if (!end) return bar->value() <= bar->minimum();
+    if (bar->value() >= bar->maximum()) return true;
+    // Moving the cursor to the last line (Ctrl+End, G) scrolls only until
+    // that line is in view, a row or two short of the range's end: the view
+    // shows the end all the same. Measured only within a page of the end,
+    // where the blocks in between are few.
+    if (bar->maximum() - bar->value() > bar->pageStep()) return false;
+    QTextCursor last(document());
+    last.movePosition(QTextCursor::End);
+    return cursorRect(last).bottom() < viewport()->height();
 }
 
 void CodeEditor::scroll_to_edge(bool end)
@@ -76,11 +86,31 @@ void CodeEditor::scroll_to_edge(bool end)
     bar->setValue(end ? bar->maximum() : bar->minimum());
 }
 
+void CodeEditor::set_zoom(double factor)
+{
+    const int px = std::max(1, int(std::lround(FONT_PX * factor)));
+    if (font().pixelSize() == px) return;
+    setFont(monospace_font(px));
+    // The gutter's width follows its digits.
+    update_margins();
+}
+
 int CodeEditor::cursor_line() const { return int(pieces_->line_column(textCursor().position()).line) + 1; }
+
+// Every scroll of the view repaints it, so the update requests see every
+// move, also the ones whose scroll-bar signal Qt holds back; most requests
+// (the cursor's blink) leave the value as it was and cost one comparison.
+void CodeEditor::check_view_moved()
+{
+    const int top = verticalScrollBar()->value();
+    if (top == shown_top_) return;
+    shown_top_ = top;
+    emit view_moved();
+}
 
 QMetaObject::Connection CodeEditor::on_scrolled(QObject *context, std::function<void()> call)
 {
-    return connect(verticalScrollBar(), &QScrollBar::valueChanged, context, [call = std::move(call)] { call(); });
+    return connect(this, &CodeEditor::view_moved, context, std::move(call));
 }
 
 QMetaObject::Connection CodeEditor::on_edited(QObject *context, std::function<void()> call)

@@ -38,6 +38,9 @@ public:
     // Off while every key is a command (the modal Normal mode): typing,
     // pastes, cuts, drops and input methods are refused.
     virtual void set_user_edits_enabled(bool on) = 0;
+    // The session's zoom (1 = 100 %) of the text, the gutter following;
+    // cheap when it is the one already applied.
+    virtual void set_zoom(double factor) = 0;
 
     // The logical line at the top of the view, with how far into it the view is.
     virtual double top_line() const = 0;

@@ -136,6 +136,7 @@ void MainWindow::build()
         if (workspace_) workspace_->toggle_dark_mode();
     });
     connect(copy_button_, &QToolButton::clicked, this, &MainWindow::copy_requested);
+    build_navigation();
 }
 
 void MainWindow::set_workspace(std::unique_ptr<Workspace> workspace)

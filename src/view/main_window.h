@@ -25,6 +25,9 @@ class PreviewView;
 class ScrollSync;
 class Toast;
 class TextCountsLabel;
+class OutlineCache;
+class OutlinePopup;
+class Zoom;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -53,6 +56,13 @@ public:
     Toast *toast() const { return toast_; }
     TextCountsLabel *text_counts() const { return counts_; }
     const MainViewModel &model() const { return model_; }
+    Zoom &zoom() const { return *zoom_; }
+    // The "Go to Heading" popup; null until first opened.
+    OutlinePopup *outline_popup() const { return outline_; }
+
+    // Opens the popup over the active document's headings
+    // (main_window_navigation.cpp).
+    void go_to_heading();
 
     // Applies pending workspace changes now (tests and benchmarks use this).
     void flush_updates();
@@ -90,6 +100,14 @@ private:
 
     // A double-click in the preview: the editor goes to the piece's source line.
     void go_to_source(int piece);
+    // A heading chosen in the popup: the cursor at the start of its line,
+    // the line at the top, the preview along, the keys back in the editor.
+    void go_to_line(int line);
+    // Zoom and the editors and preview it sizes (main_window_navigation.cpp).
+    void build_navigation();
+    void apply_zoom();
+    // The preview was handed a new text: the outline follows it once it rests.
+    void note_text_shown();
 
     std::unique_ptr<Workspace> workspace_;
     // The model the window shows; none shown yet for this workspace when
@@ -115,6 +133,9 @@ private:
     ScrollSync *sync_ = nullptr;
     StatusBar *status_bar_ = nullptr;
     Toast *toast_ = nullptr;
+    Zoom *zoom_ = nullptr;
+    OutlinePopup *outline_ = nullptr;
+    OutlineCache *outline_cache_ = nullptr;
     QPointer<QWidget> shown_editor_;
     bool shown_preview_only_ = false;
     // The workspace asked for the editor to take the keyboard.

@@ -14,6 +14,7 @@
 #include "view/tab_bar.h"
 #include "view/text_counts_label.h"
 #include "view/toast.h"
+#include "view/zoom.h"
 #include "workspace/workspace.h"
 
 #include <QSplitter>
@@ -148,6 +149,7 @@ void MainWindow::place_editors(const Palette &palette)
         if (!view) continue;
         if (editor_stack_->indexOf(view->widget()) < 0) editor_stack_->addWidget(view->widget());
         view->set_palette(palette);
+        view->set_zoom(zoom().factor());
     }
 }
 
@@ -199,6 +201,7 @@ void MainWindow::show_preview(const MainViewModel &m)
             return {doc.revision, doc.content, std::nullopt};
         },
         m.preview_revision, m.palette);
+    note_text_shown();
 }
 
 void MainWindow::show_status(const MainViewModel &m)

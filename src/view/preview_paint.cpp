@@ -38,9 +38,11 @@ struct TextLook {
     bool heading_rule = false;
 };
 
-TextLook text_look(const Piece &piece, const PreviewLook::Colours &c)
+TextLook text_look(const Piece &piece, const PreviewLook &look)
 {
+    const PreviewLook::Colours &c = look.colours;
     TextLook t;
+    t.font_px = look.font_px(ps::BASE_FONT_PX);
     t.colour = c.body;
     switch (piece.block) {
     case BlockKind::Paragraph:
@@ -56,7 +58,7 @@ TextLook text_look(const Piece &piece, const PreviewLook::Colours &c)
         break;
     case BlockKind::Heading: {
         const auto &level = ps::HEADING_LEVELS[size_t(std::clamp(int(piece.level), 1, 6) - 1)];
-        t.font_px = int(level.font_px);
+        t.font_px = look.font_px(level.font_px);
         t.weight = level.weight;
         t.colour = c.heading;
         t.line_height = ps::HEADING.line_height;
@@ -224,8 +226,8 @@ TableColumns table_columns_at(const ContentTable &table, double width)
     return c;
 }
 
-double cell_line_px() { return ps::TABLE.cell_font_px * ps::TABLE.cell_line_height; }
-double code_line_px() { return ps::CODE_BLOCK.font_px * ps::CODE_BLOCK.line_height; }
+double cell_line_px(const PreviewLook &look) { return look.font_px(ps::TABLE.cell_font_px) * ps::TABLE.cell_line_height; }
+double code_line_px(const PreviewLook &look) { return look.font_px(ps::CODE_BLOCK.font_px) * ps::CODE_BLOCK.line_height; }
 
 // Vertical extent of a table row piece: frame border on the outer rows,
 // padding, the text, the cell's bottom border, and the table's margin last.
@@ -267,7 +269,7 @@ QRectF overhanging(QRectF box, const Piece &piece)
 
 PieceModel build_text(const PreviewContent &c, const Piece &piece, const PreviewLook &look, double width)
 {
-    const TextLook t = text_look(piece, look.colours);
+    const TextLook t = text_look(piece, look);
     PieceModel m;
     const double box_width = std::max(0.0, width - t.box_left);
     const double text_width = box_width - t.text_left;
@@ -297,13 +299,13 @@ PieceModel build_code(const PreviewContent &c, const Piece &piece, const Preview
     PieceModel m;
     PieceText text;
     QFont font = look.mono_font;
-    font.setPixelSize(int(ps::CODE_BLOCK.font_px));
+    font.setPixelSize(look.font_px(ps::CODE_BLOCK.font_px));
     text.layout = make_layout(display_text(c.bytes(piece.begin, piece.end)), font, Qt::AlignLeft);
     QTextOption option = text.layout->textOption();
     option.setTabStopDistance(8 * QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
     text.layout->setTextOption(option);
     const double text_width = width - 2 * ps::CODE_BLOCK.padding_horizontal;
-    const double text_height = place_lines(*text.layout, text_width, code_line_px());
+    const double text_height = place_lines(*text.layout, text_width, code_line_px(look));
     const CodeMetrics cm = code_metrics(piece, text_height);
     text.origin = QPointF(ps::CODE_BLOCK.padding_horizontal, cm.text_top);
     text.colour = look.colours.body;
@@ -322,9 +324,9 @@ PieceModel build_table_row(const PreviewContent &c, const Piece &piece, const Pr
     const TableColumns columns = table_columns_at(table, width);
     const QColor border = look.colours.border;
     const int weight = piece.header ? ps::TABLE.header_weight : NORMAL_WEIGHT;
-    const QFont font = look.text_font(int(ps::TABLE.cell_font_px), weight, false);
+    const QFont font = look.text_font(look.font_px(ps::TABLE.cell_font_px), weight, false);
     PieceModel m;
-    double text_height = cell_line_px(); // an empty row still has one line
+    double text_height = cell_line_px(look); // an empty row still has one line
     // Cells that start past the frame's right edge are clipped away whole;
     // a table of thousands of columns lays out only the ones that show.
     int shown = 0;
@@ -338,7 +340,7 @@ PieceModel build_table_row(const PreviewContent &c, const Piece &piece, const Pr
         PieceText text;
         text.layout = make_layout(display_text(c.bytes(cell.begin, cell.end)), font, alignment_of(align));
         apply_spans(*text.layout, c, cell.begin, cell.end, cell.span_begin, cell.span_end);
-        text_height = std::max(text_height, place_lines(*text.layout, columns.text_width, cell_line_px()));
+        text_height = std::max(text_height, place_lines(*text.layout, columns.text_width, cell_line_px(look)));
         text.colour = look.colours.body;
         m.texts.push_back(std::move(text));
     }
@@ -420,22 +422,22 @@ double estimate_piece_height(const PreviewContent &content, const Piece &piece, 
 {
     switch (piece.kind) {
     case PieceKind::Text: {
-        const TextLook t = text_look(piece, look.colours);
+        const TextLook t = text_look(piece, look);
         const double text_width = width - t.box_left - t.text_left;
         const int lines = estimate_lines(piece.chars, piece.breaks, look.ui_advance * t.font_px, text_width);
         return t.top_margin + lines * t.font_px * t.line_height + t.below_text + t.bottom_margin;
     }
     case PieceKind::Code: {
         const double text_width = width - 2 * ps::CODE_BLOCK.padding_horizontal;
-        const int lines = estimate_lines(piece.chars, piece.breaks, look.mono_advance * ps::CODE_BLOCK.font_px,
+        const int lines = estimate_lines(piece.chars, piece.breaks, look.mono_advance * look.font_px(ps::CODE_BLOCK.font_px),
                                          text_width);
-        return code_metrics(piece, lines * code_line_px()).height;
+        return code_metrics(piece, lines * code_line_px(look)).height;
     }
     case PieceKind::TableRow: {
         const TableColumns columns = table_columns_at(content.tables[piece.table], width);
-        const int lines = estimate_lines(piece.chars, piece.breaks, look.ui_advance * ps::TABLE.cell_font_px,
+        const int lines = estimate_lines(piece.chars, piece.breaks, look.ui_advance * look.font_px(ps::TABLE.cell_font_px),
                                          columns.text_width);
-        return row_metrics(piece, lines * cell_line_px()).height;
+        return row_metrics(piece, lines * cell_line_px(look)).height;
     }
     case PieceKind::Rule: return 2 * ps::RULE.margin_vertical + ps::RULE.height;
     case PieceKind::ListEnd: return ps::LIST_END_BOTTOM_MARGIN_REM * PREVIEW_REM_PX;

@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QRectF>
 #include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,6 +30,10 @@ struct PreviewLook {
     // Mean advance per px of font size, for height estimates.
     double ui_advance = 0.5;
     double mono_advance = 0.6;
+    // The session's zoom: text sizes (and the line heights that follow
+    // them) scale by it; margins, paddings and borders stay as they are.
+    double zoom = 1;
+    int font_px(double base_px) const { return std::max(1, int(std::lround(base_px * zoom))); }
 
     static PreviewLook make(const Palette &palette, const QFont &ui_font);
     QFont text_font(int pixel_size, int weight, bool italic) const;

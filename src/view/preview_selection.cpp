@@ -182,9 +182,25 @@ bool PreviewView::event(QEvent *event)
 
 void PreviewView::keyPressEvent(QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::Copy)) copy();
-    else if (event->matches(QKeySequence::SelectAll)) selectAll();
-    else return QWidget::keyPressEvent(event); // scrolling keys go on to the scroll area
+    QAbstractScrollArea *area = scroll_area();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->matches(QKeySequence::Copy)) {
+        copy();
+    } else if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+    } else if (area && event->key() == Qt::Key_Space && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
+        // A page as a reader turns it; through the scroll bar, so it counts
+        // as the user's move. The arrows and Page Up/Down are the scroll area's.
+        area->verticalScrollBar()->triggerAction(mods == Qt::NoModifier ? QAbstractSlider::SliderPageStepAdd
+                                                                        : QAbstractSlider::SliderPageStepSub);
+    } else if (area && (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)
+               && (mods == Qt::NoModifier || mods == Qt::ControlModifier)) {
+        // The end is where the last screenful ends once it is laid out.
+        scroll_to_edge(event->key() == Qt::Key_End);
+        emit scrolled_by_user();
+    } else {
+        return QWidget::keyPressEvent(event); // scrolling keys go on to the scroll area
+    }
     event->accept();
 }
 

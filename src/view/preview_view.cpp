@@ -145,7 +145,35 @@ const PieceModel &PreviewView::piece_model(int index)
 void PreviewView::set_look(const Palette &palette)
 {
     look_ = PreviewLook::make(palette, font());
+    look_.zoom = zoom_;
     has_look_ = true;
+}
+
+void PreviewView::set_zoom(double factor)
+{
+    if (factor == zoom_) return;
+    zoom_ = factor;
+    if (!has_look_) return;
+    look_.zoom = factor;
+    if (!document_) return;
+    Anchor a = anchor();
+    {
+        const QScopedValueRollback hold(preparing_, true);
+        const double before = a.index < int(entries_.size()) ? entries_[size_t(a.index)].height : 0;
+        forget_layouts();
+        if (a.index < int(entries_.size()) && before > 0) {
+            // Its real height at the new size, so the fraction into it holds.
+            Entry &e = entries_[size_t(a.index)];
+            e.height = piece_model(a.index).height;
+            e.exact = true;
+            recompute_tops(size_t(a.index));
+            a.offset = a.offset / before * e.height;
+        }
+        apply_height();
+        restore(a);
+    }
+    update();
+    prepare_and_repaint();
 }
 
 void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document)

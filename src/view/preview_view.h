@@ -97,6 +97,11 @@ public:
     double view_top() const { return visible_top(); }
     double view_height() const { return visible_height(); }
 
+    // The session's zoom (1 = 100 %): text sizes scale by it; the piece at
+    // the top of the view stays there, as far into it as before.
+    void set_zoom(double factor);
+    double zoom() const { return zoom_; }
+
 public slots:
     // The standard editing commands, as the Edit menu calls them on the
     // focused widget, and as Ctrl+C and Ctrl+A reach them.
@@ -172,6 +177,7 @@ private:
     std::optional<quint64> version_;
     std::optional<QString> fixed_text_;
     Palette palette_;
+    double zoom_ = 1;
     bool has_document_ = false;
     bool render_deferred_ = false;
 

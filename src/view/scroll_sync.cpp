@@ -5,6 +5,7 @@
 #include "preview/preview_text.h"
 #include "view/preview_view.h"
 
+#include <QEvent>
 #include <QScopedValueRollback>
 #include <cmath>
 
@@ -30,13 +31,27 @@ ScrollSync::ScrollSync(PreviewView *preview, QObject *parent) : QObject(parent),
     connect(preview_, &PreviewView::rendered, this, &ScrollSync::preview_rendered);
 }
 
+void ScrollSync::watch_viewport()
+{
+    // The preview widget itself grows and shrinks as its pieces are laid
+    // out; the viewport it scrolls in changes size only with the window.
+    QWidget *viewport = preview_->parentWidget();
+    if (!viewport || viewport == preview_viewport_) return;
+    if (preview_viewport_) preview_viewport_->removeEventFilter(this);
+    preview_viewport_ = viewport;
+    viewport->installEventFilter(this);
+}
+
 void ScrollSync::set_editor(EditorView *editor)
 {
     if (editor == this->editor()) return;
     disconnect(scroll_connection_);
     disconnect(edit_connection_);
+    if (editor_widget_) editor_widget_->removeEventFilter(this);
     editor_ = editor;
     editor_widget_ = editor ? editor->widget() : nullptr;
+    if (editor_widget_) editor_widget_->installEventFilter(this);
+    watch_viewport();
     leader_ = Leader::Editor;
     edited_ = false;
     if (!editor) return;
@@ -54,6 +69,38 @@ void ScrollSync::follow_preview()
 {
     leader_ = Leader::Preview;
     place_editor();
+}
+
+bool ScrollSync::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize) refollow_later();
+    return QObject::eventFilter(watched, event);
+}
+
+void ScrollSync::refollow_later()
+{
+    // Each side keeps its own place through a resize, but re-wrapped lines
+    // and re-laid blocks no longer match each other; a window resize moves
+    // both sides one after the other, so wait for the second.
+    if (refollow_pending_) return;
+    refollow_pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refollow_pending_ = false;
+            if (leader_ == Leader::Editor) place_preview();
+            else place_editor();
+        },
+        Qt::QueuedConnection);
+}
+
+void ScrollSync::show_line(int line)
+{
+    const PreviewDocument *document = preview_->document();
+    if (!document || document->empty()) return;
+    const QScopedValueRollback guard(following_, true);
+    leader_ = Leader::Editor;
+    preview_->scroll_to_piece(place_of_line(*document, line).piece, 0);
 }
 
 int ScrollSync::source_line_of(int index) const

@@ -31,9 +31,19 @@ public:
     void follow_editor();
     // Places the editor where the preview is now.
     void follow_preview();
+    // Puts source line `line` (from 1) at the top of the preview as far as
+    // it scrolls, for a move of the editor made while it is hidden (its
+    // view does not report moving then); the editor still leads.
+    void show_line(int line);
+    // After either side changed size: the follower goes back to the
+    // leader's place, once the layout has settled.
+    void refollow_later();
 
     // The source line (from 1) piece `index` starts on; 0 when unknown.
     int source_line_of(int index) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void editor_moved();
@@ -43,16 +53,19 @@ private:
     void place_preview();
     void place_editor();
     void reveal_cursor_line();
+    void watch_viewport();
     // The editor set, while its widget stands (it goes with its tab).
     EditorView *editor() const { return editor_widget_ ? editor_ : nullptr; }
 
     PreviewView *preview_;
     EditorView *editor_ = nullptr;
     QPointer<QWidget> editor_widget_;
+    QPointer<QWidget> preview_viewport_; // the preview's scroll area viewport, once it has one
     QMetaObject::Connection scroll_connection_, edit_connection_;
     enum class Leader { Editor, Preview } leader_ = Leader::Editor;
     bool following_ = false; // inside a move made to follow
     bool edited_ = false;    // the text changed since the last render was placed
+    bool refollow_pending_ = false;
 };
 
 } // namespace lumen

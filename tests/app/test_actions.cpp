@@ -35,6 +35,9 @@ private slots:
         QTest::newRow("cmd-/") << "cmd-/" << "Ctrl+/";
         QTest::newRow("cmd-alt-e") << "cmd-alt-e" << "Ctrl+Alt+E";
         QTest::newRow("cmd--") << "cmd--" << "Ctrl+-";
+        QTest::newRow("cmd-+") << "cmd-+" << "Ctrl++";
+        QTest::newRow("cmd-=") << "cmd-=" << "Ctrl+=";
+        QTest::newRow("cmd-shift-o") << "cmd-shift-o" << "Ctrl+Shift+O";
         QTest::newRow("unknown modifier") << "hyper-n" << "";
         QTest::newRow("empty") << "" << "";
     }

@@ -1,5 +1,7 @@
 // The editor and the preview in the whole window, offscreen, moving together:
-// wheel steps over either side (sent to the window's platform handle) bring
+// wheel steps over either side (sent to the window's platform handle), and
+// every other move of the editor's view (keys, the scroll bar, Find, modal
+// motions, a resize) or of the focused preview's (its paging keys), bring
 // the other to the same source line, typing keeps the edit in the preview's
 // view, a double-click in the preview puts the editor on the block's line,
 // and each tab and the preview-only layout keep their place.
@@ -7,6 +9,7 @@
 #include "editor/code_editor_pieces.h"
 #include "preview/preview_lines.h"
 #include "support/app_window.h"
+#include "support/sync_probe.h"
 #include "view/main_window.h"
 #include "view/preview_view.h"
 #include "workspace/workspace.h"
@@ -19,6 +22,7 @@
 
 using namespace lumen;
 using lumen::test::AppWindow;
+using namespace lumen::test;
 
 namespace {
 
@@ -40,58 +44,6 @@ QString every_kind(int sections)
     return out + QStringLiteral("The end.\n");
 }
 
-void settle(AppWindow &a)
-{
-    for (int i = 0; i < 3; ++i) {
-        a.window()->flush_updates();
-        a.window()->preview()->flush();
-        QCoreApplication::processEvents();
-    }
-}
-
-// Mouse wheel notches over the middle of `widget`, delivered to the window;
-// positive scrolls down.
-void wheel(QWidget *widget, int notches)
-{
-    QWidget *top = widget->window();
-    const QPoint local = widget->mapTo(top, widget->rect().center());
-    for (int i = 0; i < std::abs(notches); ++i) {
-        QWheelEvent event(local, top->mapToGlobal(local), QPoint(), QPoint(0, notches > 0 ? -120 : 120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(top->windowHandle(), &event);
-        QCoreApplication::processEvents();
-    }
-}
-
-// The source line (from 1) at the top of the editor's view, read from
-// where the text is drawn.
-int editor_top_line(CodeEditor *editor)
-{
-    return int(editor->pieces()->line_column(editor->cursorForPosition(QPoint(4, 1)).position()).line) + 1;
-}
-
-int cursor_line(CodeEditor *editor) { return int(editor->pieces()->line_column(editor->textCursor().position()).line) + 1; }
-
-// Whether piece `index` shows `line`: its lines hold it, or the line lies in
-// the gap of blank lines just above the piece.
-bool shows_line(const PreviewDocument &c, int index, int line)
-{
-    int i = index;
-    while (i + 1 < c.piece_count() && c.piece(i).piece.first_line == 0) ++i; // a list's spacer
-    const Piece &p = c.piece(i).piece;
-    if (p.first_line <= line && line <= p.last_line) return true;
-    if (line > p.first_line) return false;
-    int before = i - 1;
-    while (before >= 0 && c.piece(before).piece.first_line == 0) --before;
-    return before < 0 || c.piece(before).piece.last_line < line;
-}
-
-QString describe(const PreviewDocument &c, int index)
-{
-    const Piece &p = c.piece(index).piece;
-    return QStringLiteral("piece %1 (lines %2-%3)").arg(index).arg(p.first_line).arg(p.last_line);
-}
-
 int find_piece(const PreviewDocument &d, const QByteArray &text)
 {
     for (int i = 0; i < d.piece_count(); ++i) {
@@ -108,6 +60,43 @@ bool piece_in_view(PreviewView *v, int index)
            && v->piece_top(index) + v->piece_height(index) <= v->view_top() + v->view_height() + 0.5;
 }
 
+
+// Runs `moves`, steps separated by ";": a key chord ("PgDown", "Ctrl+End",
+// "Shift+G"), optionally repeated ("Down*60"); "type:<text>" types text
+// ("\\n" a line break); "wheel:<notches>"; "bar:click" and "bar:drag" on the
+// editor's scroll bar; "resize:<w>x<h>" of the window.
+void run_moves(AppWindow &a, const QString &moves)
+{
+    for (const QString &raw : moves.split(u';', Qt::SkipEmptyParts)) {
+        const QString step = raw.trimmed();
+        if (step.startsWith(u"type:")) {
+            a.keys(step.mid(5).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
+        } else if (step.startsWith(u"wheel:")) {
+            wheel(a.editor()->viewport(), step.mid(6).toInt());
+        } else if (step == u"bar:click") {
+            QScrollBar *bar = a.editor()->verticalScrollBar();
+            a.click(bar, QPoint(bar->width() / 2, bar->height() - 40));
+        } else if (step == u"bar:drag") {
+            QScrollBar *bar = a.editor()->verticalScrollBar();
+            QWidget *top = a.window();
+            const QPoint from = bar->mapTo(top, QPoint(bar->width() / 2, 30));
+            const QPoint to = bar->mapTo(top, QPoint(bar->width() / 2, bar->height() / 3));
+            QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, from);
+            for (int y = from.y(); y <= to.y(); y += 20) QTest::mouseMove(top->windowHandle(), QPoint(from.x(), y));
+            QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, to);
+        } else if (step.startsWith(u"resize:")) {
+            const QStringList wh = step.mid(7).split(u'x');
+            a.window()->resize(wh[0].toInt(), wh[1].toInt());
+        } else {
+            const QStringList times = step.split(u'*');
+            const QKeySequence chord = QKeySequence::fromString(times[0], QKeySequence::PortableText);
+            QVERIFY2(!chord.isEmpty(), qPrintable(step));
+            for (int i = 0, n = times.size() > 1 ? times[1].toInt() : 1; i < n; ++i)
+                a.key(chord[0].key(), chord[0].keyboardModifiers());
+        }
+        settle(a);
+    }
+}
 } // namespace
 
 class TestGuiScrollSync : public QObject {
@@ -165,6 +154,69 @@ private slots:
             QVERIFY2(fraction >= expected - 0.01 && fraction < expected + 1.0 / (p.last_line + 1 - p.first_line),
                      qPrintable(QStringLiteral("%1 into %2, expected %3").arg(fraction).arg(describe(c, piece)).arg(expected)));
         }
+    }
+
+    // Whatever moves the editor's view moves the preview to the same place;
+    // `where` is where the editor's view must end up, so no row passes by
+    // not moving at all.
+    void every_editor_move_brings_the_preview_data()
+    {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QString>("where"); // start, middle or end of the document
+        QTest::newRow("wheel") << "wheel:30" << "middle";
+        QTest::newRow("scroll bar click") << "bar:click;bar:click" << "middle";
+        QTest::newRow("scroll bar drag") << "bar:drag" << "middle";
+        QTest::newRow("Page Down") << "PgDown*5" << "middle";
+        QTest::newRow("Page Up") << "PgDown*12;PgUp*4" << "middle";
+        QTest::newRow("Ctrl+End") << "Ctrl+End" << "end";
+        QTest::newRow("Ctrl+Home") << "PgDown*8;Ctrl+Home" << "start";
+        QTest::newRow("Down past the edge") << "Down*90" << "middle";
+        QTest::newRow("Up past the edge") << "Ctrl+End;Up*150" << "middle";
+        QTest::newRow("typing at the bottom") << "PgDown*3;End;Return*30;type:words typed at the bottom" << "middle";
+        QTest::newRow("Find next") << "Ctrl+F;type:code line 7 of 33;Return" << "middle";
+        QTest::newRow("Find previous") << "Ctrl+End;Ctrl+F;type:code line 3 of 21;Shift+Return" << "middle";
+        QTest::newRow("F3 after the bar closed") << "Ctrl+F;type:line 2 of 4;Esc;F3*5" << "middle";
+        QTest::newRow("modal G") << "Ctrl+Shift+V;Shift+G" << "end";
+        QTest::newRow("modal gg") << "Ctrl+Shift+V;Shift+G;G;G" << "start";
+        QTest::newRow("modal count and j") << "Ctrl+Shift+V;4;0;0;J" << "middle";
+        QTest::newRow("modal j past the edge") << "Ctrl+Shift+V;J*70" << "middle";
+        QTest::newRow("window resize") << "wheel:40;resize:700x500" << "middle";
+    }
+    void every_editor_move_brings_the_preview()
+    {
+        QFETCH(QString, moves);
+        QFETCH(QString, where);
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        a.doc().input->set_text(every_kind(60));
+        settle(a);
+        a.editor()->setFocus();
+        CodeEditor *editor = a.editor();
+        PreviewView *preview = a.window()->preview();
+        run_moves(a, moves);
+        settle(a);
+        const QScrollBar *bar = editor->verticalScrollBar();
+        if (where == "start") {
+            QCOMPARE(bar->value(), bar->minimum());
+            QCOMPARE(preview->view_top(), 0.0);
+            return;
+        }
+        if (where == "end") {
+            // The last line in full view; the cursor put it at the bottom,
+            // maybe short of the scroll range's end.
+            QTextCursor last(editor->document());
+            last.movePosition(QTextCursor::End);
+            QVERIFY(editor->cursorRect(last).bottom() < editor->viewport()->height());
+            QVERIFY(preview->at_edge(true));
+            return;
+        }
+        QVERIFY2(bar->value() > bar->minimum() && bar->value() < bar->maximum(), qPrintable(QString::number(bar->value())));
+        const int line = editor_top_line(editor);
+        const auto [piece, fraction] = preview->top_piece();
+        QVERIFY2(shows_line(*preview->document(), piece, line),
+                 qPrintable(QStringLiteral("line %1 at the editor's top, %2 at the preview's")
+                                .arg(line)
+                                .arg(describe(*preview->document(), piece))));
     }
 
     // A paragraph of hundreds of source lines is cut into runs that all
@@ -241,6 +293,63 @@ private slots:
                  qPrintable(QStringLiteral("line %1 at the editor's top, %2 at the preview's")
                                 .arg(line)
                                 .arg(describe(c, piece))));
+    }
+
+    // Keys in the focused preview page through it; the editor's view
+    // follows, its cursor stays, in modal Normal mode too.
+    void preview_keys_move_the_editor_data()
+    {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("Page Down") << "PgDown*4" << "middle" << false;
+        QTest::newRow("Page Up") << "PgDown*9;PgUp*3" << "middle" << false;
+        QTest::newRow("Space") << "Space*5" << "middle" << false;
+        QTest::newRow("Shift+Space") << "Space*9;Shift+Space*2" << "middle" << false;
+        QTest::newRow("Down") << "Down*40" << "middle" << false;
+        QTest::newRow("Up") << "PgDown*6;Up*30" << "middle" << false;
+        QTest::newRow("End") << "End" << "end" << false;
+        QTest::newRow("Home") << "PgDown*6;Home" << "start" << false;
+        QTest::newRow("Ctrl+End") << "Ctrl+End" << "end" << false;
+        QTest::newRow("Page Down, modal") << "PgDown*4" << "middle" << true;
+        QTest::newRow("Space, modal") << "Space*4" << "middle" << true;
+    }
+    void preview_keys_move_the_editor()
+    {
+        QFETCH(QString, moves);
+        QFETCH(QString, where);
+        QFETCH(bool, modal);
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        a.doc().input->set_text(every_kind(60));
+        settle(a);
+        if (modal) a.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        CodeEditor *editor = a.editor();
+        PreviewView *preview = a.window()->preview();
+        const QString text = a.doc().content;
+        const int cursor = cursor_line(editor);
+        a.click(preview, QPoint(preview->width() / 2, 40));
+        QCOMPARE(a.focus(), preview);
+        run_moves(a, moves);
+        QCOMPARE(cursor_line(editor), cursor);
+        QCOMPARE(a.doc().content, text);
+        const QScrollBar *bar = editor->verticalScrollBar();
+        if (where == "start") {
+            QCOMPARE(preview->view_top(), 0.0);
+            QCOMPARE(bar->value(), bar->minimum());
+            return;
+        }
+        if (where == "end") {
+            QVERIFY(preview->at_edge(true));
+            QCOMPARE(bar->value(), bar->maximum());
+            return;
+        }
+        QVERIFY2(!preview->at_edge(false) && !preview->at_edge(true), qPrintable(QString::number(preview->view_top())));
+        const auto [piece, fraction] = preview->top_piece();
+        const PreviewDocument &c = *preview->document();
+        const int line = editor_top_line(editor);
+        QVERIFY2(shows_line(c, piece, line) || int(line_of_place(c, {piece, fraction})) == line,
+                 qPrintable(QStringLiteral("line %1 at the editor's top, %2 at the preview's").arg(line).arg(describe(c, piece))));
     }
 
     // Typing keeps the edited block in the preview's view, also when the

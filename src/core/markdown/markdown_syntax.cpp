@@ -201,13 +201,22 @@ std::vector<int> pipes(QStringView s, int pos)
 // Cells of a possible table row: 0 when it has no pipe at all.
 int row_cells(QStringView s, int pos)
 {
-    const std::vector<int> p = pipes(s, pos);
-    if (p.empty()) return 0;
+    // Runs for every paragraph line: counts without keeping the positions.
+    int count = 0, first = -1, back = -1;
+    for (int j = pos; j < s.size(); ++j) {
+        if (s[j] == u'\\') {
+            ++j;
+        } else if (s[j] == u'|') {
+            if (count++ == 0) first = j;
+            back = j;
+        }
+    }
+    if (count == 0) return 0;
     int last = int(s.size()) - 1;
     while (last > pos && is_space(s[last])) --last;
-    int cells = int(p.size()) + 1;
-    if (p.front() == pos) --cells;
-    if (p.back() == last && (p.size() > 1 || p.front() != pos)) --cells;
+    int cells = count + 1;
+    if (first == pos) --cells;
+    if (back == last && (count > 1 || first != pos)) --cells;
     return std::clamp(cells, 1, MAX_CELLS);
 }
 
@@ -260,8 +269,10 @@ std::vector<Run> to_runs(const std::vector<quint16> &styles)
 // One line's classification in progress.
 class LinePass {
 public:
-    LinePass(QStringView line, const LineState &prev, const Lookahead &ahead)
-        : s_(line), n_(int(line.size())), prev_(prev), ahead_(ahead), styles_(size_t(line.size()), 0)
+    // Without `styled`, only the line's kind and the next line's state.
+    LinePass(QStringView line, const LineState &prev, const Lookahead &ahead, bool styled = true)
+        : s_(line), n_(int(line.size())), prev_(prev), ahead_(ahead), styled_(styled),
+          styles_(styled ? size_t(line.size()) : 0, 0)
     {
     }
 
@@ -277,12 +288,13 @@ public:
 private:
     void add(int a, int b, quint16 st)
     {
+        if (!styled_) return;
         for (int k = std::max(a, 0); k < std::min(b, n_); ++k) styles_[size_t(k)] |= st;
     }
 
     LineResult finish()
     {
-        result_.runs = to_runs(styles_);
+        if (styled_) result_.runs = to_runs(styles_);
         return std::move(result_);
     }
 
@@ -392,7 +404,7 @@ private:
             } else if (list_item()) {
                 return;
             } else if (same_container && prev_.block == Block::Table && !left_item) {
-                table_row(content_, false);
+                if (styled_) table_row(content_, false);
                 result_.kind = LineKind::TableRow;
                 result_.state = state(Block::Table);
                 result_.state.cells = prev_.cells;
@@ -407,7 +419,7 @@ private:
             list_ = prev_.list_column;
             outer_ = prev_.outer_list_column;
             base_ = quotes_ > 0 ? Quote : 0;
-            std::fill(styles_.begin() + content_, styles_.end(), 0);
+            if (styled_) std::fill(styles_.begin() + content_, styles_.end(), 0);
             paragraph_before_ = true;
         }
         paragraph(content_);
@@ -480,7 +492,7 @@ private:
             add(close, end, base_ | Heading | Marker);
             end = close;
         }
-        style_inline(s_, p + level, end, base_ | Heading, styles_);
+        if (styled_) style_inline(s_, p + level, end, base_ | Heading, styles_);
         result_.kind = LineKind::AtxHeading;
         result_.state = state(Block::Normal);
     }
@@ -543,13 +555,13 @@ private:
         result_.state = state(Block::Paragraph);
         result_.state.cells = row_cells(s_, p);
         if (ahead_ && table_header_follows()) {
-            table_row(p, true);
+            if (styled_) table_row(p, true);
             result_.kind = LineKind::TableHeader;
             return;
         }
         const bool heading = ahead_ && setext_underline_follows();
         if (heading) result_.kind = LineKind::SetextHeading;
-        style_inline(s_, p, n_, base_ | (heading ? Heading : 0), styles_);
+        if (styled_) style_inline(s_, p, n_, base_ | (heading ? Heading : 0), styles_);
     }
 
     bool table_header_follows() const
@@ -579,6 +591,7 @@ private:
     const int n_;
     const LineState &prev_;
     const Lookahead &ahead_;
+    const bool styled_;
     std::vector<quint16> styles_;
     LineResult result_;
 
@@ -684,6 +697,11 @@ LineState LineState::in_list(int list_column, int quote)
 LineResult classify_line(QStringView line, const LineState &previous, const Lookahead &ahead)
 {
     return LinePass(line, previous, ahead).run();
+}
+
+LineResult classify_block(QStringView line, const LineState &previous)
+{
+    return LinePass(line, previous, {}, false).run();
 }
 
 } // namespace lumen::md

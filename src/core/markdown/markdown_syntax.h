@@ -94,6 +94,11 @@ inline constexpr int SETEXT_LOOKAHEAD = 10;
 
 LineResult classify_line(QStringView line, const LineState &previous, const Lookahead &ahead = {});
 
+// The line's kind and the state it leaves, without styles (no runs) and
+// without looking ahead (a setext heading shows only as its underline): what
+// a pass over a whole document needs, at a fraction of the cost.
+LineResult classify_block(QStringView line, const LineState &previous);
+
 // Inline constructs of [from, to) of `line`, OR-ed into `styles` (one entry per
 // character) on top of `base`. Exposed for the block pass and for tests.
 void style_inline(QStringView line, int from, int to, quint16 base, std::vector<quint16> &styles);

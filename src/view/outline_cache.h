@@ -1,0 +1,45 @@
+#pragma once
+// The active document's outline, built off the UI thread once the text has
+// rested for a moment, so that "Go to Heading" finds it ready: building it
+// reads the whole text (a tenth of a second or more for 10 MB), which the
+// popup must not spend between the key and its first frame.
+#include "core/markdown/outline.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <future>
+#include <memory>
+
+namespace lumen {
+
+class OutlineCache : public QObject {
+    Q_OBJECT
+public:
+    // How long the text rests before a build starts: typing in a large
+    // document does not keep a core busy rebuilding after every key.
+    static constexpr int REST_MS = 300;
+
+    explicit OutlineCache(QObject *parent = nullptr);
+    // Waits for a build under way (it holds its own copy of the text).
+    ~OutlineCache() override;
+
+    // The text of the active document is now `text`, named by `revision`.
+    void text_changed(quint64 revision, const QString &text);
+    // The outline of `text` (named by `revision`): the one built already,
+    // the build under way for it once done, or one built now.
+    std::shared_ptr<const Outline> outline(quint64 revision, QStringView text);
+
+private:
+    void start_build();
+
+    QTimer rest_;
+    quint64 wanted_revision_ = 0;
+    QString wanted_text_; // shares the document's data until it changes
+    quint64 building_revision_ = 0;
+    std::future<std::shared_ptr<const Outline>> building_;
+    quint64 built_revision_ = 0;
+    std::shared_ptr<const Outline> built_;
+};
+
+} // namespace lumen
