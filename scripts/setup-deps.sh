@@ -9,6 +9,7 @@ PACKAGES=(
   libgl-dev libxkbcommon-dev libxcb1-dev libwayland-dev
   libcmark-gfm-dev libcmark-gfm-extensions-dev cmark-gfm
   libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb xauth x11-utils xdotool imagemagick poppler-utils
   desktop-file-utils appstream dpkg-dev file
   help2man man-db python3-debian
