@@ -1,5 +1,5 @@
 # Thin convenience layer over the CMake presets.
-.PHONY: all deps build run test deb bench fuzz fuzz-smoke sanitize clean
+.PHONY: all deps build run test deb bench fuzz fuzz-smoke sanitize tsan clean
 
 all: build
 
@@ -38,6 +38,10 @@ fuzz-smoke: fuzz
 # The whole test suite under AddressSanitizer + UBSan, in build-asan/.
 sanitize:
 	bash scripts/sanitize.sh
+
+# ThreadSanitizer on the tests whose threads it can follow (see scripts/tsan.sh).
+tsan:
+	bash scripts/tsan.sh
 
 clean:
 	rm -rf build build-bench build-fuzz build-asan build-tsan
