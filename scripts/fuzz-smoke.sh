@@ -13,6 +13,8 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 mkdir -p build-fuzz/crashes
 export QT_QPA_PLATFORM=offscreen
+# The same leak suppressions as the sanitizer run: Qt's and fontconfig's own.
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 status=0
 for t in "${targets[@]}"; do
   work="build-fuzz/corpus/$t"

@@ -7,7 +7,7 @@
 #include "editor/code_editor_pieces.h"
 #include "fuzz_check.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPlainTextDocumentLayout>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -32,6 +32,15 @@ QString made_text(FuzzedDataProvider &in)
         return QString(c.isSurrogate() ? QChar(QChar::ReplacementCharacter) : c);
     }
     }
+}
+
+// Text as the editor's document takes it in: CR LF, a lone CR and the block
+// separators Qt knows all start a new block, which reads back as '\n'.
+QString as_inserted(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QChar c : {QChar(u'\r'), QChar(QChar::ParagraphSeparator), QChar(0xFDD0), QChar(0xFDD1)}) text.replace(c, u'\n');
+    return text;
 }
 
 TextPosition model_position(const QString &text, qsizetype offset)
@@ -69,7 +78,10 @@ void check(const QTextDocument &doc, const LinePieces &pieces, const QString &mo
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    // Never destroyed: the font caches it holds stay reachable at exit
+    // instead of going with thread storage and showing as leaks.
+    static QApplication *app = new QApplication(*argc, *argv);
+    (void)app;
     return 0;
 }
 
@@ -79,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QTextDocument doc;
     doc.setDocumentLayout(new QPlainTextDocumentLayout(&doc));
     LinePieces pieces(&doc);
-    QString model = made_text(in);
+    QString model = as_inserted(made_text(in));
     pieces.set_text(model, [&](const QString &pieced) { doc.setPlainText(pieced); });
     // Every text the document had, in order; `now` is the one it has.
     std::vector<QString> history{model};
@@ -92,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             // The editor's positions are whole characters.
             if (from > 0 && from < model.size() && model[from].isLowSurrogate()) --from;
             if (to > 0 && to < model.size() && model[to].isLowSurrogate()) ++to;
-            const QString added = made_text(in);
+            const QString added = as_inserted(made_text(in));
             QTextCursor c(&doc);
             c.setPosition(pieces.to_document(int(from)));
             c.setPosition(pieces.to_document(int(to)), QTextCursor::KeepAnchor);
