@@ -18,6 +18,9 @@ tests=(test_preview_thread_sharing test_workspace_recovery)
 cmake --preset tsan
 cmake --build --preset tsan --target "${tests[@]}"
 export QT_QPA_PLATFORM=offscreen
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/sanitizers/tsan.supp${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
+# Qt is not instrumented: what its own threads (Qt Test's watchdog, for one)
+# do through its interceptors is ordered by futexes the sanitizer cannot
+# see, so calls from uninstrumented libraries are not checked; ours are.
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$PWD/tests/sanitizers/tsan.supp${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
 regex=$(printf '^%s$|' "${tests[@]}")
 ctest --test-dir build-tsan --output-on-failure -R "${regex%|}"
