@@ -1,5 +1,5 @@
 # Thin convenience layer over the CMake presets.
-.PHONY: all deps build run test deb bench fuzz clean
+.PHONY: all deps build run test deb bench fuzz fuzz-smoke sanitize tsan clean
 
 all: build
 
@@ -29,7 +29,19 @@ bench:
 
 fuzz:
 	cmake --preset fuzz
-	cmake --build --preset fuzz
+	cmake --build --preset fuzz --target lumen_fuzz
+
+# Every fuzz target for a minute from its seed corpus (FUZZ_SECONDS to change).
+fuzz-smoke: fuzz
+	bash scripts/fuzz-smoke.sh
+
+# The whole test suite under AddressSanitizer + UBSan, in build-asan/.
+sanitize:
+	bash scripts/sanitize.sh
+
+# ThreadSanitizer on the tests whose threads it can follow (see scripts/tsan.sh).
+tsan:
+	bash scripts/tsan.sh
 
 clean:
-	rm -rf build build-bench build-fuzz
+	rm -rf build build-bench build-fuzz build-asan build-tsan

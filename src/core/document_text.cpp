@@ -31,7 +31,10 @@ std::optional<DecodedDocument> decode_document(const QByteArray &bytes)
 QByteArray encode_document(const QString &text, const DocumentFormat &format)
 {
     QByteArray out;
-    if (format.bom) out = QByteArray("\xEF\xBB\xBF");
+    // A text that starts with U+FEFF (a deletion left it first) gets a BOM
+    // in front of it all the same: read back, the first U+FEFF of a file is
+    // taken for a BOM, and the character the user has would be gone.
+    if (format.bom || text.startsWith(QChar(0xFEFF))) out = QByteArray("\xEF\xBB\xBF");
     if (format.line_ending == LineEnding::CrLf) {
         QString copy = text;
         copy.replace(u'\n', QStringLiteral("\r\n"));

@@ -28,7 +28,9 @@ struct DecodedDocument {
 // Fails (nullopt) when the bytes are not valid UTF-8.
 std::optional<DecodedDocument> decode_document(const QByteArray &bytes);
 
-// The bytes to write for a text in a given format.
+// The bytes to write for a text in a given format. A text that starts with
+// U+FEFF gets a BOM before it even without one in the format, so that it
+// reads back whole.
 QByteArray encode_document(const QString &text, const DocumentFormat &format);
 
 } // namespace lumen

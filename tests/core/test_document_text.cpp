@@ -34,6 +34,30 @@ private slots:
         QCOMPARE(encode_document(doc->text, doc->format), bytes);
     }
 
+    // What a save writes for an edited text opens as that text again.
+    void a_saved_text_reads_back_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bom");
+        QTest::addColumn<bool>("crlf");
+        const QString zwnbsp(QChar(0xFEFF));
+        // The character a BOM is made of, left first by deleting what stood before it.
+        QTest::newRow("U+FEFF first, no BOM") << zwnbsp + "text" << false << false;
+        QTest::newRow("U+FEFF first, with BOM") << zwnbsp + "text" << true << false;
+        QTest::newRow("U+FEFF alone, crlf") << zwnbsp << false << true;
+        QTest::newRow("U+FEFF inside") << "a" + zwnbsp + "\nb" << false << true;
+        QTest::newRow("crlf, no line break") << "one line" << false << true;
+    }
+    void a_saved_text_reads_back()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, bom);
+        QFETCH(bool, crlf);
+        const auto doc = decode_document(encode_document(text, {bom, crlf ? LineEnding::CrLf : LineEnding::Lf}));
+        QVERIFY(doc.has_value());
+        QCOMPARE(doc->text, text);
+    }
+
     void lone_cr_shows_as_line_break()
     {
         const auto doc = decode_document("a\rb\nc");

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (CMake preset "asan", into build-asan/), headless as the default run. Any
+# report fails the test that made it. Tests that cannot run instrumented are
+# named, each with its reason, in tests/sanitizers/asan-excluded.txt; leaks
+# inside the uninstrumented system libraries are in tests/sanitizers/lsan.supp.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --preset asan
+cmake --build --preset asan
+
+here="$PWD"
+export QT_QPA_PLATFORM=offscreen
+# Qt WebEngine cannot use its sandbox when the tests run as root (CI does).
+export QTWEBENGINE_DISABLE_SANDBOX=1
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=0:check_initialization_order=1:strict_init_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$here/tests/sanitizers/ubsan.supp${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+
+# "name  reason" lines; '#' starts a comment.
+excluded=$(sed -e 's/#.*//' tests/sanitizers/asan-excluded.txt | awk 'NF { printf "%s^%s$", sep, $1; sep = "|" }')
+ctest --test-dir build-asan --output-on-failure -j2 ${excluded:+-E "$excluded"}

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# ThreadSanitizer on the tests whose threads meet through synchronisation it
+# can see. Qt 6's mutexes, semaphores and event queues are futex-based and
+# invisible to it, so a Qt-driven hand-over would be reported as a race on
+# every render; these tests exercise our shared data across std::thread and
+# std::mutex instead:
+#   test_preview_thread_sharing  documents read on one thread while the next
+#                                are built from the same section contents on
+#                                another, and recycled there (the render
+#                                thread's hand-over)
+#   test_workspace_recovery      the recovery folder's writer thread: saves,
+#                                removes, flushes and the folder it creates
+# The background pool (QThreadPool) and the preview renderer's own hand-over
+# (QThreadPool, QSemaphore, posted events) are Qt's and stay out.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tests=(test_preview_thread_sharing test_workspace_recovery)
+cmake --preset tsan
+cmake --build --preset tsan --target "${tests[@]}"
+export QT_QPA_PLATFORM=offscreen
+# Qt is not instrumented: what its own threads (Qt Test's watchdog, for one)
+# do through its interceptors is ordered by futexes the sanitizer cannot
+# see, so calls from uninstrumented libraries are not checked; ours are.
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$PWD/tests/sanitizers/tsan.supp${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
+regex=$(printf '^%s$|' "${tests[@]}")
+ctest --test-dir build-tsan --output-on-failure -R "${regex%|}"
