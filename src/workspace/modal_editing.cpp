@@ -4,6 +4,7 @@
 #include "workspace/text_input_vim_host.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace lumen {
 
@@ -62,11 +63,22 @@ void ModalEditing::handle_keystroke(const QString &key, bool shift, bool control
     notify_();
 }
 
+namespace {
+bool is_function_key(const QString &key)
+{
+    if (key.size() < 2 || key.size() > 3 || key.front() != u'f') return false;
+    return std::all_of(key.begin() + 1, key.end(), [](QChar c) { return c.isDigit(); });
+}
+} // namespace
+
 bool ModalEditing::claims_key(const Keystroke &key) const
 {
     const VimState &vim = tabs_.active_document().vim_state;
     if (!vim.enabled || tabs_.active_document().is_loading()) return false;
     if (vim.mode == VimMode::Insert) return !key.cmd && key.key == u"escape";
+    // No command is a function key: the window's own (F7 spelling, F3 find)
+    // are explicit commands and work in every mode.
+    if (is_function_key(key.key)) return false;
     return !key.cmd || is_redo_chord(key);
 }
 

@@ -63,6 +63,9 @@ private slots:
         QTest::newRow("normal: Ctrl+Shift+V passes") << Setup::Normal << stroke("v", true, true) << false;
         QTest::newRow("normal: Ctrl+1 passes") << Setup::Normal << stroke("1", false, true) << false;
         QTest::newRow("normal: Ctrl alone passes") << Setup::Normal << stroke("control", false, true) << false;
+        // No command is a function key; the window's (F7 spelling, F3 find) reach it.
+        QTest::newRow("normal: F7 passes") << Setup::Normal << stroke("f7") << false;
+        QTest::newRow("normal: Shift+F3 passes") << Setup::Normal << stroke("f3", true) << false;
 
         QTest::newRow("insert: letter") << Setup::Insert << stroke("j") << false;
         QTest::newRow("insert: enter") << Setup::Insert << stroke("enter") << false;
