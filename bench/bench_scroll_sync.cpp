@@ -38,7 +38,7 @@ void wheel_step(QWidget *widget)
 // Wheel steps at `STEPS` places spread over the document; each sample ends
 // with the frame of `painted`. Jumps to the places go to `jumps` when given.
 std::vector<double> steps(BenchWindow &w, QWidget *painted, std::vector<double> *jumps, int &unpainted,
-                          bool page_down = false)
+                          bool page_down)
 {
     constexpr int STEPS = 60;
     QScrollBar *bar = w.editor->verticalScrollBar();

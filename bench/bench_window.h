@@ -10,6 +10,7 @@
 #include "view/preview_view.h"
 #include "workspace/workspace.h"
 
+#include <vector>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPlainTextEdit>
@@ -82,5 +83,10 @@ inline bool wait_for_render(PreviewView *preview, int limit_ms = 10000)
     loop.exec();
     return rendered;
 }
+
+// Wheel steps (or Page Down presses) at places spread over the document, each
+// sample ending with the frame of `painted` (bench_scroll_sync.cpp).
+std::vector<double> steps(BenchWindow &w, QWidget *painted, std::vector<double> *jumps, int &unpainted,
+                          bool page_down = false);
 
 } // namespace lumen::bench

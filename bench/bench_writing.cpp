@@ -23,7 +23,6 @@
 
 namespace lumen::bench {
 
-std::vector<double> steps(BenchWindow &w, QWidget *painted, std::vector<double> *jumps, int &unpainted);
 
 namespace {
 
