@@ -15,6 +15,12 @@ namespace lumen {
 void MainWindow::build_navigation()
 {
     outline_cache_ = new OutlineCache(this);
+    outline_cache_->set_source([this]() -> std::pair<quint64, const QString *> {
+        if (!workspace_) return {0, nullptr};
+        const TabDocument &doc = workspace_->active_document();
+        if (doc.is_loading()) return {0, nullptr};
+        return {doc.revision, &doc.content};
+    });
     zoom_ = new Zoom(this);
     zoom_->watch_wheel_over(editor_pane_);
     zoom_->watch_wheel_over(preview_pane_);
@@ -52,7 +58,7 @@ void MainWindow::go_to_heading()
 void MainWindow::note_text_shown()
 {
     const TabDocument &doc = workspace_->active_document();
-    if (!doc.is_loading()) outline_cache_->text_changed(doc.revision, doc.content);
+    if (!doc.is_loading()) outline_cache_->text_changed(doc.revision);
 }
 
 void MainWindow::go_to_line(int line)

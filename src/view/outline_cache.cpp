@@ -14,11 +14,10 @@ OutlineCache::~OutlineCache()
     if (building_.valid()) building_.wait();
 }
 
-void OutlineCache::text_changed(quint64 revision, const QString &text)
+void OutlineCache::text_changed(quint64 revision)
 {
     if (revision == built_revision_ || revision == building_revision_) return;
     wanted_revision_ = revision;
-    wanted_text_ = text;
     rest_.start();
 }
 
@@ -35,8 +34,13 @@ void OutlineCache::start_build()
         built_revision_ = building_revision_;
         if (built_revision_ == wanted_revision_) return;
     }
-    building_revision_ = wanted_revision_;
-    building_ = std::async(std::launch::async, [text = std::exchange(wanted_text_, QString())] {
+    if (!source_) return;
+    const auto [revision, current] = source_();
+    if (revision == 0 || !current || revision == built_revision_) return;
+    building_revision_ = revision;
+    // Its own copy, made once the text rests: shared with the tab, the next
+    // keystroke would copy the whole text while the build still reads it.
+    building_ = std::async(std::launch::async, [text = QString(current->constData(), current->size())] {
         return std::make_shared<const Outline>(headings_of(text));
     });
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -24,8 +25,15 @@ public:
     // Waits for a build under way (it holds its own copy of the text).
     ~OutlineCache() override;
 
-    // The text of the active document is now `text`, named by `revision`.
-    void text_changed(quint64 revision, const QString &text);
+    // Where the build takes the active document's text from once it rests:
+    // its revision (0 while it cannot be read, a file still going in) and
+    // the text itself.
+    using Source = std::function<std::pair<quint64, const QString *>()>;
+    void set_source(Source source) { source_ = std::move(source); }
+    // The active document's text is now the one named by `revision`. Nothing
+    // of the text is kept: holding a share of the tab's string would make
+    // the next keystroke copy all of it.
+    void text_changed(quint64 revision);
     // The outline of `text` (named by `revision`): the one built already,
     // the build under way for it once done, or one built now.
     std::shared_ptr<const Outline> outline(quint64 revision, QStringView text);
@@ -35,7 +43,7 @@ private:
 
     QTimer rest_;
     quint64 wanted_revision_ = 0;
-    QString wanted_text_; // shares the document's data until it changes
+    Source source_;
     quint64 building_revision_ = 0;
     std::future<std::shared_ptr<const Outline>> building_;
     quint64 built_revision_ = 0;
