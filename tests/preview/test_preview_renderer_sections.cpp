@@ -5,6 +5,7 @@
 #include "core/markdown/gfm_examples.h"
 #include "preview/preview_renderer_sections.h"
 #include "preview/preview_text.h"
+#include "support/preview_describe.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -13,63 +14,14 @@ using namespace lumen;
 
 namespace {
 
-QByteArray bytes(const PreviewContent &c, quint32 begin, quint32 end)
-{
-    const std::string_view b = c.bytes(begin, end);
-    return QByteArray(b.data(), qsizetype(b.size()));
-}
-
-// Spans as offsets into the stretch at `base`, their styles appended to `styles`.
-QByteArray spans(const PreviewContent &c, quint32 base, quint32 begin, quint32 end, std::vector<RunStyle> &styles)
-{
-    QByteArray out;
-    for (quint32 s = begin; s < end; ++s) {
-        const ContentSpan &span = c.spans[s];
-        out += " [" + QByteArray::number(qint64(span.start) - base) + ',' + QByteArray::number(qint64(span.end) - base)
-            + ']';
-        styles.push_back(c.styles[span.style]);
-    }
-    return out;
-}
-
-// Everything a piece shows, read through its own content: nothing of the
-// numbering of offsets, spans, cells or styles it has there.
-QByteArray describe(const PreviewContent &c, const Piece &p, std::vector<RunStyle> &styles)
-{
-    QByteArray out = "piece " + QByteArray::number(int(p.kind)) + ' ' + QByteArray::number(int(p.block))
-        + (p.in_quote ? " quote" : "") + (p.header ? " header" : "") + (p.first ? " first" : "")
-        + (p.last ? " last" : "") + " level " + QByteArray::number(p.level) + " depth " + QByteArray::number(p.depth)
-        + " size " + QByteArray::number(p.chars) + '/' + QByteArray::number(p.breaks) + " lines "
-        + QByteArray::number(p.first_line) + '-' + QByteArray::number(p.last_line) + " key " + QByteArray::number(p.key);
-    if (p.kind == PieceKind::Text || p.kind == PieceKind::Code) {
-        out += " text " + bytes(c, p.begin, p.end) + spans(c, p.begin, p.span_begin, p.span_end, styles);
-    } else if (p.kind == PieceKind::TableRow) {
-        const ContentTable &t = c.tables[p.table];
-        out += " columns " + QByteArray::number(t.columns) + " align";
-        for (quint32 a = 0; a < t.alignment_count; ++a) out += ' ' + QByteArray::number(int(c.alignments[t.first_alignment + a]));
-        for (quint32 i = p.begin; i < p.end; ++i) {
-            const ContentCell &cell = c.cells[i];
-            out += " | " + bytes(c, cell.begin, cell.end) + spans(c, cell.begin, cell.span_begin, cell.span_end, styles);
-        }
-    }
-    return out + '\n';
-}
-
+// Both sides read piece by piece through each piece's own content.
 QByteArray describe(const PreviewDocument &d, std::vector<RunStyle> &styles)
 {
-    QByteArray out;
-    for (int i = 0; i < d.piece_count(); ++i) {
-        const PieceRef r = d.piece(i);
-        out += describe(*r.content, r.piece, styles);
-    }
-    return out;
+    return test::describe_document(d, styles);
 }
-
 QByteArray describe(const PreviewContent &c, std::vector<RunStyle> &styles)
 {
-    QByteArray out;
-    for (const Piece &p : c.pieces) out += describe(c, p, styles);
-    return out;
+    return test::describe_content(c, styles);
 }
 
 } // namespace

@@ -49,6 +49,15 @@ struct Rig : WorkspaceFixture {
     Recovery recovery{w, store, fx.timers};
 };
 
+// The folder an instance left when it was killed: "1-abc" with its lock
+// free, in a recovery root this user alone may enter.
+bool make_gone_instance(const QString &root)
+{
+    if (!QDir().mkpath(root + "/1-abc")) return false;
+    write_file(root + "/1-abc/lock", "");
+    return QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 } // namespace
 
 class TestWorkspaceRecovery : public QObject {
@@ -301,9 +310,7 @@ private slots:
     {
         QTemporaryDir tmp;
         const QString root = tmp.filePath("recovery");
-        QVERIFY(QDir().mkpath(root + "/1-abc"));
-        QVERIFY(QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        write_file(root + "/1-abc/lock", "");
+        QVERIFY(make_gone_instance(root));
         write_file(root + "/1-abc/a-small.lpr", encode_recovery_record({std::nullopt, "kept", {}, std::nullopt}));
         QFile huge(root + "/1-abc/b-huge.lpr");
         QVERIFY(huge.open(QIODevice::WriteOnly));
@@ -436,9 +443,7 @@ private slots:
         QTemporaryDir tmp;
         const QString root = tmp.filePath("recovery");
         const QString gone = root + "/1-abc";
-        QVERIFY(QDir().mkpath(gone));
-        QVERIFY(QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        write_file(gone + "/lock", "");
+        QVERIFY(make_gone_instance(root));
         const int extra = 5;
         for (int i = 0; i < RecoveryFolder::MAX_RESTORED + extra; ++i)
             write_file(gone + QString("/b-%1.lpr").arg(i, 3, 10, QChar('0')),
@@ -482,9 +487,7 @@ private slots:
     {
         QTemporaryDir tmp;
         const QString root = tmp.filePath("recovery");
-        QVERIFY(QDir().mkpath(root + "/1-abc"));
-        QVERIFY(QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        write_file(root + "/1-abc/lock", "");
+        QVERIFY(make_gone_instance(root));
         const QString text = QString("A recovered line of some length.\n").repeated(40000);
         write_file(root + "/1-abc/tab-1.lpr", encode_recovery_record({std::nullopt, text, {}, std::nullopt}));
 
