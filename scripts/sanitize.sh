@@ -17,6 +17,12 @@ export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stac
 export LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$here/tests/sanitizers/ubsan.supp${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 
-# "name  reason" lines; '#' starts a comment.
-excluded=$(sed -e 's/#.*//' tests/sanitizers/asan-excluded.txt | awk 'NF { printf "%s^%s$", sep, $1; sep = "|" }')
-ctest --test-dir build-asan --output-on-failure -j2 ${excluded:+-E "$excluded"}
+# "name  reason" and "name  option  reason" lines; '#' starts a comment.
+names() { sed -e 's/#.*//' "$1" | awk 'NF { printf "%s^%s$", sep, $1; sep = "|" }'; }
+left_out="$(names tests/sanitizers/asan-excluded.txt)|$(names tests/sanitizers/asan-relaxed.txt)"
+ctest --test-dir build-asan --output-on-failure -j2 -E "$left_out"
+
+# The tests that need one check off, each on its own with that option.
+sed -e 's/#.*//' tests/sanitizers/asan-relaxed.txt | awk 'NF { print $1, $2 }' | while read -r name option; do
+  ASAN_OPTIONS="$ASAN_OPTIONS:$option" ctest --test-dir build-asan --output-on-failure -R "^$name\$"
+done

@@ -21,10 +21,11 @@ QString run(const QStringList &command, const QProcessEnvironment &env)
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-// Polls until `ready` holds or about 20 s have passed.
+// Polls until `ready` holds or about 60 s have passed: an instrumented
+// build, started beside another test, has taken over 20 s to show its window.
 bool wait_for(const std::function<bool()> &ready)
 {
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 600; ++i) {
         if (ready()) return true;
         QTest::qWait(100);
     }
