@@ -28,6 +28,7 @@
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
 #include <functional>
@@ -291,47 +292,83 @@ LUMEN_BENCH_GROUP(preview_typing_patho)
 }
 
 // Peak memory is a property of the whole process, so it is measured in a
-// fresh copy of this program that does nothing else. VmHWM is the peak
-// resident size so far; VmRSS what is resident at the moment.
+// fresh copy of this program that does nothing else, once per way in: the
+// text set into the first tab (10 MB and 1 MB), and a 10 MB file opened as
+// the user opens one (read and decoded in the background, then filled into
+// the editor by steps). VmHWM is the peak resident size so far; VmRSS what
+// is resident at the moment. The edit is one keystroke after everything
+// has settled; the next render runs while the last one is shown.
+namespace {
+
+struct RssWay {
+    const char *child; // the child's mode, and the figures' suffix
+    int bytes;
+    bool open_file;
+};
+constexpr RssWay RSS_WAYS[] = {{"10mb", 10 << 20, false}, {"1mb", 1 << 20, false}, {"10mb_opened", 10 << 20, true}};
+
+void rss_child(const RssWay &way)
+{
+    BenchWindow w{QString()};
+    Workspace &workspace = *w.app.workspace();
+    const quint64 empty = status_kb("VmHWM:");
+    QTemporaryDir dir;
+    if (way.open_file) {
+        const QString path = dir.filePath(QStringLiteral("big.md"));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bench::realistic_markdown(way.bytes)) < 0) return;
+        f.close();
+        workspace.open_path(path);
+        while (workspace.active_document().is_loading())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        w.editor = qobject_cast<QPlainTextEdit *>(workspace.active_document().input->widget());
+        workspace.active_document().input->focus();
+    } else {
+        workspace.active_document().input->set_text(QString::fromUtf8(bench::realistic_markdown(way.bytes)));
+    }
+    w.settle();
+    const quint64 opened = status_kb("VmHWM:"), resident = status_kb("VmRSS:");
+    send_key(w, 0);
+    const bool rendered = wait_for_render(w.win->preview());
+    std::printf("%llu %llu %llu %llu %d\n", static_cast<unsigned long long>(empty),
+                static_cast<unsigned long long>(opened), static_cast<unsigned long long>(resident),
+                static_cast<unsigned long long>(status_kb("VmHWM:")), rendered ? 1 : 0);
+}
+
+} // namespace
+
 LUMEN_BENCH_GROUP(preview_rss)
 {
-    if (qgetenv("LUMEN_BENCH_CHILD") == "rss") {
-        BenchWindow w{QString()};
-        const quint64 empty = status_kb("VmHWM:");
-        w.app.workspace()->active_document().input->set_text(QString::fromUtf8(bench::realistic_markdown(10 << 20)));
-        w.settle();
-        const quint64 opened = status_kb("VmHWM:"), resident = status_kb("VmRSS:");
-        // One keystroke: the next render runs while the last one is shown.
-        send_key(w, 0);
-        const bool rendered = wait_for_render(w.win->preview());
-        std::printf("%llu %llu %llu %llu %d\n", static_cast<unsigned long long>(empty),
-                    static_cast<unsigned long long>(opened), static_cast<unsigned long long>(resident),
-                    static_cast<unsigned long long>(status_kb("VmHWM:")), rendered ? 1 : 0);
-        return;
+    const QByteArray mode = qgetenv("LUMEN_BENCH_CHILD");
+    for (const RssWay &way : RSS_WAYS) {
+        if (mode == QByteArray("rss_") + way.child) {
+            rss_child(way);
+            return;
+        }
     }
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LUMEN_BENCH_CHILD"), QStringLiteral("rss"));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("preview_rss")});
-    if (!child.waitForFinished(300000)) {
-        bench::fail_group(QStringLiteral("the memory child did not finish"));
-        return;
+    for (const RssWay &way : RSS_WAYS) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LUMEN_BENCH_CHILD"), QStringLiteral("rss_") + QLatin1String(way.child));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("preview_rss")});
+        if (!child.waitForFinished(300000)) {
+            bench::fail_group(QStringLiteral("the memory child (%1) did not finish").arg(QLatin1String(way.child)));
+            return;
+        }
+        const QList<QByteArray> kb = child.readAllStandardOutput().trimmed().split(' ');
+        if (kb.size() != 5) {
+            bench::fail_group(QStringLiteral("the memory child (%1) printed no figures").arg(QLatin1String(way.child)));
+            return;
+        }
+        if (kb[4] != "1") bench::fail_group(QStringLiteral("the render after the edit never came (%1)").arg(QLatin1String(way.child)));
+        const auto mb = [&](int i) { return kb[i].toDouble() / 1024; };
+        const QString suffix = QLatin1String(way.child);
+        if (way.bytes == (10 << 20) && !way.open_file) bench::report(QStringLiteral("peak_rss_mb_empty_window"), mb(0), "MB");
+        bench::report(QStringLiteral("peak_rss_mb_%1").arg(suffix), mb(1), "MB");
+        bench::report(QStringLiteral("peak_rss_mb_%1_after_edit").arg(suffix), mb(3), "MB");
+        bench::report(QStringLiteral("rss_resident_mb_%1").arg(suffix), mb(2), "MB");
     }
-    const QList<QByteArray> kb = child.readAllStandardOutput().trimmed().split(' ');
-    if (kb.size() != 5) {
-        bench::fail_group(QStringLiteral("the memory child printed no figures"));
-        return;
-    }
-    if (kb[4] != "1") bench::fail_group(QStringLiteral("the render after the edit never came"));
-    const std::pair<const char *, int> peaks[] = {
-        {"empty_window", 0}, {"10mb", 1}, {"10mb_after_edit", 3}};
-    for (const auto &[suffix, i] : peaks) {
-        bench::report(QStringLiteral("peak_rss_mb_%1").arg(suffix), kb[i].toDouble() / 1024, "MB");
-        // The old name, kept for one round of comparisons.
-        bench::report(QStringLiteral("rss_mb_%1").arg(suffix), kb[i].toDouble() / 1024, "MB");
-    }
-    bench::report(QStringLiteral("rss_resident_mb_10mb"), kb[2].toDouble() / 1024, "MB");
 }
 
 // Each input at n and 4n; a linear parser takes four times as long. The bare

@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <climits>
 
 namespace lumen {
 
@@ -197,7 +198,29 @@ void CodeEditor::set_text_wrapped(const QString &text)
     // and the old text is never laid out again at word boundaries.
     const bool anywhere = longest_line(text) > LONG_LINE;
     if (anywhere) set_wraps_anywhere(true);
-    pieces_->set_text(text, [this](const QString &pieced) { setPlainText(pieced); });
+    const auto set_plain = [this](const QString &pieced) { setPlainText(pieced); };
+    // A change of the gutter's width changes the text's, and Qt then lays
+    // out every line again and gives each a layout object of its own that
+    // stays (about 300 bytes a line: 150 MB for 500,000 lines). So the
+    // gutter takes the width of the new text while the document is empty.
+    // The vertical scroll bar, which a text of more lines than the pane
+    // shows will need, narrows the text in the same way.
+    const int lines = int(std::min<qsizetype>(text.count(u'\n') + 1, INT_MAX));
+    const bool gutter_moves = gutter_->width_for(std::max(lines, line_count_hint_)) != viewportMargins().left();
+    const bool bar_appears = !verticalScrollBar()->isVisible() && isVisible()
+                             && lines > viewport()->height() / std::max(1, fontMetrics().lineSpacing());
+    if (!gutter_moves && !bar_appears) {
+        pieces_->set_text(text, set_plain);
+    } else {
+        if (!document()->isEmpty()) pieces_->set_text(QString(), set_plain);
+        const int hint = line_count_hint_;
+        set_line_count_hint(std::max(lines, hint));
+        const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
+        if (bar_appears) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        pieces_->set_text(text, set_plain);
+        setVerticalScrollBarPolicy(policy);
+        set_line_count_hint(hint);
+    }
     if (!anywhere) set_wraps_anywhere(false);
 }
 

@@ -38,10 +38,16 @@ void OutlineCache::start_build()
     const auto [revision, current] = source_();
     if (revision == 0 || !current || revision == built_revision_) return;
     building_revision_ = revision;
-    // Its own copy, made once the text rests: shared with the tab, the next
-    // keystroke would copy the whole text while the build still reads it.
-    building_ = std::async(std::launch::async, [text = QString(current->constData(), current->size())] {
-        return std::make_shared<const Outline>(headings_of(text));
+    // A share of the tab's text, held only while the build runs (tens of
+    // milliseconds for 10 MB, once the text rests): a copy would cost the
+    // whole text again in memory and its time on this thread at every
+    // pause, while a keystroke that lands during the build pays for one
+    // copy, once. The share goes as soon as the build ends, not when its
+    // result is taken.
+    building_ = std::async(std::launch::async, [text = *current]() mutable {
+        auto outline = std::make_shared<const Outline>(headings_of(text));
+        text = QString();
+        return outline;
     });
 }
 

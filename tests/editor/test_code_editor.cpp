@@ -237,6 +237,33 @@ private slots:
         QCOMPARE(editor.viewport()->x(), expected);
     }
 
+    // A whole new text brings the gutter's width and the scroll bar it needs
+    // with it (both set while the document is empty), and a short text
+    // afterwards gives them back.
+    void a_whole_text_brings_its_gutter_and_scroll_bar()
+    {
+        CodeEditor editor;
+        editor.resize(400, 300);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const int digit = editor.fontMetrics().horizontalAdvance(u'9');
+        const auto gutter_for = [&](int digits) {
+            return LineNumberGutter::LEFT_PADDING + digits * digit + LineNumberGutter::RIGHT_PADDING;
+        };
+        editor.set_text_wrapped(QString("line\n").repeated(20000));
+        QCoreApplication::processEvents();
+        QCOMPARE(editor.gutter()->width(), gutter_for(5));
+        QVERIFY(editor.verticalScrollBar()->isVisible());
+        QCOMPARE(editor.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QCOMPARE(editor.document()->blockCount(), 20001);
+
+        editor.set_text_wrapped(QStringLiteral("short"));
+        QCoreApplication::processEvents();
+        QCOMPARE(editor.gutter()->width(), gutter_for(2));
+        QVERIFY(!editor.verticalScrollBar()->isVisible());
+        QCOMPARE(editor.toPlainText(), QStringLiteral("short"));
+    }
+
     void current_line_is_highlighted()
     {
         CodeEditor editor;
