@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         files.push_back(decode_recovery_record(QByteArray(bytes.data(), qsizetype(bytes.size()))));
     }
     RecoveryFolder folder(root);
-    const std::vector<RecoveryStore::Orphan> orphans = folder.take_orphans();
+    const RecoveryStore::Taken taken = folder.take_orphans();
+    const std::vector<RecoveryStore::Orphan> &orphans = taken.orphans;
     size_t next = 0;
     for (const auto &file : files) {
         if (!file) continue;
@@ -68,9 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         ++next;
     }
     FUZZ_CHECK(next == orphans.size());
-    // What did not read as a record stays for a later start.
+    // What did not read as a record is moved aside, once: no later start
+    // reads it again.
     const auto left = QDir(root + QStringLiteral("/dead")).entryList({QStringLiteral("*.lpr")}, QDir::Files);
-    FUZZ_CHECK(size_t(left.size()) == files.size() - orphans.size());
+    FUZZ_CHECK(left.isEmpty());
+    FUZZ_CHECK(size_t(taken.unreadable.size()) == files.size() - orphans.size());
     folder.finish();
     return 0;
 }
