@@ -2,6 +2,7 @@
 
 #include "editor/code_editor.h"
 #include "editor/code_editor_pieces.h"
+#include "editor/markdown_highlighter.h"
 
 #include <QTextBlock>
 #include <climits>
@@ -126,6 +127,7 @@ void EditorInput::begin_load(qsizetype line_count)
     editor_->document()->setUndoRedoEnabled(false);
     editor_->set_text_wrapped(QString());
     editor_->set_line_count_hint(int(std::min<qsizetype>(line_count, INT_MAX)));
+    if (MarkdownHighlighter *h = editor_->highlighter()) h->hold_background(true);
 }
 
 void EditorInput::append_loaded(QStringView piece)
@@ -137,6 +139,7 @@ void EditorInput::end_load()
 {
     replacing_ = false;
     editor_->set_line_count_hint(0);
+    if (MarkdownHighlighter *h = editor_->highlighter()) h->hold_background(false);
     change_.reset();
     length_ = editor_->document()->characterCount() - 1;
     // Turning it back on starts with an empty history.

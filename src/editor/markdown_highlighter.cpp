@@ -217,7 +217,14 @@ void MarkdownHighlighter::work(double budget_ms, int max_blocks)
 
 void MarkdownHighlighter::schedule()
 {
-    if (!timer_.isActive()) timer_.start();
+    if (!held_ && !timer_.isActive()) timer_.start();
+}
+
+void MarkdownHighlighter::hold_background(bool held)
+{
+    held_ = held;
+    if (held) timer_.stop();
+    else if (busy()) schedule();
 }
 
 bool MarkdownHighlighter::highlight(QTextBlock block)

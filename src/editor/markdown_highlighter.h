@@ -53,6 +53,11 @@ public:
     // The format for a combination of md::Style flags.
     QTextCharFormat format_for(quint16 styles);
 
+    // While held, the background pass waits (edits and the lines in view
+    // are still styled as they come): a document going in by steps gets the
+    // event loop's time for its own steps, and the pass starts once it is in.
+    void hold_background(bool held);
+
     // Whether blocks still wait for highlighting in the background.
     bool busy() const { return dirty_from_ >= 0 || restyle_from_ >= 0; }
     // Does all waiting work now.
@@ -91,6 +96,7 @@ private:
     int restyle_from_ = -1;
     int view_first_ = 0, view_last_ = 0; // block numbers
     bool editing_ = false;               // styling an edit's own lines: always with formats
+    bool held_ = false;
     QTimer timer_;
 };
 

@@ -237,6 +237,30 @@ private slots:
         QCOMPARE(editor.viewport()->x(), expected);
     }
 
+    // A document going in by steps: its first screen is styled as it
+    // arrives, the pass over the rest waits for the last step (the steps
+    // get the event loop's time) and then runs by itself.
+    void the_background_pass_waits_for_a_load()
+    {
+        EditorInput input;
+        CodeEditor &editor = *input.editor();
+        editor.resize(400, 300);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const QString text = QStringLiteral("# Title\n\n") + QStringLiteral("Some *words* here.\n").repeated(3000);
+        input.begin_load(text.count(u'\n') + 1);
+        for (qsizetype at = 0; at < text.size(); at += 4000) {
+            input.append_loaded(QStringView(text).sliced(at, std::min<qsizetype>(4000, text.size() - at)));
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(format_at(editor, 0, 2).fontWeight(), int(QFont::Bold));
+        QVERIFY(editor.highlighter()->busy());
+        QCOMPARE(editor.document()->lastBlock().previous().userState(), -1);
+        input.end_load();
+        QTRY_VERIFY(!editor.highlighter()->busy());
+        QVERIFY(editor.document()->lastBlock().previous().userState() != -1);
+    }
+
     // A whole new text brings the gutter's width and the scroll bar it needs
     // with it (both set while the document is empty), and a short text
     // afterwards gives them back.
