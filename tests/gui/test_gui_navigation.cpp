@@ -74,6 +74,27 @@ int preview_text_px(PreviewView *preview)
     return 0;
 }
 
+// The height of the first line's ink in `image`, right of `left`: the first
+// run of rows holding a pixel far from the row's own background (its
+// rightmost pixel). For a line of capital letters, their painted height.
+int first_ink_height(const QImage &image, int left)
+{
+    const auto ink_in = [&](int y) {
+        const QRgb ground = image.pixel(image.width() - 1, y);
+        for (int x = left; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (std::abs(qRed(c) - qRed(ground)) + std::abs(qGreen(c) - qGreen(ground)) + std::abs(qBlue(c) - qBlue(ground)) > 150)
+                return true;
+        }
+        return false;
+    };
+    int y = 0;
+    while (y < image.height() && !ink_in(y)) ++y;
+    const int top = y;
+    while (y < image.height() && ink_in(y)) ++y;
+    return y - top;
+}
+
 } // namespace
 
 class TestGuiNavigation : public QObject {
@@ -292,6 +313,43 @@ private slots:
         QVERIFY2(shows_line(*preview->document(), preview->top_piece().first, editor_top_line(editor)),
                  qPrintable(describe(*preview->document(), preview->top_piece().first)));
         QCOMPARE(a.doc().content, text);
+    }
+
+    // What the eye sees: the letters as painted in both panes grow and
+    // shrink with the zoom, and Ctrl+0 gives back the size they had.
+    void zoom_scales_the_painted_letters_data()
+    {
+        QTest::addColumn<QString>("chords");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("200 %") << QString("Ctrl+=;").repeated(10) << 2.0;
+        QTest::newRow("50 %") << QString("Ctrl+-;").repeated(5) << 0.5;
+        QTest::newRow("back to 100 %") << QString("Ctrl+=;").repeated(4) + "Ctrl+0" << 1.0;
+    }
+    void zoom_scales_the_painted_letters()
+    {
+        QFETCH(QString, chords);
+        QFETCH(double, factor);
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        a.doc().input->set_text(QStringLiteral("HHHH HHHH\n\nHHHH\n\n"));
+        CodeEditor *editor = a.editor();
+        // The text cursor, a line tall, stays off the measured line.
+        editor->moveCursor(QTextCursor::End);
+        settle(a);
+        QWidget *preview = a.window()->preview_area()->viewport();
+        const auto editor_ink = [&] { return first_ink_height(editor->viewport()->grab().toImage(), 2); };
+        const auto preview_ink = [&] { return first_ink_height(preview->grab().toImage(), 0); };
+        const int editor_before = editor_ink(), preview_before = preview_ink();
+        QVERIFY(editor_before >= 6 && preview_before >= 6);
+        for (const QString &step : chords.split(u';', Qt::SkipEmptyParts)) {
+            const QKeySequence chord = QKeySequence::fromString(step, QKeySequence::PortableText);
+            a.key(chord[0].key(), chord[0].keyboardModifiers());
+        }
+        settle(a);
+        // Hinting rounds each size to whole pixels: a pixel either way.
+        const auto near = [factor](int after, int before) { return std::abs(after - before * factor) <= 1.5; };
+        QVERIFY2(near(editor_ink(), editor_before), qPrintable(QString("editor %1 -> %2").arg(editor_before).arg(editor_ink())));
+        QVERIFY2(near(preview_ink(), preview_before), qPrintable(QString("preview %1 -> %2").arg(preview_before).arg(preview_ink())));
     }
 
     // The size holds for the session: a new tab and the other appearance
