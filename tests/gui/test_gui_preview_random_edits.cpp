@@ -3,7 +3,7 @@
 // by typing, pasting, deleting and undoing, with the preview following each
 // edit through its render thread. Once saved, a fresh window opening the
 // file must show the same preview: the same plain text and the same pieces,
-// source lines included.
+// source lines included, each laid-out piece at the same place and height.
 #include "support/app_window.h"
 #include "support/preview_describe.h"
 #include "view/main_window.h"
@@ -36,6 +36,9 @@ const char *const SNIPPETS[] = {
 struct Shown {
     QString plain;
     QByteArray pieces;
+    // Where each piece sits, from the top of the preview, while every piece
+    // above it has been laid out (the rest have estimated heights).
+    QList<QPair<double, double>> places;
 };
 
 Shown shown(AppWindow &a)
@@ -45,7 +48,11 @@ Shown shown(AppWindow &a)
     preview->flush();
     std::vector<RunStyle> styles;
     const PreviewDocument *document = preview->document();
-    return {preview->plain_text_index().text(), document ? test::describe_document(*document, styles) : QByteArray()};
+    QList<QPair<double, double>> places;
+    for (int i = 0; i < preview->piece_count() && preview->piece_laid_out(i); ++i)
+        places.append({preview->piece_top(i), preview->piece_height(i)});
+    return {preview->plain_text_index().text(), document ? test::describe_document(*document, styles) : QByteArray(),
+            places};
 }
 
 QString snippet(QRandomGenerator &rng)
@@ -92,7 +99,7 @@ private slots:
     void the_saved_file_previews_as_the_edited_tab_data()
     {
         QTest::addColumn<quint32>("seed");
-        for (quint32 seed : {11u, 23u, 37u, 41u})
+        for (quint32 seed : {11u, 23u, 37u, 41u, 53u, 67u, 71u, 83u, 97u, 101u, 113u, 127u, 131u, 149u, 151u, 163u})
             QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
     }
 
@@ -128,6 +135,9 @@ private slots:
         if (reopened.pieces != edited.pieces) qWarning().noquote() << "text:\n" << saved;
         QCOMPARE(reopened.plain, edited.plain);
         QCOMPARE(reopened.pieces, edited.pieces);
+        const qsizetype laid_out = std::min(reopened.places.size(), edited.places.size());
+        QVERIFY(laid_out > 0);
+        QCOMPARE(reopened.places.first(laid_out), edited.places.first(laid_out));
     }
 };
 
