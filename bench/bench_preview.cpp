@@ -232,8 +232,9 @@ LUMEN_BENCH_GROUP(preview_fresh)
 
 // Keys on the typist's schedule to the whole window, each measured from when
 // it was due to the frame that repaints the editor; the preview visible and
-// hidden in turns so background load falls on both alike.
-void typing(BenchWindow &w, const QString &name)
+// hidden in turns so background load falls on both alike. Returns the p95
+// with the preview visible.
+double typing(BenchWindow &w, const QString &name)
 {
     QScrollArea *area = w.win->preview_area();
     std::vector<double> on, off;
@@ -260,6 +261,7 @@ void typing(BenchWindow &w, const QString &name)
     bench::report_spread(QStringLiteral("typing"), name + QStringLiteral("_preview_off"), off);
     bench::report(QStringLiteral("typing_p95_ratio_%1_preview_on_off").arg(name), b.p95 > 0 ? a.p95 / b.p95 : 0, "x", 0);
     bench::report(QStringLiteral("typing_unpainted_keys_%1").arg(name), unpainted, "keys", int(on.size() + off.size()));
+    return a.p95;
 }
 
 LUMEN_BENCH_GROUP(preview_typing)
@@ -269,12 +271,21 @@ LUMEN_BENCH_GROUP(preview_typing)
     typing(w, QStringLiteral("1mb"));
 }
 
-// The same on a 10 MB document, whose render takes over a second.
+// The same on a 10 MB document, whose render takes over a second, beside
+// a 10 KB one in the same run: typing_p95_ratio_10mb_10kb_preview_on is the
+// ratio of their p95s with the preview visible.
 LUMEN_BENCH_GROUP(preview_typing_10mb)
 {
+    double small = 0;
+    {
+        BenchWindow w(QString::fromUtf8(bench::realistic_markdown(10 << 10)));
+        w.cursor_to_line(w.editor->document()->blockCount() / 2, QStringLiteral("Some *emphasised*"));
+        small = typing(w, QStringLiteral("10kb"));
+    }
     BenchWindow w(QString::fromUtf8(bench::realistic_markdown(10 << 20)));
     w.cursor_to_line(w.editor->document()->blockCount() / 2, QStringLiteral("Some *emphasised*"));
-    typing(w, QStringLiteral("10mb"));
+    const double large = typing(w, QStringLiteral("10mb"));
+    bench::report(QStringLiteral("typing_p95_ratio_10mb_10kb_preview_on"), small > 0 ? large / small : 0, "x", 0);
 }
 
 // A document built to be slow to parse and to lay out: a table of 4000

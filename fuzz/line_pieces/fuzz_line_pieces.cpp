@@ -109,8 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             c.setPosition(pieces.to_document(int(from)));
             c.setPosition(pieces.to_document(int(to)), QTextCursor::KeepAnchor);
             if (op == 0) {
-                // Typing: the widget's own edit, put right before the next key.
+                // Typing: the widget's own edit, an edit block of its own,
+                // cut afterwards within that step (as before the next key).
+                c.beginEditBlock();
                 c.insertText(added);
+                c.endEditBlock();
                 pieces.normalize_pending();
             } else {
                 // A replace or a paste: cut within its own undo step.

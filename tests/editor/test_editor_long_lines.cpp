@@ -402,6 +402,30 @@ private slots:
     }
 
     // One number per logical line, on its first piece.
+    // Typing a line past the limit cuts it within the typing's own undo
+    // step: one undo takes back what was typed, never only the cut.
+    void an_undo_after_typing_past_the_limit_takes_back_the_typing()
+    {
+        EditorInput input;
+        CodeEditor &editor = *input.editor();
+        editor.resize(500, 300);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const QString start = long_line(LinePieces::MAX_PIECE - 3);
+        input.set_text(start);
+        editor.moveCursor(QTextCursor::End);
+        for (int i = 0; i < 10; ++i) {
+            QTest::keyClick(&editor, Qt::Key_X);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(editor.document()->blockCount() > 1); // cut into pieces
+        const QString typed = input.text();
+        QCOMPARE(typed, start + QString(10, u'x'));
+        QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QVERIFY2(input.text() != typed, "the undo took back nothing the user can see");
+    }
+
     void the_gutter_counts_logical_lines()
     {
         EditorInput input;
