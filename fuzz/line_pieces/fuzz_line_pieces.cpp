@@ -105,6 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (from > 0 && from < model.size() && model[from].isLowSurrogate()) --from;
             if (to > 0 && to < model.size() && model[to].isLowSurrogate()) ++to;
             const QString added = as_inserted(made_text(in));
+            // Nothing replaced by nothing is no edit: the document's redo
+            // steps stay, and so does the history.
+            if (from == to && added.isEmpty()) continue;
             QTextCursor c(&doc);
             c.setPosition(pieces.to_document(int(from)));
             c.setPosition(pieces.to_document(int(to)), QTextCursor::KeepAnchor);
