@@ -53,10 +53,11 @@ struct MainViewModel {
     std::optional<ToastView> toast;
     Palette palette;
     // Which text the preview shows: the active tab's revision, or
-    // LOADING_REVISION while its file is still going in. That one is
-    // previewed once it is all there: its render would compete with the
-    // loading for the processor, and its result would wait for the last
-    // piece anyway. Revisions are unique across tabs.
+    // LOADING_REVISION while its file is still being read. Once the whole
+    // text is in the tab, it is rendered on the render thread while the
+    // editor is filled on this one (the tab takes no edits meanwhile), so
+    // the preview is ready about when the editor is. Revisions are unique
+    // across tabs.
     static constexpr quint64 LOADING_REVISION = 0; // real texts start at 1
     quint64 preview_revision = LOADING_REVISION;
 

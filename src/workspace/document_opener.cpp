@@ -195,6 +195,7 @@ void DocumentOpener::on_file_read(TabId id, std::variant<LoadedDocument, ReadErr
     doc->adopt_as_saved({std::move(loaded.decoded.text), doc->loading->path, loaded.decoded.format,
                          std::move(loaded.bytes), std::move(loaded.disk)},
                         std::move(saved));
+    doc->loading->text_in = true;
     doc->input->begin_load(doc->content.count(u'\n') + 1);
     hooks_.notify();
     load_step(id, std::make_shared<const QString>(doc->content), 0);
@@ -246,6 +247,7 @@ void DocumentOpener::fill_in_pieces(TabId id)
     doc->loading = std::make_unique<TabLoading>();
     doc->loading->path = doc->path.value_or(QString());
     doc->loading->context = std::make_unique<QObject>();
+    doc->loading->text_in = true;
     doc->input->begin_load(doc->content.count(u'\n') + 1);
     hooks_.notify();
     load_step(id, std::make_shared<const QString>(doc->content), 0);

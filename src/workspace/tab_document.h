@@ -29,6 +29,9 @@ struct TabLoading {
     LoadFallback fallback = LoadFallback::EmptyTab;
     // Every callback of the load is bound to it: deleting it stops the load.
     std::unique_ptr<QObject> context;
+    // The whole text is in `content` already; only the editor is still
+    // being filled with it.
+    bool text_in = false;
 };
 
 // A text as it now stands on disk (or, for the welcome text, as it stands in

@@ -113,6 +113,10 @@ private slots:
         open_into_new_tab(w, path);
         TabDocument &doc = w.active_document();
         QVERIFY(doc.is_loading());
+        // The whole text is the tab's while the editor still fills: the
+        // preview renders it meanwhile.
+        QVERIFY(doc.loading->text_in);
+        QCOMPARE(doc.content, QString::fromUtf8(bytes));
         QCOMPARE(doc.display_name(), QString("big.md"));
         QVERIFY(!doc.is_dirty());
 
