@@ -216,7 +216,8 @@ private:
 
 // What a user waits for when opening a 10 MB file in the window, from the
 // open command: until the tab is usable (its whole text in the editor), and
-// until the preview's first frame of it. Beside each, the longest stall of
+// until both that and the preview's first frame of it are on screen (the
+// preview renders while the editor is filled, so it may come first). Beside each, the longest stall of
 // the UI thread on the way, measured as the largest gap between the ticks of
 // a 1 ms timer (StallMeter); each stall figure is the median over the runs of
 // each run's largest gap, and the worst run's.
@@ -233,6 +234,7 @@ LUMEN_BENCH_GROUP(window_open)
     for (int run = 0; run < RUNS; ++run) {
         Workspace &workspace = *w.app.workspace();
         StallMeter meter;
+        bench::FirstRender preview_shown(w.win->preview());
         const double start = bench::now_ms();
         meter.start();
         workspace.open_path(path);
@@ -247,9 +249,12 @@ LUMEN_BENCH_GROUP(window_open)
             doc->input->widget()->repaint();
             usable.push_back(bench::now_ms() - start);
             stall_usable.push_back(meter.max_gap_ms());
-            if (bench::wait_for_render(w.win->preview(), int(LIMIT_MS))) {
-                w.win->preview_area()->viewport()->repaint();
-                whole.push_back(bench::now_ms() - start);
+            // A render that ended before the editor was filled was shown
+            // then: the whole document is on screen once the editor is.
+            const bool already = preview_shown.at_ms() >= 0;
+            if (already || preview_shown.wait(int(LIMIT_MS))) {
+                if (!already) w.win->preview_area()->viewport()->repaint();
+                whole.push_back(already ? usable.back() : bench::now_ms() - start);
                 stall_whole.push_back(meter.max_gap_ms());
                 // The first key typed into the opened document, and a second
                 // one that takes it back, so the tab closes without a prompt.
@@ -298,13 +303,14 @@ LUMEN_BENCH_GROUP(window_save)
     if (!write_10mb_document(path)) return;
     bench::BenchWindow w{QString()};
     Workspace &workspace = *w.app.workspace();
+    bench::FirstRender preview_shown(w.win->preview());
     workspace.open_path(path);
     const TabId id = workspace.active_tab();
     const double start = bench::now_ms();
     while (workspace.find_tab(id)->is_loading() && bench::now_ms() - start < 60000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const TabDocument *doc = workspace.find_tab(id);
-    if (doc->is_loading() || !bench::wait_for_render(w.win->preview(), 60000)) {
+    if (doc->is_loading() || !preview_shown.wait(60000)) {
         bench::fail_group(QStringLiteral("the document never loaded"));
         return;
     }

@@ -84,6 +84,35 @@ inline bool wait_for_render(PreviewView *preview, int limit_ms = 10000)
     return rendered;
 }
 
+// When the preview first showed a document with pieces in it, from the
+// moment this is made: a file's render may end before its editor is filled.
+class FirstRender {
+public:
+    explicit FirstRender(PreviewView *preview) : preview_(preview)
+    {
+        connection_ = QObject::connect(preview, &PreviewView::rendered, [this] {
+            if (at_ms_ < 0 && preview_->piece_count() > 0) at_ms_ = now_ms();
+        });
+    }
+    ~FirstRender() { QObject::disconnect(connection_); }
+    FirstRender(const FirstRender &) = delete;
+    FirstRender &operator=(const FirstRender &) = delete;
+    // -1 until it came.
+    double at_ms() const { return at_ms_; }
+    // Runs the event loop until it came; false at the limit.
+    bool wait(int limit_ms)
+    {
+        const double until = now_ms() + limit_ms;
+        while (at_ms_ < 0 && now_ms() < until) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return at_ms_ >= 0;
+    }
+
+private:
+    PreviewView *preview_;
+    QMetaObject::Connection connection_;
+    double at_ms_ = -1;
+};
+
 // Wheel steps (or Page Down presses) at places spread over the document, each
 // sample ending with the frame of `painted` (bench_scroll_sync.cpp).
 std::vector<double> steps(BenchWindow &w, QWidget *painted, std::vector<double> *jumps, int &unpainted,
