@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -179,8 +180,8 @@ void PreviewView::set_zoom(double factor)
 void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document)
 {
     const Anchor old_anchor = anchor();
-    const double width = content_width();
     const PreviewDocument &fresh = *document;
+    const double width = width_to_show(fresh);
     const bool reuse = has_look_ && document_ && fresh.palette() == look_.palette && width == laid_out_width_;
     if (!has_look_ || fresh.palette() != look_.palette) set_look(fresh.palette());
     laid_out_width_ = width;
@@ -241,9 +242,13 @@ void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document)
         const QScopedValueRollback hold(preparing_, true);
         // In place, every height and so every top is as it was.
         if (!in_place) recompute_tops(reuse ? prefix : 0);
+        // The scroll bar coming or going resizes this widget on the way;
+        // the pieces fit the final width once, below.
+        const QScopedValueRollback adopting(adopting_, true);
         apply_height();
         restore(a);
     }
+    fit_width();
     prepare_visible();
 
     // Repaint what changed: the new pieces, and everything after them when
@@ -306,6 +311,23 @@ void PreviewView::apply_height()
     } else {
         resize(width(), total);
     }
+}
+
+// The content width `document` will be shown at. One that must overflow
+// the view brings the vertical scroll bar, which narrows the view: its
+// pieces are estimated at that width at once, not estimated again (a pass
+// over every piece, 10 ms and more on a large document) when the bar
+// appears. A wrong guess costs only that second pass.
+double PreviewView::width_to_show(const PreviewDocument &document) const
+{
+    const double width = content_width();
+    QAbstractScrollArea *area = scroll_area();
+    if (!area || area->verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded) return width;
+    QScrollBar *bar = area->verticalScrollBar();
+    if (bar->isVisibleTo(area) || style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, bar)) return width;
+    // Every piece is at least a pixel tall.
+    if (document.piece_count() <= area->viewport()->height()) return width;
+    return std::max(0.0, width - bar->sizeHint().width());
 }
 
 double PreviewView::visible_top() const { return parentWidget() ? std::max(0, -y()) : 0; }
@@ -434,16 +456,20 @@ void PreviewView::reveal_piece(int index)
 void PreviewView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (document_ && content_width() != laid_out_width_) {
-        Anchor a = anchor();
-        const QScopedValueRollback hold(preparing_, true);
-        forget_layouts();
-        if (a.index < int(entries_.size())) a.offset = std::min(a.offset, entries_[size_t(a.index)].height);
-        apply_height();
-        restore(a);
-        update();
-    }
+    if (!adopting_) fit_width();
     prepare_and_repaint();
+}
+
+void PreviewView::fit_width()
+{
+    if (!document_ || content_width() == laid_out_width_) return;
+    Anchor a = anchor();
+    const QScopedValueRollback hold(preparing_, true);
+    forget_layouts();
+    if (a.index < int(entries_.size())) a.offset = std::min(a.offset, entries_[size_t(a.index)].height);
+    apply_height();
+    restore(a);
+    update();
 }
 
 void PreviewView::moveEvent(QMoveEvent *event)

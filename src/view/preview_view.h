@@ -160,6 +160,9 @@ private:
     double visible_top() const;
     double visible_height() const;
     QAbstractScrollArea *scroll_area() const;
+    double width_to_show(const PreviewDocument &document) const;
+    // Estimates every piece again when the width changed since they were.
+    void fit_width();
     void watch_scroll_bar();
     void set_scroll(double y);
     // Selection helpers (preview_selection.cpp).
@@ -189,6 +192,7 @@ private:
     std::vector<double> tops_; // tops_[i]: top of piece i below the padding; size n + 1
     int models_ = 0;           // entries holding a layout
     bool preparing_ = false;
+    bool adopting_ = false; // a new document's height is being applied
     bool prepare_again_ = false;
     double refined_from_ = 0; // top of the first piece whose height a layout changed
 

@@ -35,6 +35,16 @@ Counted count_all(const Contents &contents, const std::optional<QString> &select
     return out;
 }
 
+// Lets go of `held` on a worker. What it holds last (section contents, and
+// the shared blocks of contents already gone) was allocated on the render
+// thread: freeing it here takes that thread's heap lock once per block,
+// and while a render runs, a whole document's worth stalled this thread
+// for 60 ms.
+template <typename T> void release_elsewhere(T held)
+{
+    QThreadPool::globalInstance()->start([held = std::move(held)]() mutable { held = T(); });
+}
+
 } // namespace
 
 TextCountsLabel::TextCountsLabel(PreviewView *preview, QWidget *parent) : QLabel(parent), preview_(preview)
@@ -108,8 +118,10 @@ void TextCountsLabel::recount()
     }
     if (selection) bytes += selection->size();
     const quint64 generation = ++generation_;
-    auto apply = [this, todo, generation](Counted counted) {
+    auto apply = [this, todo, generation](Counted counted) mutable {
         for (size_t i = 0; i < todo.size(); ++i) kept_.insert(todo[i].get(), {todo[i], counted.contents[i]});
+        // The preview may have moved on meanwhile, leaving these the last holders.
+        if (todo.size() > 1) release_elsewhere(std::move(todo));
         if (generation != generation_) return;
         waiting_ = false;
         selection_ = counted.selection;
@@ -137,8 +149,18 @@ void TextCountsLabel::show_counts()
     if (doc)
         for (const PreviewPart &part : doc->parts())
             if (auto it = kept_.constFind(part.content.get()); it != kept_.constEnd()) total += it->counts;
-    if (doc && kept_.size() > 2 * qsizetype(doc->parts().size()) + 64)
-        for (auto it = kept_.begin(); it != kept_.end();) it = it->content.expired() ? kept_.erase(it) : std::next(it);
+    if (doc && kept_.size() > 2 * qsizetype(doc->parts().size()) + 64) {
+        std::vector<std::weak_ptr<const PreviewContent>> gone;
+        for (auto it = kept_.begin(); it != kept_.end();) {
+            if (!it->content.expired()) {
+                ++it;
+                continue;
+            }
+            gone.push_back(std::move(it->content));
+            it = kept_.erase(it);
+        }
+        release_elsewhere(std::move(gone));
+    }
     total_ = total;
     const QString words = total.words == 1 ? QStringLiteral("word") : QStringLiteral("words");
     if (selection_) {
