@@ -113,9 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const std::vector<PreviewBlock> blocks = render_preview(md, palette);
     check_blocks(blocks);
-    PreviewContent content = compile_preview(blocks, palette);
+    PreviewContent content = compile_preview(blocks);
     check_content(content);
-    check_plain_text(PreviewDocument::whole(std::move(content)));
+    check_plain_text(PreviewDocument::whole(std::move(content), palette));
 
     const QByteArray body = markdown_to_html_body(md);
     FUZZ_CHECK(QByteArrayView(body).isValidUtf8());

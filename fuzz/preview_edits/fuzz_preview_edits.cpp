@@ -28,11 +28,11 @@ QString added_text(FuzzedDataProvider &in)
 
 void check_same(const PreviewDocument &got, const QString &text, const Palette &palette)
 {
-    const PreviewContent want = compile_preview(render_preview(text.toUtf8(), palette), palette);
+    const PreviewContent want = compile_preview(render_preview(text.toUtf8(), palette));
     std::vector<RunStyle> got_styles, want_styles;
     FUZZ_CHECK(test::describe_document(got, got_styles) == test::describe_content(want, want_styles));
     FUZZ_CHECK(got_styles == want_styles);
-    const PreviewDocument whole = PreviewDocument::whole(want);
+    const PreviewDocument whole = PreviewDocument::whole(want, palette);
     FUZZ_CHECK(PlainTextIndex(got).text() == PlainTextIndex(whole).text());
     FUZZ_CHECK(content_end(got) == content_end(whole));
     for (int i = 0; i < got.piece_count(); ++i) FUZZ_CHECK(block_of_piece(got, i) == block_of_piece(whole, i));

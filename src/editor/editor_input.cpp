@@ -40,7 +40,10 @@ bool merge_range(QString &old, qsizetype from, qsizetype to, QStringView added, 
     if (suffix > 0 && added.at(added.size() - suffix).isLowSurrogate()) --suffix;
     const QStringView middle = added.sliced(prefix, added.size() - prefix - suffix);
     old.replace(from + prefix, old_length - prefix - suffix, middle.constData(), middle.size());
-    if (edit) *edit = {from + prefix, old_length - prefix - suffix, middle.toString()};
+    // An edit larger than the journal holds would be dropped from it at
+    // once; its copy (a whole text's size, when a text is set) is not made.
+    if (edit && middle.size() <= EditJournal::MAX_ADDED)
+        *edit = {from + prefix, old_length - prefix - suffix, middle.toString()};
     return true;
 }
 

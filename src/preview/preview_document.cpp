@@ -24,9 +24,8 @@ PreviewDocument::Storage PreviewDocument::release() &&
     return out;
 }
 
-PreviewDocument PreviewDocument::whole(PreviewContent content)
+PreviewDocument PreviewDocument::whole(PreviewContent content, const Palette &palette)
 {
-    const Palette palette = content.palette;
     std::vector<PreviewPart> parts;
     parts.push_back({std::make_shared<const PreviewContent>(std::move(content)), 0});
     return PreviewDocument(std::move(parts), palette);

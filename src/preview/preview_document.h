@@ -34,8 +34,8 @@ public:
     // Parts without pieces are left out: every part holds a piece. `starts`:
     // memory for the piece index (its contents are dropped).
     PreviewDocument(std::vector<PreviewPart> parts, const Palette &palette, std::vector<int> starts = {});
-    // One whole content as a single part, its own palette the document's.
-    static PreviewDocument whole(PreviewContent content);
+    // One whole content as a single part, rendered with `palette`.
+    static PreviewDocument whole(PreviewContent content, const Palette &palette);
 
     const Palette &palette() const { return palette_; }
     int piece_count() const { return starts_.empty() ? 0 : starts_.back(); }

@@ -3,6 +3,8 @@
 #include <QHashFunctions>
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 
 namespace lumen {
 
@@ -128,13 +130,14 @@ private:
     // Styles are few; a document repeats the same handful.
     quint32 style_index(const RunStyle &style)
     {
-        if (last_style_ < out_.styles.size() && out_.styles[last_style_] == style) return last_style_;
-        const auto it = std::find(out_.styles.begin(), out_.styles.end(), style);
+        if (last_style_ < out_.styles.size() && *out_.styles[last_style_] == style) return last_style_;
+        const auto it = std::find_if(out_.styles.begin(), out_.styles.end(),
+                                     [&](const RunStyle *s) { return *s == style; });
         last_style_ = quint32(it - out_.styles.begin());
         if (it == out_.styles.end()) {
-            out_.styles.push_back(style);
             Hasher h;
             h.add(style);
+            out_.styles.push_back(shared_style(style, h.value()));
             style_keys_.push_back(h.value());
         }
         return last_style_;
@@ -271,10 +274,23 @@ qsizetype text_size(const PreviewBlock &b)
 
 } // namespace
 
-PreviewContent compile_preview(const std::vector<PreviewBlock> &blocks, const Palette &palette)
+const RunStyle *shared_style(const RunStyle &style, quint64 key)
+{
+    // Never freed: the styles come from the palettes' colours and the
+    // markup's combinations, a bounded set, and a document gone keeps no
+    // count of them.
+    static auto *const mutex = new std::mutex;
+    static auto *const styles = new std::unordered_multimap<quint64, const RunStyle *>;
+    const std::lock_guard lock(*mutex);
+    const auto [first, last] = styles->equal_range(key);
+    for (auto it = first; it != last; ++it)
+        if (*it->second == style) return it->second;
+    return styles->emplace(key, new RunStyle(style))->second;
+}
+
+PreviewContent compile_preview(const std::vector<PreviewBlock> &blocks)
 {
     PreviewContent out;
-    out.palette = palette;
     qsizetype size = 0;
     for (const PreviewBlock &b : blocks) size += text_size(b);
     out.text.reserve(size);

@@ -70,12 +70,12 @@ struct Piece {
 struct PreviewContent {
     QByteArray text; // every block's text, one after the other (UTF-8)
     std::vector<ContentSpan> spans;
-    std::vector<RunStyle> styles; // each distinct span style once
+    // Each distinct span style once, shared by every content (shared_style).
+    std::vector<const RunStyle *> styles;
     std::vector<ContentCell> cells;
     std::vector<ContentTable> tables;
     std::vector<TableAlignment> alignments;
     std::vector<Piece> pieces; // in drawing order
-    Palette palette;           // the blocks were rendered with it
 
     std::string_view bytes(quint32 begin, quint32 end) const
     {
@@ -94,7 +94,13 @@ inline constexpr qsizetype PIECE_MAX_BYTES = 8192;
 inline constexpr quint32 TEXT_CUT_RATE = 256; // about one word in 256
 inline constexpr quint32 CODE_CUT_RATE = 64;  // about one line in 64
 
-// Flattens the blocks, cuts them into pieces and keys them.
-PreviewContent compile_preview(const std::vector<PreviewBlock> &blocks, const Palette &palette);
+// Flattens the blocks, cuts them into pieces and keys them. The blocks'
+// palette is the document's to keep (PreviewDocument).
+PreviewContent compile_preview(const std::vector<PreviewBlock> &blocks);
+
+// The one copy of `style` (whose hash is `key`) that every content points
+// to: a 10 MB document's sections held some 80,000 copies of a handful of
+// styles, 18 MB.
+const RunStyle *shared_style(const RunStyle &style, quint64 key);
 
 } // namespace lumen

@@ -10,8 +10,8 @@ template class BasicPreviewSections<PreviewContent>;
 
 SectionedRender::SectionedRender()
     : sections_([](std::vector<PreviewBlock> &&blocks) {
-          // The palette only colours spans; the document carries its own.
-          auto content = std::make_shared<PreviewContent>(compile_preview(blocks, Palette{}));
+          // The palette only colours spans; the document carries it.
+          auto content = std::make_shared<PreviewContent>(compile_preview(blocks));
           // Kept until the section changes: without the room left for growth.
           content->spans.shrink_to_fit();
           content->pieces.shrink_to_fit();

@@ -52,7 +52,7 @@ std::vector<Item> find_items(const PreviewDocument &d)
                                                                        : p.span_end;
                 for (quint32 s = span_begin; s < span_end; ++s) {
                     const ContentSpan &span = c.spans[s];
-                    if (!is_link(c.styles[span.style])) continue;
+                    if (!is_link(*c.styles[span.style])) continue;
                     const quint32 from = std::max(span.start, begin), to = std::min(span.end, stop);
                     if (to <= from) continue;
                     const PreviewPosition start{i, part, units(c.bytes(begin, from))};

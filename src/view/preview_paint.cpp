@@ -163,7 +163,7 @@ void apply_spans(QTextLayout &layout, const PreviewContent &c, quint32 begin, qu
         if (stop <= start) continue;
         unit += utf16_units(data, byte, start);
         const qsizetype length = utf16_units(data, start, stop);
-        ranges.append({int(unit), int(length), char_format(c.styles[s.style])});
+        ranges.append({int(unit), int(length), char_format(*c.styles[s.style])});
         unit += length;
         byte = stop;
     }

@@ -46,7 +46,7 @@ PreviewRenderer::Output PreviewRenderer::render(QString text, const Palette &pal
     auto scratch = std::make_shared<Scratch>(
         Scratch{markdown::Document::parse(std::string_view(utf8.constData(), std::size_t(utf8.size()))), {}});
     scratch->blocks = render_preview(scratch->document, palette);
-    return {std::make_shared<const PreviewDocument>(PreviewDocument::whole(compile_preview(scratch->blocks, palette))),
+    return {std::make_shared<const PreviewDocument>(PreviewDocument::whole(compile_preview(scratch->blocks), palette)),
             std::move(scratch)};
 }
 

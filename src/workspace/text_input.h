@@ -24,7 +24,8 @@ public:
     // was. An input that knows what changed edits `text` in place, which on
     // a large document is much cheaper than the whole copy the default makes.
     // Such an input also says in `edit` (when given) what it changed, so
-    // that others holding a copy can catch up; `edit` is left alone otherwise.
+    // that others holding a copy can catch up; `edit` is left alone otherwise,
+    // and when the change adds more than an EditJournal holds.
     virtual bool apply_change(QString &text, TextEdit *edit = nullptr) const
     {
         Q_UNUSED(edit);

@@ -290,6 +290,25 @@ private slots:
         QCOMPARE(text, QStringLiteral("abcd"));
     }
 
+    // A change adding more than the journal holds brings the text up to date
+    // but names no edit (a follower takes the whole text); one within it does.
+    void an_edit_too_large_for_the_journal_names_none()
+    {
+        EditorInput input;
+        input.set_text("abc");
+        QString text = input.text();
+        TextEdit edit{-1, 0, {}};
+        connect(&input, &TextInput::text_changed, this, [&] { input.apply_change(text, &edit); });
+        const QString big(EditJournal::MAX_ADDED + 1, u'x');
+        input.set_text(big);
+        QCOMPARE(text, big);
+        QCOMPARE(edit.from, qsizetype(-1));
+        input.set_text(QStringLiteral("abc"));
+        QCOMPARE(text, QStringLiteral("abc"));
+        QCOMPARE(edit.from, qsizetype(0));
+        QCOMPARE(edit.added, QStringLiteral("abc"));
+    }
+
     // Many small edits of every kind at random places, with undo and redo in
     // between: the text never drifts from the document.
     void random_edits_never_drift()

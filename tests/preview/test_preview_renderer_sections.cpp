@@ -62,7 +62,7 @@ private slots:
             }
             const PreviewDocument got = *render.render({0, QString::fromUtf8(text), std::nullopt}, palette);
             const QByteArray utf8 = QString::fromUtf8(text).toUtf8(); // as the renderer sees it
-            const PreviewContent want = compile_preview(render_preview(utf8, palette), palette);
+            const PreviewContent want = compile_preview(render_preview(utf8, palette));
             std::vector<RunStyle> got_styles, want_styles;
             QCOMPARE(describe(got, got_styles), describe(want, want_styles));
             QCOMPARE(got.piece_count(), int(want.pieces.size()));
@@ -72,7 +72,7 @@ private slots:
             if (step % 8 == 0) {
                 // What reads across pieces: a block's pieces, the end, the
                 // plain text with its separators and where each part starts.
-                const PreviewDocument whole = PreviewDocument::whole(want);
+                const PreviewDocument whole = PreviewDocument::whole(want, palette);
                 for (int i = 0; i < got.piece_count(); ++i) QCOMPARE(block_of_piece(got, i), block_of_piece(whole, i));
                 QCOMPARE(content_end(got), content_end(whole));
                 const PlainTextIndex got_text(got), want_text(whole);

@@ -26,7 +26,7 @@ inline QByteArray preview_spans(const PreviewContent &c, quint32 base, quint32 b
         const ContentSpan &span = c.spans[s];
         out += " [" + QByteArray::number(qint64(span.start) - base) + ',' + QByteArray::number(qint64(span.end) - base)
             + ']';
-        styles.push_back(c.styles[span.style]);
+        styles.push_back(*c.styles[span.style]);
     }
     return out;
 }

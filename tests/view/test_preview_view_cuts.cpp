@@ -92,12 +92,11 @@ private slots:
         QByteArray text;
         for (int i = 0; text.size() < 200000; ++i) text += "word" + QByteArray::number(i) + separator;
         block.content.text = text;
-        const Palette palette = Palette::for_mode(true);
-        const std::vector<Piece> before = compile_preview({block}, palette).pieces;
+        const std::vector<Piece> before = compile_preview({block}).pieces;
         QVERIFY(before.size() > 10);
         // An edit in the middle changes the piece it falls in, nothing else.
         block.content.text.insert(100000, "inserted ");
-        const std::vector<Piece> after = compile_preview({block}, palette).pieces;
+        const std::vector<Piece> after = compile_preview({block}).pieces;
         QVERIFY(qAbs(qsizetype(after.size()) - qsizetype(before.size())) <= 1);
         // Pieces are matched from both ends, as the widget does.
         size_t prefix = 0, suffix = 0;

@@ -56,7 +56,7 @@ private slots:
         PreviewBlock block;
         block.kind = BlockKind::TrailingText;
         block.content.text = "left over";
-        const PreviewContent content = compile_preview({block}, Palette::for_mode(true));
+        const PreviewContent content = compile_preview({block});
         const PieceModel m = build_piece(content, content.pieces.front(),
                                          PreviewLook::make(Palette::for_mode(true), QFont()), 500);
         QCOMPARE(m.height, 14 * 1.6 + 16);
