@@ -2,6 +2,7 @@
 
 #include "core/open_url.h"
 #include "editor/editor_view.h"
+#include "view/outline_cache.h"
 #include "view/preview_view.h"
 #include "view/scroll_sync.h"
 #include "view/status_bar.h"
@@ -144,6 +145,7 @@ void MainWindow::set_workspace(std::unique_ptr<Workspace> workspace)
     workspace_ = std::move(workspace);
     model_shown_ = false;
     connect(workspace_.get(), &Workspace::changed, this, &MainWindow::workspace_changed);
+    workspace_->set_before_shared_edit([this] { outline_cache_->let_go_of_text(); });
     connect(workspace_.get(), &Workspace::focus_requested, this, [this] {
         focus_wanted_ = true;
         schedule_update();

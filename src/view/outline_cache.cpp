@@ -38,17 +38,30 @@ void OutlineCache::start_build()
     const auto [revision, current] = source_();
     if (revision == 0 || !current || revision == built_revision_) return;
     building_revision_ = revision;
+    stop_building_ = std::make_shared<std::atomic<bool>>(false);
     // A share of the tab's text, held only while the build runs (tens of
     // milliseconds for 10 MB, once the text rests): a copy would cost the
     // whole text again in memory and its time on this thread at every
     // pause, while a keystroke that lands during the build pays for one
     // copy, once. The share goes as soon as the build ends, not when its
     // result is taken.
-    building_ = std::async(std::launch::async, [text = *current]() mutable {
-        auto outline = std::make_shared<const Outline>(headings_of(text));
+    building_ = std::async(std::launch::async, [text = *current, stop = stop_building_]() mutable {
+        auto outline = std::make_shared<const Outline>(headings_of(text, stop.get()));
         text = QString();
         return outline;
     });
+}
+
+void OutlineCache::let_go_of_text()
+{
+    if (!building_.valid() || building_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return;
+    // The scan looks at the flag every few thousand lines: this waits
+    // well under a millisecond. What it built is incomplete and goes.
+    stop_building_->store(true, std::memory_order_relaxed);
+    building_.wait();
+    building_ = {};
+    building_revision_ = 0;
+    if (wanted_revision_ != built_revision_) rest_.start();
 }
 
 std::shared_ptr<const Outline> OutlineCache::outline(quint64 revision, QStringView text)

@@ -37,6 +37,10 @@ public:
     // The outline of `text` (named by `revision`): the one built already,
     // the build under way for it once done, or one built now.
     std::shared_ptr<const Outline> outline(quint64 revision, QStringView text);
+    // Ends a build under way at once, so that it no longer shares the tab's
+    // text: called before that text is edited in place, which would
+    // otherwise copy all of it. The build starts over once the text rests.
+    void let_go_of_text();
 
 private:
     void start_build();
@@ -46,6 +50,7 @@ private:
     Source source_;
     quint64 building_revision_ = 0;
     std::future<std::shared_ptr<const Outline>> building_;
+    std::shared_ptr<std::atomic<bool>> stop_building_;
     quint64 built_revision_ = 0;
     std::shared_ptr<const Outline> built_;
 };

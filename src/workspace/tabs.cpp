@@ -102,6 +102,7 @@ void Tabs::on_input_change(TextInput *input)
     for (Tab &tab : tabs_) {
         if (tab.doc->input.get() != input) continue;
         TextEdit edit{-1, 0, {}};
+        if (before_shared_edit_ && !tab.doc->content.isDetached()) before_shared_edit_();
         if (!input->apply_change(tab.doc->content, &edit)) return;
         const quint64 before = tab.doc->revision;
         tab.doc->touch();

@@ -46,12 +46,18 @@ public:
     bool next();
     bool prev();
 
+    // Called before a tab's text is edited in place while it shares its
+    // data: a reader in the background that can let go of its share saves
+    // the edit a copy of the whole text.
+    void set_before_shared_edit(std::function<void()> let_go) { before_shared_edit_ = std::move(let_go); }
+
 private:
     void attach(TabDocument &doc);
     void on_input_change(TextInput *input);
 
     TextInputFactory &inputs_;
     std::function<void()> notify_;
+    std::function<void()> before_shared_edit_;
     std::vector<Tab> tabs_;
     TabId active_ = 0;
     TabId next_id_ = 0;

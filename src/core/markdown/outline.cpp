@@ -42,7 +42,7 @@ int atx_level(QStringView line)
 
 } // namespace
 
-std::vector<Heading> headings_of(QStringView text)
+std::vector<Heading> headings_of(QStringView text, const std::atomic<bool> *stop)
 {
     std::vector<Heading> out;
     LineState state;
@@ -52,6 +52,7 @@ std::vector<Heading> headings_of(QStringView text)
     int paragraph_start = 0;
     int number = 0;
     for (qsizetype from = 0; from <= text.size(); ++number) {
+        if (stop && number % 4096 == 0 && stop->load(std::memory_order_relaxed)) return {};
         qsizetype end = text.indexOf(u'\n', from);
         if (end < 0) end = text.size();
         QStringView line = text.sliced(from, end - from);

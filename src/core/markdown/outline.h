@@ -12,6 +12,7 @@
 // alone, so typing into a filter never goes back to the text.
 #include <QString>
 #include <QStringView>
+#include <atomic>
 #include <vector>
 
 namespace lumen {
@@ -24,7 +25,8 @@ struct Heading {
 };
 
 // Every heading of `text`, in order. Lines end at "\n" ("\r\n" counts as one).
-std::vector<Heading> headings_of(QStringView text);
+// With `stop`, the scan gives up (returning nothing) soon after it is set.
+std::vector<Heading> headings_of(QStringView text, const std::atomic<bool> *stop = nullptr);
 
 class Outline {
 public:
