@@ -279,9 +279,9 @@ const RunStyle *shared_style(const RunStyle &style, quint64 key)
     // Never freed: the styles come from the palettes' colours and the
     // markup's combinations, a bounded set, and a document gone keeps no
     // count of them.
-    static auto *const mutex = new std::mutex;
+    static std::mutex mutex;
     static auto *const styles = new std::unordered_multimap<quint64, const RunStyle *>;
-    const std::lock_guard lock(*mutex);
+    const std::lock_guard lock(mutex);
     const auto [first, last] = styles->equal_range(key);
     for (auto it = first; it != last; ++it)
         if (*it->second == style) return it->second;

@@ -42,9 +42,9 @@ void OutlineCache::start_build()
     // A share of the tab's text, held only while the build runs (tens of
     // milliseconds for 10 MB, once the text rests): a copy would cost the
     // whole text again in memory and its time on this thread at every
-    // pause, while a keystroke that lands during the build pays for one
-    // copy, once. The share goes as soon as the build ends, not when its
-    // result is taken.
+    // pause. A keystroke that lands during the build stops it first
+    // (let_go_of_text). The share goes as soon as the build ends, not when
+    // its result is taken.
     building_ = std::async(std::launch::async, [text = *current, stop = stop_building_]() mutable {
         auto outline = std::make_shared<const Outline>(headings_of(text, stop.get()));
         text = QString();

@@ -120,7 +120,8 @@ void TextCountsLabel::recount()
     const quint64 generation = ++generation_;
     auto apply = [this, todo, generation](Counted counted) mutable {
         for (size_t i = 0; i < todo.size(); ++i) kept_.insert(todo[i].get(), {todo[i], counted.contents[i]});
-        // The preview may have moved on meanwhile, leaving these the last holders.
+        // The preview may have moved on meanwhile, leaving these the last
+        // holders; the one section a keystroke recounts is not worth a task.
         if (todo.size() > 1) release_elsewhere(std::move(todo));
         if (generation != generation_) return;
         waiting_ = false;
