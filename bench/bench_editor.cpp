@@ -215,12 +215,13 @@ private:
 } // namespace
 
 // What a user waits for when opening a 10 MB file in the window, from the
-// open command: until the tab is usable (its whole text in the editor), and
-// until both that and the preview's first frame of it are on screen (the
-// preview renders while the editor is filled, so it may come first). Beside each, the longest stall of
-// the UI thread on the way, measured as the largest gap between the ticks of
-// a 1 ms timer (StallMeter); each stall figure is the median over the runs of
-// each run's largest gap, and the worst run's.
+// open command: until the tab is usable (its first screen in the editor and
+// on screen, taking edits while the rest goes in behind it), until both that
+// and the preview's first frame of the document are on screen, and until the
+// editor holds the whole text. The longest stall of the UI thread from the
+// open until all three, measured as the largest gap between the ticks of a
+// 1 ms timer (StallMeter): the median over the runs of each run's largest
+// gap, and the worst run's.
 LUMEN_BENCH_GROUP(window_open)
 {
     QTemporaryDir dir;
@@ -229,7 +230,7 @@ LUMEN_BENCH_GROUP(window_open)
     bench::BenchWindow w{QString()};
     constexpr int RUNS = 5;
     constexpr double LIMIT_MS = 60000;
-    std::vector<double> whole, usable, stall_usable, stall_whole, first_key;
+    std::vector<double> whole, usable, filled, stall, first_key;
     int timeouts = 0;
     for (int run = 0; run < RUNS; ++run) {
         Workspace &workspace = *w.app.workspace();
@@ -239,8 +240,11 @@ LUMEN_BENCH_GROUP(window_open)
         meter.start();
         workspace.open_path(path);
         const TabId id = workspace.active_tab();
-        while (workspace.find_tab(id) && workspace.find_tab(id)->is_loading() && bench::now_ms() - start < LIMIT_MS)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const auto until = [&](auto done) {
+            while (workspace.find_tab(id) && !done() && bench::now_ms() - start < LIMIT_MS)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        };
+        until([&] { return !workspace.find_tab(id)->is_loading(); });
         const TabDocument *doc = workspace.find_tab(id);
         if (!doc || doc->is_loading()) {
             ++timeouts;
@@ -248,14 +252,19 @@ LUMEN_BENCH_GROUP(window_open)
             w.win->flush_updates();
             doc->input->widget()->repaint();
             usable.push_back(bench::now_ms() - start);
-            stall_usable.push_back(meter.max_gap_ms());
-            // A render that ended before the editor was filled was shown
-            // then: the whole document is on screen once the editor is.
+            until([&] { return !doc->input->filling(); });
+            const bool all_in = !doc->input->filling();
+            if (all_in) filled.push_back(bench::now_ms() - start);
+            // The preview's first frame may come before the tab is usable,
+            // while the editor fills or after.
             const bool already = preview_shown.at_ms() >= 0;
-            if (already || preview_shown.wait(int(LIMIT_MS))) {
+            if (all_in && (already || preview_shown.wait(int(LIMIT_MS)))) {
+                // Rendered before now, it was painted with the event loop's
+                // next turn; rendered just now, it is painted here.
                 if (!already) w.win->preview_area()->viewport()->repaint();
-                whole.push_back(already ? usable.back() : bench::now_ms() - start);
-                stall_whole.push_back(meter.max_gap_ms());
+                const double preview_ms = (already ? preview_shown.at_ms() : bench::now_ms()) - start;
+                whole.push_back(std::max(usable.back(), preview_ms));
+        max_gap_ = std::max(max_gap_, now - last_);
                 // The first key typed into the opened document, and a second
                 // one that takes it back, so the tab closes without a prompt.
                 w.settle();
@@ -282,9 +291,9 @@ LUMEN_BENCH_GROUP(window_open)
     report("open_ms_10mb", whole);
     report_worst("open_max_ms_10mb", whole);
     report("open_usable_ms_10mb", usable);
-    report("open_stall_max_ms_10mb", stall_usable);
-    report_worst("open_stall_max_worst_ms_10mb", stall_usable);
-    report("open_stall_to_preview_max_ms_10mb", stall_whole);
+    report("open_filled_ms_10mb", filled);
+    report("open_stall_max_ms_10mb", stall);
+    report_worst("open_stall_max_worst_ms_10mb", stall);
     report("typing_first_key_ms_10mb", first_key);
     bench::report(QStringLiteral("open_timeouts_10mb"), timeouts, "runs", RUNS);
     if (timeouts > 0) bench::fail_group(QStringLiteral("%1 of %2 opens never reached the preview").arg(timeouts).arg(RUNS));

@@ -107,7 +107,8 @@ void LumenApp::setup()
     // 9. The workspace inside the window.
     dialogs_.set_parent_window(window_);
     Services services{&inputs_, dialogs_override_ ? dialogs_override_ : &dialogs_,
-                      timers_override_ ? timers_override_ : &timers_, this, &background_};
+                      timers_override_ ? timers_override_ : &timers_, this,
+                      background_override_ ? background_override_ : &background_};
     window_->set_workspace(std::make_unique<Workspace>(services, queue_));
     if (!recovery_root_.isEmpty()) {
         recovery_store_ = std::make_unique<RecoveryFolder>(recovery_root_);

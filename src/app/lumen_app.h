@@ -59,6 +59,7 @@ public:
     // Replaceable services, for tests that answer dialogs themselves.
     void set_dialogs(Dialogs *dialogs) { dialogs_override_ = dialogs; }
     void set_timers(Timers *timers) { timers_override_ = timers; }
+    void set_background(Background *background) { background_override_ = background; }
     // The dictionary, for tests that stand in their own (before setup()).
     void set_speller(std::unique_ptr<Speller> speller) { speller_override_ = std::move(speller); }
     Spelling *spelling() const { return spelling_.get(); }
@@ -87,6 +88,7 @@ private:
     QtBackground background_;
     Dialogs *dialogs_override_ = nullptr;
     Timers *timers_override_ = nullptr;
+    Background *background_override_ = nullptr;
     QPointer<MainWindow> window_;
     KeyInterceptors *interceptors_ = nullptr;
     ExportActions *exports_ = nullptr;

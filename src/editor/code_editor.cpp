@@ -90,6 +90,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palet
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CodeEditor::check_view_moved);
     connect(search_bar_, &SearchBar::matches_changed, this, &CodeEditor::update_extra_selections);
     connect(search_bar_, &SearchBar::height_changed, this, &CodeEditor::update_margins);
+    connect(search_bar_, &SearchBar::whole_text_needed, this, &CodeEditor::need_whole_text);
 
     apply_palette();
     update_margins();
@@ -291,8 +292,33 @@ bool CodeEditor::event(QEvent *event)
     return QPlainTextEdit::event(event);
 }
 
+void CodeEditor::selectAll()
+{
+    need_whole_text();
+    QPlainTextEdit::selectAll();
+}
+
+void CodeEditor::undo()
+{
+    need_whole_text();
+    QPlainTextEdit::undo();
+}
+
+void CodeEditor::redo()
+{
+    need_whole_text();
+    QPlainTextEdit::redo();
+}
+
 void CodeEditor::keyPressEvent(QKeyEvent *event)
 {
+    using K = QKeySequence;
+    for (K::StandardKey key : {K::SelectAll, K::MoveToEndOfDocument, K::SelectEndOfDocument, K::Undo, K::Redo}) {
+        if (event->matches(key)) {
+            need_whole_text();
+            break;
+        }
+    }
     if (handle_editor_key(event)) return;
     if (move_by_word_in_pieces(event)) return;
     step_over_piece_boundary(event);
@@ -430,6 +456,8 @@ void CodeEditor::paintEvent(QPaintEvent *event)
 
 void CodeEditor::contextMenuEvent(QContextMenuEvent *event)
 {
+    // Its Select All and Undo are the widget's own.
+    need_whole_text();
     // Shown without waiting (popup, not exec), like every other menu here.
     QMenu *menu = createStandardContextMenu(event->pos());
     spell_->offer(menu, cursorForPosition(event->pos()).position());

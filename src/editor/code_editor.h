@@ -8,6 +8,7 @@
 #include "editor/editor_view.h"
 
 #include <QPlainTextEdit>
+#include <functional>
 
 namespace lumen {
 
@@ -83,6 +84,23 @@ public:
     // The gutter makes room for at least this many lines (0: as many as
     // there are), while a document goes in by steps.
     void set_line_count_hint(int lines);
+    // While a document goes in by steps, what puts the rest in at once; run
+    // first by whatever needs the whole text: Find, Select All, a move to
+    // the end, undo and redo, the context menu.
+    void set_whole_text_needed(std::function<void()> fill) { whole_text_needed_ = std::move(fill); }
+    void need_whole_text()
+    {
+        if (whole_text_needed_) whole_text_needed_();
+    }
+
+public slots:
+    // The widget's own, once the whole text is in; the Edit menu calls
+    // them by name.
+    void selectAll();
+    void undo();
+    void redo();
+
+public:
 
     // Indentation added by Tab and removed by Shift+Tab.
     static constexpr int INDENT = 4;
@@ -137,6 +155,7 @@ private:
     void update_margins();
     void update_extra_selections();
     void check_view_moved();
+    std::function<void()> whole_text_needed_;
 
     Palette palette_;
     LinePieces *pieces_ = nullptr;

@@ -4,6 +4,8 @@
 #include "editor/code_editor_pieces.h"
 #include "editor/markdown_highlighter.h"
 
+#include <QElapsedTimer>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <climits>
 
@@ -20,6 +22,14 @@ QChar shown(QChar c)
 {
     const char16_t u = c.unicode();
     return (u == 0x2029 || u == 0xFDD0 || u == 0xFDD1) ? QChar(u'\n') : c;
+}
+
+// A text as the widget shows it.
+QString shown(QStringView text)
+{
+    QString out = text.toString();
+    for (QChar &c : out) c = shown(c);
+    return out;
 }
 
 // Replaces old[from, to) by `added` (text as the widget has it), keeping the
@@ -56,10 +66,22 @@ EditorInput::EditorInput() : editor_(new CodeEditor)
     connect(editor_->pieces(), &LinePieces::changed, this, [this](int from, int removed, int added) {
                 if (!removed && !added) return;
                 follow_change(from, removed, added);
-                // A whole replacement is reported once it is complete.
-                if (!replacing_) emit text_changed();
+                // A whole replacement is reported once it is complete; the
+                // pieces of a load are in the listener's text already.
+                if (!replacing_ && !appending_) emit text_changed();
             });
     connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, &TextInput::cursor_changed);
+    editor_->set_whole_text_needed([this] { fill_now(); });
+    // A millisecond, not none: the next piece then waits for timers that
+    // are due, as a repaint is, instead of running ahead of them.
+    fill_timer_ = new QTimer(this);
+    fill_timer_->setSingleShot(true);
+    fill_timer_->setInterval(1);
+    connect(fill_timer_, &QTimer::timeout, this, [this] {
+        if (!fill_) return;
+        fill_some(false);
+        if (fill_) fill_timer_->start();
+    });
 }
 
 EditorInput::~EditorInput()
@@ -71,7 +93,11 @@ EditorInput::~EditorInput()
 // The raw text keeps no-break spaces and line separators as they are
 // (toPlainText() would rewrite them all in the saved file on one keystroke);
 // only block breaks become "\n".
-QString EditorInput::text() const { return editor_->pieces()->text(); }
+QString EditorInput::text() const
+{
+    if (!fill_) return editor_->pieces()->text();
+    return editor_->pieces()->text() + shown(QStringView(*fill_->text).sliced(fill_->done));
+}
 
 QString EditorInput::document_text(int from, int to) const { return editor_->pieces()->text(from, to); }
 
@@ -85,12 +111,28 @@ void EditorInput::follow_change(int from, int removed, int added)
     // copy but stays exact. A change that does not add up is not recorded,
     // and apply_change() copies the whole text instead.
     const int length = editor_->pieces()->length();
+    if (appending_) {
+        // At the end, after every edit: the text as a whole, the rest still
+        // to go in included, is as it was, and so is the last change.
+        if (fill_ && fill_->edited_from >= 0) fill_->kept_after += length - length_;
+        length_ = length;
+        return;
+    }
     const int old_end = std::min(from + removed, length_);
     const int new_end = std::min(from + added, length);
     const bool fits = !replacing_ && from >= 0 && from <= old_end && from <= new_end
                       && length_ - (old_end - from) + (new_end - from) == length;
-    if (fits) change_ = Change{from, old_end, length_, document_text(from, new_end)};
+    if (fits) change_ = Change{from, old_end, length_ + rest_size(), document_text(from, new_end)};
     else change_.reset();
+    if (fill_ && !replacing_) {
+        // Where the user's edits lie, for end_fill(); Qt's report covers
+        // the change, when it reports more than changed too.
+        const qsizetype at = std::clamp(from, 0, length);
+        const qsizetype kept = length - std::clamp(new_end, int(at), length);
+        const bool first = fill_->edited_from < 0;
+        fill_->edited_from = first ? at : std::min(fill_->edited_from, at);
+        fill_->kept_after = first ? kept : std::min(fill_->kept_after, kept);
+    }
     length_ = length;
 }
 
@@ -101,8 +143,13 @@ bool EditorInput::apply_change(QString &text, TextEdit *edit) const
     if (change_ && text.size() == change_->old_length) {
         const Change &c = *change_;
         const qsizetype after = c.from + c.added.size();
-        const bool joined = (c.from == 0 || shown(text.at(c.from - 1)) == document_char(c.from - 1))
-                            && (after == length_ || shown(text.at(c.old_end)) == document_char(int(after)));
+        const qsizetype length = length_ + rest_size();
+        // Past the document, the rest of a load: the same in both.
+        const auto char_at = [this](qsizetype at) {
+            return at < length_ ? document_char(int(at)) : shown(fill_->text->at(fill_->done + at - length_));
+        };
+        const bool joined = (c.from == 0 || shown(text.at(c.from - 1)) == char_at(c.from - 1))
+                            && (after == length || shown(text.at(c.old_end)) == char_at(after));
         if (joined) return merge_range(text, c.from, c.old_end, c.added, edit);
     }
     return merge_range(text, 0, text.size(), this->text(), edit);
@@ -114,6 +161,7 @@ void EditorInput::set_text(const QString &text)
     // reports an empty text, and the listener stores that in `content`, so a
     // reference would insert nothing: take a copy before anything changes.
     const QString copy = text;
+    stop_fill();
     // The listener may hold anything by now; it gets a whole copy, once, so
     // that the document's empty state halfway through never reaches it.
     replacing_ = true;
@@ -125,6 +173,7 @@ void EditorInput::set_text(const QString &text)
 
 void EditorInput::begin_load(qsizetype line_count)
 {
+    stop_fill();
     // Changes are not reported while the pieces go in (see replacing_).
     replacing_ = true;
     editor_->document()->setUndoRedoEnabled(false);
@@ -140,6 +189,12 @@ void EditorInput::append_loaded(QStringView piece)
 
 void EditorInput::end_load()
 {
+    settle_load();
+    editor_->moveCursor(QTextCursor::Start);
+}
+
+void EditorInput::settle_load()
+{
     replacing_ = false;
     editor_->set_line_count_hint(0);
     if (MarkdownHighlighter *h = editor_->highlighter()) h->hold_background(false);
@@ -147,11 +202,108 @@ void EditorInput::end_load()
     length_ = editor_->document()->characterCount() - 1;
     // Turning it back on starts with an empty history.
     editor_->document()->setUndoRedoEnabled(true);
+}
+
+void EditorInput::load(std::shared_ptr<const QString> text)
+{
+    begin_load(text->count(u'\n') + 1);
+    fill_ = Fill{std::move(text)};
+    // The first screen at once, the rest between events.
+    fill_some(false);
+    if (!fill_) return;
+    replacing_ = false;
     editor_->moveCursor(QTextCursor::Start);
+    fill_timer_->start();
+}
+
+void EditorInput::fill_now()
+{
+    if (fill_) fill_some(true);
+}
+
+void EditorInput::stop_fill()
+{
+    fill_timer_->stop();
+    fill_.reset();
+}
+
+void EditorInput::fill_some(bool all)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // The document grows at its end, where a cursor standing there would
+    // be carried along with each piece.
+    const int anchor = editor_->textCursor().anchor(), position = editor_->textCursor().position();
+    const QString &text = *fill_->text;
+    appending_ = true;
+    do {
+        const qsizetype end = piece_end(text, fill_->done);
+        editor_->append_text(QStringView(text).sliced(fill_->done, end - fill_->done));
+        fill_->done = end;
+    } while (fill_->done < text.size() && (all || clock.elapsed() < LOAD_SLICE_MS));
+    appending_ = false;
+    const QTextCursor now = editor_->textCursor();
+    if (now.position() != position || now.anchor() != anchor) {
+        QTextCursor back(editor_->document());
+        back.setPosition(anchor);
+        back.setPosition(position, QTextCursor::KeepAnchor);
+        editor_->setTextCursor(back);
+    }
+    if (fill_->done == text.size()) end_fill();
+}
+
+void EditorInput::end_fill()
+{
+    fill_timer_->stop();
+    const Fill fill = std::move(*fill_);
+    fill_.reset();
+    if (fill.edited_from < 0) {
+        settle_load();
+        return;
+    }
+    // The user's edits while the text went in are in no history: the
+    // document kept none, as every piece would be a step. So the loaded
+    // text goes back where they are, the history starts, and the edits are
+    // made again as one step, which undo takes back.
+    replacing_ = true;
+    LinePieces *pieces = editor_->pieces();
+    const QTextCursor user = editor_->textCursor();
+    const int anchor = pieces->to_logical(user.anchor()), position = pieces->to_logical(user.position());
+    const int scrolled = editor_->verticalScrollBar()->value();
+    const QString &loaded = *fill.text;
+    const qsizetype length = pieces->length();
+    const qsizetype start = std::min({fill.edited_from, length - fill.kept_after, loaded.size() - fill.kept_after});
+    const qsizetype edited_end = length - fill.kept_after, loaded_end = loaded.size() - fill.kept_after;
+    const QString edited = document_text(int(start), int(edited_end));
+    // Qt reports more than changed at times: only what differs is redone.
+    qsizetype prefix = 0;
+    while (start + prefix < edited_end && start + prefix < loaded_end
+           && edited.at(prefix) == shown(loaded.at(start + prefix)))
+        ++prefix;
+    if (prefix > 0 && edited.at(prefix - 1).isHighSurrogate()) --prefix;
+    qsizetype suffix = 0;
+    while (edited_end - suffix > start + prefix && loaded_end - suffix > start + prefix
+           && edited.at(edited_end - start - 1 - suffix) == shown(loaded.at(loaded_end - 1 - suffix)))
+        ++suffix;
+    if (suffix > 0 && edited.at(edited_end - start - suffix).isLowSurrogate()) --suffix;
+    const qsizetype from = start + prefix, mine_end = edited_end - suffix, loaded_to = loaded_end - suffix;
+    if (from < mine_end || from < loaded_to) {
+        const QString mine = edited.mid(prefix, mine_end - from);
+        replace_range(from, mine_end, QStringView(loaded).sliced(from, loaded_to - from));
+        editor_->document()->setUndoRedoEnabled(true);
+        replace_range(from, loaded_to, mine);
+    }
+    settle_load();
+    QTextCursor back(editor_->document());
+    back.setPosition(pieces->to_document(anchor));
+    back.setPosition(pieces->to_document(position), QTextCursor::KeepAnchor);
+    editor_->setTextCursor(back);
+    editor_->verticalScrollBar()->setValue(scrolled);
 }
 
 void EditorInput::replace_text(const QString &text, TextPosition cursor_after)
 {
+    fill_now();
     replace_changed_range(text);
     set_cursor(cursor_after);
 }
@@ -173,15 +325,20 @@ void EditorInput::replace_changed_range(const QString &text)
         ++suffix;
     if (suffix > 0 && old.at(old.size() - suffix).isLowSurrogate()) --suffix;
 
+    replace_range(prefix, old.size() - suffix, QStringView(text).sliced(prefix, text.size() - suffix - prefix));
+}
+
+void EditorInput::replace_range(qsizetype from, qsizetype to, QStringView with)
+{
     LinePieces *pieces = editor_->pieces();
     QTextCursor cursor(editor_->document());
-    const int from = pieces->to_document(int(prefix));
-    cursor.setPosition(from);
-    cursor.setPosition(pieces->to_document(int(old.size() - suffix)), QTextCursor::KeepAnchor);
+    const int start = pieces->to_document(int(from));
+    cursor.setPosition(start);
+    cursor.setPosition(pieces->to_document(int(to)), QTextCursor::KeepAnchor);
     cursor.beginEditBlock();
-    cursor.insertText(text.mid(prefix, text.size() - suffix - prefix));
+    cursor.insertText(with.toString());
     // A line the edit made very long is cut within the same undo step.
-    pieces->normalize(from, cursor.position());
+    pieces->normalize(start, cursor.position());
     cursor.endEditBlock();
 }
 
@@ -192,6 +349,8 @@ TextPosition EditorInput::cursor() const
 
 void EditorInput::set_cursor(TextPosition position)
 {
+    // The last line in may be only part of one.
+    if (fill_ && position.line >= editor_->pieces()->line_count() - 1) fill_now();
     QTextCursor c(editor_->document());
     c.setPosition(editor_->pieces()->position_of(position));
     editor_->setTextCursor(c);
@@ -199,6 +358,7 @@ void EditorInput::set_cursor(TextPosition position)
 
 bool EditorInput::undo()
 {
+    fill_now();
     if (!editor_->document()->isUndoAvailable()) return false;
     editor_->undo();
     return true;
@@ -206,6 +366,7 @@ bool EditorInput::undo()
 
 bool EditorInput::redo()
 {
+    fill_now();
     if (!editor_->document()->isRedoAvailable()) return false;
     editor_->redo();
     return true;

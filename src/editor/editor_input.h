@@ -5,6 +5,8 @@
 #include "workspace/text_input.h"
 
 #include <QPointer>
+#include <QTimer>
+#include <memory>
 #include <optional>
 
 namespace lumen {
@@ -21,6 +23,10 @@ public:
     void begin_load(qsizetype line_count) override;
     void append_loaded(QStringView piece) override;
     void end_load() override;
+    void load(std::shared_ptr<const QString> text) override;
+    bool filling() const override { return fill_.has_value(); }
+    // Puts in at once what is still to go in of a load.
+    void fill_now();
     void replace_text(const QString &text, TextPosition cursor_after) override;
     TextPosition cursor() const override;
     void set_cursor(TextPosition position) override;
@@ -33,6 +39,18 @@ public:
 
 private:
     void replace_changed_range(const QString &text);
+    // Replaces the text's [from, to) by `with`, one undo step when the
+    // document keeps a history.
+    void replace_range(qsizetype from, qsizetype to, QStringView with);
+    // Puts the next pieces in, for a slice of time, or all of them.
+    void fill_some(bool all);
+    void end_fill();
+    // A fresh history, highlighting and line numbers for the whole text.
+    void settle_load();
+    // Forgets a load's rest without putting it in: the text is replaced.
+    void stop_fill();
+    // What of the loaded text is not in the document yet.
+    qsizetype rest_size() const { return fill_ ? fill_->text->size() - fill_->done : 0; }
     // Records one reported change of the document for apply_change().
     void follow_change(int from, int removed, int added);
     QString document_text(int from, int to) const;
@@ -41,17 +59,32 @@ private:
     // The last change: the text's characters [from, old_end) of `old_length`
     // became `added`. Copying a large document out of the widget on every
     // keystroke would cost more than the rest of the keystroke together.
+    // Positions and lengths count the rest of a load still to go in.
     struct Change {
-        int from = 0;
-        int old_end = 0;
-        int old_length = 0;
+        qsizetype from = 0;
+        qsizetype old_end = 0;
+        qsizetype old_length = 0;
         QString added;
+    };
+
+    // A loaded text going in behind the user's edits: `done` of its
+    // characters are in, after them in the document stands only what the
+    // user typed there. The user's edits so far lie within the document's
+    // [edited_from, length - kept_after).
+    struct Fill {
+        std::shared_ptr<const QString> text;
+        qsizetype done = 0;
+        qsizetype edited_from = -1; // -1: no edit yet
+        qsizetype kept_after = 0;
     };
 
     QPointer<CodeEditor> editor_;
     std::optional<Change> change_;
-    int length_ = 0; // of the text, after the last change
+    int length_ = 0; // of the document's text, after the last change
     bool replacing_ = false;
+    bool appending_ = false;
+    std::optional<Fill> fill_;
+    QTimer *fill_timer_ = nullptr;
 };
 
 class EditorInputFactory : public TextInputFactory {

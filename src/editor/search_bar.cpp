@@ -131,6 +131,7 @@ SearchBar::SearchBar(QPlainTextEdit *editor, const LinePieces *pieces, QWidget *
 
 void SearchBar::open(bool with_replace)
 {
+    emit whole_text_needed();
     const QTextCursor cursor = editor_->textCursor();
     const QString selected = pieces_->text(to_logical(cursor.selectionStart()), to_logical(cursor.selectionEnd()));
     // A selection within one line seeds the query.
@@ -163,6 +164,7 @@ void SearchBar::close_bar()
 
 void SearchBar::find_next()
 {
+    emit whole_text_needed();
     ensure_matches();
     if (matches_.empty()) { update_status(); return; }
     const QTextCursor c = editor_->textCursor();
@@ -173,6 +175,7 @@ void SearchBar::find_next()
 
 void SearchBar::find_previous()
 {
+    emit whole_text_needed();
     ensure_matches();
     if (matches_.empty()) { update_status(); return; }
     const int before = to_logical(editor_->textCursor().selectionStart());
@@ -182,6 +185,7 @@ void SearchBar::find_previous()
 
 void SearchBar::replace_one()
 {
+    emit whole_text_needed();
     ensure_matches();
     if (selected_match() >= 0) {
         QTextCursor c = editor_->textCursor();
@@ -195,6 +199,7 @@ void SearchBar::replace_one()
 
 void SearchBar::replace_all()
 {
+    emit whole_text_needed();
     ensure_matches();
     if (matches_.empty()) { update_status(); return; }
     const QString replacement = replacement_field_->text();

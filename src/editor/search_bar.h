@@ -59,6 +59,9 @@ public:
 
 signals:
     void matches_changed();
+    // Before a search of the whole text: the editor puts in whatever part
+    // of a document is still to go in (CodeEditor::need_whole_text()).
+    void whole_text_needed();
     void height_changed();
 
 protected:

@@ -55,9 +55,8 @@ struct MainViewModel {
     // Which text the preview shows: the active tab's revision, or
     // LOADING_REVISION while its file is still being read. Once the whole
     // text is in the tab, it is rendered on the render thread while the
-    // editor is filled on this one (the tab takes no edits meanwhile), so
-    // the preview is ready about when the editor is. Revisions are unique
-    // across tabs.
+    // editor fills behind its first screen on this one. Revisions are
+    // unique across tabs.
     static constexpr quint64 LOADING_REVISION = 0; // real texts start at 1
     quint64 preview_revision = LOADING_REVISION;
 

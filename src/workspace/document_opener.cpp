@@ -4,7 +4,6 @@
 
 #include "core/paths.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 
 namespace lumen {
@@ -195,47 +194,10 @@ void DocumentOpener::on_file_read(TabId id, std::variant<LoadedDocument, ReadErr
     doc->adopt_as_saved({std::move(loaded.decoded.text), doc->loading->path, loaded.decoded.format,
                          std::move(loaded.bytes), std::move(loaded.disk)},
                         std::move(saved));
-    doc->loading->text_in = true;
-    doc->input->begin_load(doc->content.count(u'\n') + 1);
-    hooks_.notify();
-    load_step(id, std::make_shared<const QString>(doc->content), 0);
-}
-
-namespace {
-
-// Where the piece that starts at `from` ends: after a line break when there
-// is one in its second half, so lines mostly go in whole, and never between
-// the two halves of a surrogate pair.
-qsizetype piece_end(const QString &text, qsizetype from, qsizetype size)
-{
-    qsizetype end = std::min(text.size(), from + size);
-    if (end == text.size()) return end;
-    const qsizetype newline = text.lastIndexOf(u'\n', end - 1);
-    if (newline >= from + size / 2) return newline + 1;
-    if (text.at(end - 1).isHighSurrogate()) --end;
-    return end;
-}
-
-} // namespace
-
-void DocumentOpener::load_step(TabId id, std::shared_ptr<const QString> text, qsizetype done)
-{
-    TabDocument *doc = tabs_.find(id);
-    if (!doc || !doc->loading) return;
-    // Pieces until the slice of time is used, then the event loop runs: the
-    // window stays responsive while a large file goes in.
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        const qsizetype end = piece_end(*text, done, LOAD_PIECE);
-        doc->input->append_loaded(QStringView(*text).sliced(done, end - done));
-        done = end;
-    } while (done < text->size() && clock.elapsed() < LOAD_SLICE_MS);
-    if (done < text->size()) {
-        services_.timers->start(doc->loading->context.get(), 0, [this, id, text, done] { load_step(id, text, done); });
-        return;
-    }
-    doc->input->end_load();
+    // The saved text is the same and its own copy: handing that over leaves
+    // the tab's text unshared, so a keystroke while the rest goes in copies
+    // nothing.
+    doc->input->load(std::make_shared<const QString>(doc->saved_content));
     end_loading(*doc);
     hooks_.notify();
 }
@@ -244,13 +206,8 @@ void DocumentOpener::fill_in_pieces(TabId id)
 {
     TabDocument *doc = tabs_.find(id);
     if (!doc || doc->loading) return;
-    doc->loading = std::make_unique<TabLoading>();
-    doc->loading->path = doc->path.value_or(QString());
-    doc->loading->context = std::make_unique<QObject>();
-    doc->loading->text_in = true;
-    doc->input->begin_load(doc->content.count(u'\n') + 1);
+    doc->input->load(std::make_shared<const QString>(doc->content));
     hooks_.notify();
-    load_step(id, std::make_shared<const QString>(doc->content), 0);
 }
 
 void DocumentOpener::end_loading(TabDocument &doc)

@@ -32,10 +32,8 @@ enum class OpenTarget {
 class DocumentOpener : public QObject {
     Q_OBJECT
 public:
-    // Pieces of about this many characters, as many as fit in LOAD_SLICE_MS,
-    // then the event loop runs before the next.
-    static constexpr qsizetype LOAD_PIECE = 32 * 1024;
-    static constexpr int LOAD_SLICE_MS = 12;
+    static constexpr qsizetype LOAD_PIECE = TextInput::LOAD_PIECE;
+    static constexpr int LOAD_SLICE_MS = TextInput::LOAD_SLICE_MS;
     // While a panel or prompt is on screen, documents from outside wait and
     // are looked at again this often; it has the user's attention, and
     // opening a document would drop its task.
@@ -75,10 +73,9 @@ public:
     // Stops a load under way in `doc` (its callbacks go with it).
     void end_loading(TabDocument &doc);
 
-    // Puts the tab's `content`, already in place, into its editor in pieces
-    // as a load does, the tab refusing edits until it is all in. For a text
-    // that does not come from the tab's file (a recovered one); nothing to
-    // cancel, since giving up half of it would lose the rest.
+    // Puts the tab's `content`, already in place, into its editor as a load
+    // does. For a text that does not come from the tab's file (a recovered
+    // one).
     void fill_in_pieces(TabId id);
 
 private:
@@ -88,7 +85,6 @@ private:
     void begin_loading(TabId id, const QString &path, TabId from, LoadFallback fallback);
     void show_welcome(TabDocument &doc);
     void on_file_read(TabId id, std::variant<LoadedDocument, ReadError> result, QString saved);
-    void load_step(TabId id, std::shared_ptr<const QString> text, qsizetype done);
     void cancel_loading(TabId id);
     // Runs `fn` from the event loop, once the current call has returned.
     void soon(std::function<void()> fn);

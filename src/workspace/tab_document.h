@@ -20,8 +20,8 @@ using WorkId = quint64;
 // first tab, loading the document named at launch, shows the welcome text.
 enum class LoadFallback { EmptyTab, Welcome };
 
-// A file going into a tab: read and decoded in the background, then handed
-// to the input piece by piece so the window never stalls for long.
+// A file going into a tab while it is read and decoded in the background;
+// then the input takes the text (TextInput::load()).
 struct TabLoading {
     QString path;
     WorkId work = 0;
@@ -29,9 +29,6 @@ struct TabLoading {
     LoadFallback fallback = LoadFallback::EmptyTab;
     // Every callback of the load is bound to it: deleting it stops the load.
     std::unique_ptr<QObject> context;
-    // The whole text is in `content` already; only the editor is still
-    // being filled with it.
-    bool text_in = false;
 };
 
 // A text as it now stands on disk (or, for the welcome text, as it stands in
@@ -68,9 +65,10 @@ struct TabDocument {
     // no file yet. A save compares it with the disk before replacing the file.
     std::optional<DiskState> disk;
     std::unique_ptr<TextInput> input;
-    // Set while the tab's file goes in. The tab then takes no edits, holds
-    // the whole text in `content` and `saved_content` (so it is clean, and
-    // nothing saves or recovers it) and is usable once this is gone.
+    // Set while the tab's file is read. The tab then takes no edits, is
+    // empty and clean (nothing saves or recovers it), and is usable once
+    // this is gone: its input then holds the text, or puts it in behind
+    // the first screen while taking edits (TextInput::load()).
     std::unique_ptr<TabLoading> loading;
 
     // The revision `saved_content` was taken from, when it was taken from

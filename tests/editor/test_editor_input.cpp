@@ -4,6 +4,7 @@
 // widget can make.
 #include "editor/code_editor.h"
 #include "editor/editor_input.h"
+#include "editor/follower.h"
 #include "workspace/fs_fixtures.h"
 #include "support/fakes.h"
 #include "support/workspace_helpers.h"
@@ -21,15 +22,6 @@
 using namespace lumen;
 
 namespace {
-
-// What the document holds, the way text() must report it.
-QString whole_document(QTextDocument *doc)
-{
-    QString text = doc->toRawText();
-    if (text.size() == doc->characterCount()) text.chop(1);
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    return text;
-}
 
 void insert_at(CodeEditor *e, int position, const QString &text)
 {
@@ -49,27 +41,6 @@ void remove_range(CodeEditor *e, int from, int to)
 int end_of(CodeEditor *e) { return e->document()->characterCount() - 1; }
 
 using Edit = std::function<void(EditorInput &)>;
-
-// A listener's copy of the text, kept as the workspace keeps a tab's content,
-// and a second copy built only from the edits the input reports, as the
-// preview's render thread keeps its own.
-struct Follower {
-    QString text, mirror;
-    bool cut_pair = false; // an edit began or ended inside a surrogate pair
-    explicit Follower(EditorInput &input) : text(input.text()), mirror(text)
-    {
-        QObject::connect(&input, &TextInput::text_changed, &input, [this, &input] {
-            TextEdit edit{-1, 0, {}};
-            if (!input.apply_change(text, &edit)) return;
-            if (edit.from < 0) {
-                mirror = text;
-                return;
-            }
-            cut_pair = cut_pair || edit.touches_surrogate(text);
-            mirror.replace(edit.from, edit.removed, edit.added);
-        });
-    }
-};
 
 } // namespace
 

@@ -217,25 +217,29 @@ private slots:
         QVERIFY(!p->isVisible());
     }
 
-    // A file still going in: the popup lists what is there and leaves the
-    // load alone.
-    void popup_over_a_loading_tab()
+    // A file whose rest still goes in behind the first screen: the popup
+    // lists every heading, and going to one past what is in puts the rest
+    // in first.
+    void popup_while_the_rest_goes_in()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("slow.md");
-        write_file(path, "# First\n\n" + QByteArray("Some text.\n").repeated(400000) + "## Last\n");
-        AppWindow a(AppWindow::AnswerDialogs | AppWindow::VirtualTime);
+        write_file(path, "# First\n\n" + QByteArray("Some text.\n").repeated(800000) + "## Last\n");
+        AppWindow a(AppWindow::AnswerDialogs | AppWindow::VirtualTime | AppWindow::HeldReads);
         QVERIFY(a.wait_active());
         open_into_new_tab(a.workspace(), path);
-        // Some of it in the editor, the rest still to come.
-        QTRY_VERIFY(a.doc().is_loading() && a.editor()->document()->characterCount() > 1);
+        a.background()->finish_next();
+        QVERIFY(a.doc().input->filling());
         open_outline(a);
         OutlinePopup *p = popup(a);
         QVERIFY(p->isVisible());
-        QVERIFY(listed(p).contains("First"));
-        a.key(Qt::Key_Escape);
+        QCOMPARE(listed(p), (QStringList{"First", "Last"}));
+        a.keys("last");
+        a.key(Qt::Key_Return);
         QVERIFY(!p->isVisible());
-        QVERIFY(a.doc().is_loading());
+        QVERIFY(!a.doc().input->filling());
+        QCOMPARE(a.doc().input->cursor(), (TextPosition{800002, 0}));
+        QCOMPARE(a.editor()->textCursor().block().text(), QString("## Last"));
     }
 
     // Typing filters the list; taking words away brings rows back.

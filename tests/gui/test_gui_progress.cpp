@@ -31,11 +31,11 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, vim_insert);
         QTemporaryDir dir;
-        // Larger than one slice of pieces: under virtual time the rest waits
-        // for the test, so the open is still under way whenever it looks.
+        // The read waits for the test, so the open is still under way
+        // whenever it looks.
         const QString path = dir.filePath("slow.md");
         write_file(path, QByteArray("# Slow\n\nSome text.\n").repeated(200000));
-        AppWindow a(AppWindow::AnswerDialogs | AppWindow::VirtualTime);
+        AppWindow a(AppWindow::AnswerDialogs | AppWindow::VirtualTime | AppWindow::HeldReads);
         QVERIFY(a.wait_active());
         if (vim_insert) {
             a.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
@@ -61,8 +61,8 @@ private slots:
         QCOMPARE(a.workspace().active_tab(), before);
         QVERIFY(!toast->isVisible());
         if (vim_insert) QCOMPARE(a.doc().vim_state.mode, VimMode::Insert);
-        // The read, done by now or soon, opens nothing.
-        QTest::qWait(50);
+        // The read, done after all, opens nothing.
+        while (a.background()->waiting()) a.background()->finish_next();
         a.timers()->advance(1000);
         QCOMPARE(a.tab_labels().size(), 1);
     }
@@ -82,7 +82,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("slow.md");
         write_file(path, QByteArray("# Slow\n\nSome text.\n").repeated(200000));
-        AppWindow a(AppWindow::AnswerDialogs | AppWindow::VirtualTime);
+        AppWindow a(AppWindow::AnswerDialogs | AppWindow::VirtualTime | AppWindow::HeldReads);
         QVERIFY(a.wait_active());
         const TabId first = a.workspace().active_tab();
         open_into_new_tab(a.workspace(), path);
@@ -125,9 +125,9 @@ private slots:
         QCOMPARE(a.workspace().active_tab(), first);
     }
 
-    // Keys pressed while a file goes in change nothing and keep the editor's
-    // focus (a read-only text edit gives Tab to the next widget); typing
-    // after the load goes into the document.
+    // Keys pressed while a file is read change nothing and keep the editor's
+    // focus (a read-only text edit gives Tab to the next widget); typing once
+    // the first screen is in goes into the document, the rest still coming.
     void keys_during_a_load_leave_focus_in_the_editor_data()
     {
         QTest::addColumn<Qt::Key>("key");
@@ -144,10 +144,9 @@ private slots:
         const QString path = dir.filePath("slow.md");
         const QByteArray bytes = QByteArray("# Slow\n\nSome text.\n").repeated(200000);
         write_file(path, bytes);
-        AppWindow a(AppWindow::AnswerDialogs | AppWindow::VirtualTime);
+        AppWindow a(AppWindow::AnswerDialogs | AppWindow::VirtualTime | AppWindow::HeldReads);
         QVERIFY(a.wait_active());
         open_into_new_tab(a.workspace(), path);
-        QTRY_VERIFY(a.editor() && a.editor()->document()->characterCount() > 1); // part of it is in
         QVERIFY(a.doc().is_loading());
         QTRY_COMPARE(a.focus(), static_cast<QWidget *>(a.editor()));
 
@@ -156,13 +155,12 @@ private slots:
         QCOMPARE(a.focus(), static_cast<QWidget *>(a.editor()));
         QVERIFY(a.doc().is_loading());
 
-        for (int i = 0; i < 10000 && a.doc().is_loading(); ++i) {
-            a.timers()->advance(1);
-            QCoreApplication::processEvents();
-        }
+        a.background()->finish_next();
         QVERIFY(!a.doc().is_loading());
         QCOMPARE(a.focus(), static_cast<QWidget *>(a.editor()));
         QCOMPARE(a.doc().content.toUtf8(), bytes);
+        // Typed while the rest goes in behind the first screen.
+        QVERIFY(a.doc().input->filling());
         a.keys("x");
         QCOMPARE(a.doc().content, "x" + QString::fromUtf8(bytes));
         QVERIFY(a.doc().is_dirty());

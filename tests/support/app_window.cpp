@@ -26,9 +26,14 @@ AppWindow::AppWindow(Fakes fakes, const QStringList &open_paths)
     if (!open_paths.isEmpty()) handle_open_urls(open_paths, queue_);
     if (fakes & AnswerDialogs) fake_dialogs_ = std::make_unique<test::FakeDialogs>();
     if (fakes & VirtualTime) fake_timers_ = std::make_unique<test::FakeTimers>();
+    if (fakes & HeldReads) {
+        fake_background_ = std::make_unique<test::FakeBackground>();
+        fake_background_->hold = true;
+    }
     app_ = std::make_unique<LumenApp>(queue_);
     if (fake_dialogs_) app_->set_dialogs(fake_dialogs_.get());
     if (fake_timers_) app_->set_timers(fake_timers_.get());
+    if (fake_background_) app_->set_background(fake_background_.get());
     app_->setup();
     // The named document goes in over a few turns of the event loop; tests
     // act on it as a user would, once it is there.
@@ -164,15 +169,16 @@ void AppWindow::open_into_new_tab(const QString &path)
 
 bool AppWindow::wait_loaded() const
 {
-    // The file is read in the background and goes in over a few turns of
-    // the event loop, as the user sees it.
+    // The file is read in the background, then the editor takes it over a
+    // few turns of the event loop, as the user sees it.
     QElapsedTimer clock;
     clock.start();
-    while (doc().is_loading() && clock.elapsed() < 20000) {
+    const auto in = [this] { return !doc().is_loading() && !doc().input->filling(); };
+    while (!in() && clock.elapsed() < 20000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         if (fake_timers_) fake_timers_->advance(0);
     }
-    return !doc().is_loading();
+    return in();
 }
 
 } // namespace lumen::test

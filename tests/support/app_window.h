@@ -23,7 +23,8 @@ namespace lumen::test {
 class AppWindow {
 public:
     // Which services the test answers itself; the rest are the real ones.
-    enum Fake { RealServices = 0, AnswerDialogs = 1, VirtualTime = 2 };
+    // HeldReads: background work (reading a file) waits for background()->finish_next().
+    enum Fake { RealServices = 0, AnswerDialogs = 1, VirtualTime = 2, HeldReads = 4 };
     Q_DECLARE_FLAGS(Fakes, Fake)
 
     // `open_paths` (paths or file URLs) wait in the start-up queue, as a launch hands them over.
@@ -80,11 +81,13 @@ public:
 
     test::FakeDialogs *dialogs() { return fake_dialogs_.get(); }
     test::FakeTimers *timers() { return fake_timers_.get(); }
+    test::FakeBackground *background() { return fake_background_.get(); }
 
 private:
     OpenUrlQueue queue_;
     std::unique_ptr<test::FakeDialogs> fake_dialogs_;
     std::unique_ptr<test::FakeTimers> fake_timers_;
+    std::unique_ptr<test::FakeBackground> fake_background_;
     std::unique_ptr<LumenApp> app_;
 };
 

@@ -62,15 +62,12 @@ private slots:
     void file_tabs_use_file_name_data()
     {
         QTest::addColumn<bool>("loading");
-        QTest::addColumn<bool>("text_in");
-        QTest::newRow("loaded") << false << false;
-        QTest::newRow("still being read") << true << false;
-        QTest::newRow("read, filling the editor") << true << true;
+        QTest::newRow("loaded") << false;
+        QTest::newRow("still being read") << true;
     }
     void file_tabs_use_file_name()
     {
         QFETCH(bool, loading);
-        QFETCH(bool, text_in);
         QTemporaryDir dir;
         QFile file(dir.filePath("notes.md"));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -78,12 +75,11 @@ private slots:
         file.close();
         WorkspaceFixture f({.queued = {file.fileName()}, .hold_background = loading});
         QCOMPARE(f.w.active_document().is_loading(), loading);
-        if (loading) f.w.active_document().loading->text_in = text_in;
         const MainViewModel m = MainViewModel::derive(f.w);
         QCOMPARE(m.window_title, QString("notes.md"));
         QCOMPARE(m.tab_items.front().label, QString("notes.md"));
         // A file still being read is previewed once its text is in.
-        QCOMPARE(m.preview_revision == MainViewModel::LOADING_REVISION, loading && !text_in);
+        QCOMPARE(m.preview_revision == MainViewModel::LOADING_REVISION, loading);
     }
 
     // The window re-renders the preview when this slice changes: with each

@@ -1,6 +1,7 @@
-// Opening a file into a new tab in steps: the text that arrives, the tab while
-// its text goes in, and what closing, quitting or cancelling does meanwhile;
-// documents dropped or handed over while a panel or prompt is on screen.
+// Opening a file into a new tab: the text that arrives in pieces, the tab
+// while its file is read, and what closing, quitting or cancelling does
+// meanwhile; documents dropped or handed over while a panel or prompt is on
+// screen.
 #include "core/open_url.h"
 #include "support/fakes.h"
 #include "support/workspace_helpers.h"
@@ -8,9 +9,7 @@
 #include "workspace/workspace.h"
 #include "workspace/welcome_text.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 using namespace lumen;
@@ -33,32 +32,6 @@ QByteArray awkward_document()
     text += QStringLiteral("no final line break");
     return text.toUtf8();
 }
-
-// An input that takes a while per piece, as a real editor does, so that a
-// load always needs several turns of the event loop.
-class SlowInput : public FakeInput {
-public:
-    void append_loaded(QStringView piece) override
-    {
-        QThread::msleep(Workspace::LOAD_SLICE_MS + 1);
-        FakeInput::append_loaded(piece);
-    }
-};
-class SlowInputFactory : public TextInputFactory {
-public:
-    std::unique_ptr<TextInput> create_input() override { return std::make_unique<SlowInput>(); }
-};
-
-// The fakes with slow inputs in place of the usual ones.
-struct SlowServices : FakeServices {
-    SlowInputFactory slow;
-    Services services()
-    {
-        Services s = FakeServices::services();
-        s.inputs = &slow;
-        return s;
-    }
-};
 
 } // namespace
 
@@ -100,23 +73,21 @@ private slots:
         QCOMPARE(at, expected.size());
     }
 
-    // While its text goes in, the tab is named, clean, and refuses to be
-    // saved or edited by modal commands; afterwards it is an ordinary tab.
-    void the_tab_while_loading()
+    // While its file is read, the tab is named, clean, and refuses to be
+    // saved or edited by modal commands; once the text is in it is an
+    // ordinary tab.
+    void the_tab_while_reading()
     {
         QTemporaryDir dir;
         const QByteArray bytes = awkward_document();
         const QString path = dir.filePath("big.md");
         write_file(path, bytes);
-        SlowServices fx;
+        FakeServices fx;
+        fx.background.hold = true;
         Workspace w(fx.services());
         open_into_new_tab(w, path);
         TabDocument &doc = w.active_document();
         QVERIFY(doc.is_loading());
-        // The whole text is the tab's while the editor still fills: the
-        // preview renders it meanwhile.
-        QVERIFY(doc.loading->text_in);
-        QCOMPARE(doc.content, QString::fromUtf8(bytes));
         QCOMPARE(doc.display_name(), QString("big.md"));
         QVERIFY(!doc.is_dirty());
 
@@ -128,7 +99,9 @@ private slots:
         QVERIFY(doc.is_loading());
         QVERIFY(!doc.is_dirty());
 
-        while (doc.is_loading()) fx.timers.advance(0);
+        fx.background.finish_next();
+        QVERIFY(!doc.is_loading());
+        QCOMPARE(doc.content, QString::fromUtf8(bytes));
         QVERIFY(doc.input->text() == QString::fromUtf8(bytes));
         // The saved text has its own copy, made with the reading: the first
         // keystroke copies nothing, and the tab is clean without comparing.
@@ -142,24 +115,19 @@ private slots:
 
     void closing_or_cancelling_while_loading_data()
     {
-        QTest::addColumn<bool>("text_arriving"); // false: still reading the file
         QTest::addColumn<QString>("how");
-        for (bool arriving : {false, true}) {
-            const char *when = arriving ? "while the text goes in" : "while reading";
-            QTest::addRow("close the tab %s", when) << arriving << "close";
-            QTest::addRow("cancel %s", when) << arriving << "cancel";
-            QTest::addRow("quit %s", when) << arriving << "quit";
-            QTest::addRow("workspace gone %s", when) << arriving << "gone";
-        }
+        QTest::newRow("close the tab") << "close";
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("quit") << "quit";
+        QTest::newRow("workspace gone") << "gone";
     }
     void closing_or_cancelling_while_loading()
     {
-        QFETCH(bool, text_arriving);
         QFETCH(QString, how);
         QTemporaryDir dir;
         const QString path = dir.filePath("big.md");
         write_file(path, awkward_document());
-        SlowServices fx;
+        FakeServices fx;
         fx.background.hold = true;
         auto w = std::make_unique<Workspace>(fx.services());
         type(*w, "kept"); // the welcome tab, edited: it must stay as it is
@@ -168,14 +136,6 @@ private slots:
         const TabId loading = w->active_tab();
         fx.timers.advance(Workspace::PROGRESS_DELAY_MS);
         QVERIFY(w->progress_message());
-        if (text_arriving) {
-            // The first slice of pieces goes in at once, the rest waits for
-            // the event loop.
-            fx.background.finish_next();
-            QVERIFY(w->active_document().is_loading());
-            QVERIFY(!fake_input(w->active_document().input.get())->text().isEmpty());
-        }
-
         if (how == u"close") w->close_tab(loading);
         if (how == u"cancel") QVERIFY(w->cancel_shown_work());
         if (how == u"quit") {
@@ -204,7 +164,6 @@ private slots:
         QTest::addColumn<QString>("end");
         QTest::newRow("loaded") << "loaded";
         QTest::newRow("cancelled while reading") << "cancel reading";
-        QTest::newRow("cancelled while the text goes in") << "cancel arriving";
     }
     void the_document_named_at_launch()
     {
@@ -213,7 +172,7 @@ private slots:
         const QString path = dir.filePath("named.md");
         const QByteArray bytes = awkward_document();
         write_file(path, bytes);
-        SlowServices fx;
+        FakeServices fx;
         fx.background.hold = true;
         OpenUrlQueue queue;
         handle_open_urls({path}, queue);
@@ -227,9 +186,9 @@ private slots:
         fx.timers.advance(Workspace::PROGRESS_DELAY_MS);
         QCOMPARE(w.progress_message().value_or("(none)"), QString("Opening named.md\u2026"));
 
-        if (end != u"cancel reading") fx.background.finish_next();
         if (end == u"loaded") {
-            while (doc.is_loading()) fx.timers.advance(0);
+            fx.background.finish_next();
+            QVERIFY(!doc.is_loading());
             QCOMPARE(doc.input->text(), QString::fromUtf8(bytes));
             QCOMPARE(doc.path.value_or(QString()), path);
         } else {
