@@ -103,7 +103,7 @@ private slots:
         QVERIFY(whole_document(editor.document()) == shown(expected));
         QVERIFY(tab.text == expected);
         QCOMPARE(editor.textCursor().position(), cursor);
-        QVERIFY(s.input.undo());
+        QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(s.input.text() == shown(*text));
         QVERIFY(tab.text == *text);
         QVERIFY(!s.input.undo());

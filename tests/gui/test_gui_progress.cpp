@@ -164,6 +164,16 @@ private slots:
         a.keys("x");
         QCOMPARE(a.doc().content, "x" + QString::fromUtf8(bytes));
         QVERIFY(a.doc().is_dirty());
+        // Saved while the rest still goes in: the whole text is written.
+        QVERIFY(a.doc().input->filling());
+        a.key(Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!a.doc().is_dirty(), 20000);
+        QCOMPARE(read_file(path), "x" + bytes);
+        // Once it is all in, the key typed meanwhile is one undo step.
+        QTRY_VERIFY_WITH_TIMEOUT(!a.doc().input->filling(), 20000);
+        QCOMPARE(a.editor()->toPlainText().size(), bytes.size() + 1);
+        a.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(a.doc().content.toUtf8(), bytes);
     }
 
     // Without a progress toast Esc is what it always was, and a completion
