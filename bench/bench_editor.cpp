@@ -264,7 +264,7 @@ LUMEN_BENCH_GROUP(window_open)
                 if (!already) w.win->preview_area()->viewport()->repaint();
                 const double preview_ms = (already ? preview_shown.at_ms() : bench::now_ms()) - start;
                 whole.push_back(std::max(usable.back(), preview_ms));
-        max_gap_ = std::max(max_gap_, now - last_);
+                stall.push_back(meter.max_gap_ms());
                 // The first key typed into the opened document, and a second
                 // one that takes it back, so the tab closes without a prompt.
                 w.settle();
