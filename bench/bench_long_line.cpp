@@ -44,9 +44,9 @@ QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &b
     return path;
 }
 
-// What the user waits for: reading and decoding the file, the workspace,
-// the editor's first frame and the preview's first frame of it. Median of
-// a few runs, each in a fresh window.
+// Reading and decoding the file, the workspace, the whole text in the editor
+// (it goes in behind the first screen), the editor's first frame and the
+// preview's first frame of it. Median of a few runs, each in a fresh window.
 double open_ms(const QString &path)
 {
     std::vector<double> runs;
@@ -58,6 +58,9 @@ double open_ms(const QString &path)
         MainWindow *window = app.main_window();
         const double start = bench::now_ms();
         app.workspace()->load_path(path);
+        // Until the whole text is in the editor, not only its first screen.
+        while (app.workspace()->active_document().input->filling())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         window->flush_updates();
         window->preview()->flush();
         window->repaint();
@@ -76,7 +79,7 @@ bench::Percentiles typing(const QString &path)
     LumenApp app(queue);
     app.setup();
     // The named document goes in over a few turns of the event loop.
-    while (app.workspace()->active_document().is_loading())
+    while (app.workspace()->active_document().is_loading() || app.workspace()->active_document().input->filling())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QCoreApplication::processEvents();
     auto *editor = qobject_cast<QPlainTextEdit *>(app.workspace()->active_document().input->widget());

@@ -39,6 +39,7 @@ struct Side {
             recovery = std::make_unique<Recovery>(*workspace, *store, timers);
         }
         workspace->load_path(path);
+        static_cast<EditorInput *>(workspace->active_document().input.get())->fill_now();
         editor = static_cast<EditorInput *>(workspace->active_document().input.get())->editor();
         editor->resize(480, 760);
         editor->show();

@@ -303,7 +303,6 @@ void EditorInput::end_fill()
 
 void EditorInput::replace_text(const QString &text, TextPosition cursor_after)
 {
-    fill_now();
     replace_changed_range(text);
     set_cursor(cursor_after);
 }
@@ -325,6 +324,8 @@ void EditorInput::replace_changed_range(const QString &text)
         ++suffix;
     if (suffix > 0 && old.at(old.size() - suffix).isLowSurrogate()) --suffix;
 
+    // An edit reaching into what is still to go in waits for all of it.
+    if (fill_ && old.size() - suffix > length_) fill_now();
     replace_range(prefix, old.size() - suffix, QStringView(text).sliced(prefix, text.size() - suffix - prefix));
 }
 

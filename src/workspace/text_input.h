@@ -47,9 +47,9 @@ public:
     // Shows a new document as the three calls above do, all at once here.
     // An input that can, puts the first screen in at once and the rest in
     // pieces between events, taking edits meanwhile as if the whole text
-    // were in (what is not in yet lies after every edit); an edit that needs
-    // the rest (one replacing the whole, a move past what is in, an undo)
-    // first puts it all in. Only the user's edits report text_changed().
+    // were in (what is not in yet lies after every edit); whatever needs
+    // the rest (an edit or a move reaching into it, an undo) first puts it
+    // all in. Only the user's edits report text_changed().
     virtual void load(std::shared_ptr<const QString> text);
     // Whether part of the text given to load() is still to go in.
     virtual bool filling() const { return false; }

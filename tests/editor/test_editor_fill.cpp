@@ -144,7 +144,7 @@ private slots:
         QTest::newRow("a move to the last line") << Action([](EditorInput &i) {
             i.set_cursor({i.text().count(u'\n'), 0});
         }) << "";
-        QTest::newRow("a command's edit") << Action([](EditorInput &i) {
+        QTest::newRow("a command's edit at the end") << Action([](EditorInput &i) {
             i.replace_text(i.text() + u'!', {0, 0});
         }) << "";
         QTest::newRow("find") << Action([](EditorInput &i) { i.editor()->search_bar()->open(false); }) << "";
@@ -167,6 +167,24 @@ private slots:
         QVERIFY(whole.startsWith(shown(*text)));
         QVERIFY(shown(tab.text) == s.input.text());
         if (selected == u"all") QCOMPARE(s.input.editor()->textCursor().selectedText().size(), whole.size());
+    }
+
+    // A command's edit within what is in, made while the rest goes in, is
+    // an edit like a typed one: the rest follows behind it.
+    void a_commands_edit_near_the_start_does_not_wait()
+    {
+        Shown s;
+        const auto text = large_text();
+        Follower tab(s.input, *text);
+        s.input.load(text);
+        const QString edited = QString(*text).remove(0, 5);
+        s.input.replace_text(shown(edited), {0, 0});
+        QVERIFY(s.input.filling());
+        QVERIFY(tab.text == edited);
+        s.wait_filled();
+        QVERIFY(whole_document(s.input.editor()->document()) == shown(edited));
+        QVERIFY(s.input.undo());
+        QVERIFY(tab.text == *text);
     }
 
     // A new text, a new load or the input's end while the rest goes in: the
