@@ -93,15 +93,6 @@ public:
         if (whole_text_needed_) whole_text_needed_();
     }
 
-public slots:
-    // The widget's own, once the whole text is in; the Edit menu calls
-    // them by name.
-    void selectAll();
-    void undo();
-    void redo();
-
-public:
-
     // Indentation added by Tab and removed by Shift+Tab.
     static constexpr int INDENT = 4;
     void indent_selection();
@@ -115,6 +106,13 @@ public:
     // block of a logical line (clamped to the document).
     int first_visible_line() const;
     QTextBlock line_block(int line) const;
+
+public slots:
+    // The widget's own, once the whole text is in; the Edit menu calls
+    // them by name.
+    void selectAll();
+    void undo();
+    void redo();
 
 signals:
     // The view shows another part of the text, whatever moved it: the
