@@ -32,6 +32,32 @@ QString shown(QStringView text)
     return out;
 }
 
+// How many characters `widget` (text as the widget has it) and `other` share
+// at their start and at their end, compared as the widget shows them; the
+// two never overlap, and neither splits a surrogate pair of `widget`, so a
+// cursor never stands inside one. All of both when nothing differs.
+struct CommonEnds {
+    qsizetype prefix = 0;
+    qsizetype suffix = 0;
+};
+CommonEnds common_ends(QStringView widget, QStringView other)
+{
+    CommonEnds ends;
+    const qsizetype shorter = std::min(widget.size(), other.size());
+    while (ends.prefix < shorter && widget.at(ends.prefix) == shown(other.at(ends.prefix))) ++ends.prefix;
+    if (ends.prefix > 0 && widget.at(ends.prefix - 1).isHighSurrogate()) --ends.prefix;
+    while (ends.suffix < shorter - ends.prefix
+           && widget.at(widget.size() - 1 - ends.suffix) == shown(other.at(other.size() - 1 - ends.suffix)))
+        ++ends.suffix;
+    if (ends.suffix > 0 && widget.at(widget.size() - ends.suffix).isLowSurrogate()) --ends.suffix;
+    return ends;
+}
+
+bool same(QStringView widget, QStringView other, CommonEnds ends)
+{
+    return widget.size() == other.size() && ends.prefix + ends.suffix == widget.size();
+}
+
 // Replaces old[from, to) by `added` (text as the widget has it), keeping the
 // characters of the old range that match at its start and end as they were.
 // Returns false when nothing differs; otherwise `edit`, when given, says what
@@ -39,15 +65,10 @@ QString shown(QStringView text)
 bool merge_range(QString &old, qsizetype from, qsizetype to, QStringView added, TextEdit *edit)
 {
     const qsizetype old_length = to - from;
-    qsizetype prefix = 0;
-    const qsizetype max_prefix = std::min(old_length, added.size());
-    while (prefix < max_prefix && shown(old.at(from + prefix)) == added.at(prefix)) ++prefix;
-    if (prefix == old_length && prefix == added.size()) return false;
-    if (prefix > 0 && added.at(prefix - 1).isHighSurrogate()) --prefix;
-    qsizetype suffix = 0;
-    const qsizetype max_suffix = std::min(old_length, added.size()) - prefix;
-    while (suffix < max_suffix && shown(old.at(to - 1 - suffix)) == added.at(added.size() - 1 - suffix)) ++suffix;
-    if (suffix > 0 && added.at(added.size() - suffix).isLowSurrogate()) --suffix;
+    const QStringView was = QStringView(old).sliced(from, old_length);
+    const CommonEnds ends = common_ends(added, was);
+    if (same(added, was, ends)) return false;
+    const auto [prefix, suffix] = ends;
     const QStringView middle = added.sliced(prefix, added.size() - prefix - suffix);
     old.replace(from + prefix, old_length - prefix - suffix, middle.constData(), middle.size());
     // An edit larger than the journal holds would be dropped from it at
@@ -276,16 +297,7 @@ void EditorInput::end_fill()
     const qsizetype edited_end = length - fill.kept_after, loaded_end = loaded.size() - fill.kept_after;
     const QString edited = document_text(int(start), int(edited_end));
     // Qt reports more than changed at times: only what differs is redone.
-    qsizetype prefix = 0;
-    while (start + prefix < edited_end && start + prefix < loaded_end
-           && edited.at(prefix) == shown(loaded.at(start + prefix)))
-        ++prefix;
-    if (prefix > 0 && edited.at(prefix - 1).isHighSurrogate()) --prefix;
-    qsizetype suffix = 0;
-    while (edited_end - suffix > start + prefix && loaded_end - suffix > start + prefix
-           && edited.at(edited_end - start - 1 - suffix) == shown(loaded.at(loaded_end - 1 - suffix)))
-        ++suffix;
-    if (suffix > 0 && edited.at(edited_end - start - suffix).isLowSurrogate()) --suffix;
+    const auto [prefix, suffix] = common_ends(edited, QStringView(loaded).sliced(start, loaded_end - start));
     const qsizetype from = start + prefix, mine_end = edited_end - suffix, loaded_to = loaded_end - suffix;
     if (from < mine_end || from < loaded_to) {
         const QString mine = edited.mid(prefix, mine_end - from);
@@ -312,17 +324,9 @@ void EditorInput::replace_changed_range(const QString &text)
     const QString old = this->text();
     // Replace only the differing middle so the view, the marks and the undo
     // step stay as small as the edit itself.
-    qsizetype prefix = 0;
-    const qsizetype max_prefix = std::min(old.size(), text.size());
-    while (prefix < max_prefix && old.at(prefix) == shown(text.at(prefix))) ++prefix;
-    if (prefix == old.size() && prefix == text.size()) return;
-    // Whole characters: the cursor never stands inside a surrogate pair.
-    if (prefix > 0 && old.at(prefix - 1).isHighSurrogate()) --prefix;
-    qsizetype suffix = 0;
-    const qsizetype max_suffix = std::min(old.size(), text.size()) - prefix;
-    while (suffix < max_suffix && old.at(old.size() - 1 - suffix) == shown(text.at(text.size() - 1 - suffix)))
-        ++suffix;
-    if (suffix > 0 && old.at(old.size() - suffix).isLowSurrogate()) --suffix;
+    const CommonEnds ends = common_ends(old, text);
+    if (same(old, text, ends)) return;
+    const auto [prefix, suffix] = ends;
 
     // An edit reaching into what is still to go in waits for all of it.
     if (fill_ && old.size() - suffix > length_) fill_now();
