@@ -312,8 +312,10 @@ void CodeEditor::redo()
 
 void CodeEditor::keyPressEvent(QKeyEvent *event)
 {
+    // Matching costs a look-up per key binding: only while a document goes in.
     using K = QKeySequence;
     for (K::StandardKey key : {K::SelectAll, K::MoveToEndOfDocument, K::SelectEndOfDocument, K::Undo, K::Redo}) {
+        if (!whole_text_needed_) break;
         if (event->matches(key)) {
             need_whole_text();
             break;

@@ -84,13 +84,14 @@ public:
     // The gutter makes room for at least this many lines (0: as many as
     // there are), while a document goes in by steps.
     void set_line_count_hint(int lines);
-    // While a document goes in by steps, what puts the rest in at once; run
-    // first by whatever needs the whole text: Find, Select All, a move to
-    // the end, undo and redo, the context menu.
+    // While a document goes in by steps, what puts the rest in at once (none
+    // otherwise); run first by whatever needs the whole text: Find, Select
+    // All, a move to the end, undo and redo, the context menu.
     void set_whole_text_needed(std::function<void()> fill) { whole_text_needed_ = std::move(fill); }
     void need_whole_text()
     {
-        if (whole_text_needed_) whole_text_needed_();
+        // A copy: putting the rest in takes the hook away while it runs.
+        if (const auto fill = whole_text_needed_) fill();
     }
 
     // Indentation added by Tab and removed by Shift+Tab.

@@ -92,7 +92,6 @@ EditorInput::EditorInput() : editor_(new CodeEditor)
                 if (!replacing_ && !appending_) emit text_changed();
             });
     connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, &TextInput::cursor_changed);
-    editor_->set_whole_text_needed([this] { fill_now(); });
     // A millisecond, not none: the next piece then waits for timers that
     // are due, as a repaint is, instead of running ahead of them.
     fill_timer_ = new QTimer(this);
@@ -234,6 +233,7 @@ void EditorInput::load(std::shared_ptr<const QString> text)
     if (!fill_) return;
     replacing_ = false;
     editor_->moveCursor(QTextCursor::Start);
+    editor_->set_whole_text_needed([this] { fill_now(); });
     fill_timer_->start();
 }
 
@@ -246,6 +246,7 @@ void EditorInput::stop_fill()
 {
     fill_timer_->stop();
     fill_.reset();
+    editor_->set_whole_text_needed(nullptr);
 }
 
 void EditorInput::fill_some(bool all)
@@ -275,9 +276,8 @@ void EditorInput::fill_some(bool all)
 
 void EditorInput::end_fill()
 {
-    fill_timer_->stop();
     const Fill fill = std::move(*fill_);
-    fill_.reset();
+    stop_fill();
     if (fill.edited_from < 0) {
         settle_load();
         return;
