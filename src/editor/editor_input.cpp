@@ -231,6 +231,7 @@ void EditorInput::load(std::shared_ptr<const QString> text)
     // The first screen at once, the rest between events.
     fill_some(false);
     if (!fill_) return;
+    growing_.emplace();
     replacing_ = false;
     editor_->moveCursor(QTextCursor::Start);
     editor_->set_whole_text_needed([this] { fill_now(); });
@@ -246,6 +247,7 @@ void EditorInput::stop_fill()
 {
     fill_timer_->stop();
     fill_.reset();
+    growing_.reset();
     editor_->set_whole_text_needed(nullptr);
 }
 

@@ -2,6 +2,7 @@
 // The workspace's text input backed by a CodeEditor widget; the window
 // reaches that editor through editor_view_of() (editor/editor_view.h).
 #include "editor/code_editor.h"
+#include "platform/heap_growth.h"
 #include "workspace/text_input.h"
 
 #include <QPointer>
@@ -84,6 +85,8 @@ private:
     bool replacing_ = false;
     bool appending_ = false;
     std::optional<Fill> fill_;
+    // While a large text goes in behind its first screen (see heap_growth.h).
+    std::optional<GrowInPlace> growing_;
     QTimer *fill_timer_ = nullptr;
 };
 
