@@ -55,11 +55,12 @@ void PreviewRenderer::request(const QString &text, const Palette &palette)
     request([text](quint64) { return Input{0, text, std::nullopt}; }, palette);
 }
 
-void PreviewRenderer::request(TextSource source, const Palette &palette)
+void PreviewRenderer::request(TextSource source, const Palette &palette, Prepare prepare)
 {
     latest_source_ = source;
     latest_palette_ = palette;
-    Job job{std::move(source), palette, ++latest_};
+    latest_prepare_ = prepare;
+    Job job{std::move(source), palette, ++latest_, std::move(prepare)};
     if (running_ || quiet_active_) waiting_ = std::move(job);
     else start(std::move(job));
     // Still typing: the quiet period starts over.
@@ -72,7 +73,8 @@ void PreviewRenderer::start(Job job)
     started_ms_ = clock_();
     Input input = job.source(sectioned_ ? held_ : 0);
     held_ = sectioned_ ? input.revision : 0;
-    pool_.start([this, input = std::move(input), palette = job.palette, generation = job.generation]() mutable {
+    pool_.start([this, input = std::move(input), palette = job.palette, generation = job.generation,
+                  prepare = std::move(job.prepare)]() mutable {
         lower_thread_priority();
         Output output;
         if (sectioned_) {
@@ -80,7 +82,7 @@ void PreviewRenderer::start(Job job)
             if (!document) {
                 // The edits did not fit the text held: nothing to show, and
                 // the UI thread starts over with the whole text.
-                deliver([this, generation] { done(generation, nullptr); });
+                deliver([this, generation] { done(generation, nullptr, nullptr); });
                 rendered_.release();
                 return;
             }
@@ -89,8 +91,9 @@ void PreviewRenderer::start(Job job)
         } else {
             output = render_(std::move(input.text), palette);
         }
-        deliver([this, generation, document = std::move(output.document)]() mutable {
-            done(generation, std::move(document));
+        std::shared_ptr<PreparedLayout> prepared = prepare ? prepare(*output.document) : nullptr;
+        deliver([this, generation, document = std::move(output.document), prepared = std::move(prepared)]() mutable {
+            done(generation, std::move(document), std::move(prepared));
         });
         rendered_.release();
         output.scratch.reset();
@@ -127,19 +130,20 @@ bool PreviewRenderer::event(QEvent *event)
     return true;
 }
 
-void PreviewRenderer::done(quint64 generation, std::shared_ptr<const PreviewDocument> document)
+void PreviewRenderer::done(quint64 generation, std::shared_ptr<const PreviewDocument> document,
+                           std::shared_ptr<PreparedLayout> prepared)
 {
     running_ = false;
     last_render_ms_ = clock_() - started_ms_;
     if (!document) {
         held_ = 0;
-        if (!waiting_ && latest_source_) waiting_ = Job{latest_source_, latest_palette_, latest_};
+        if (!waiting_ && latest_source_) waiting_ = Job{latest_source_, latest_palette_, latest_, latest_prepare_};
         start_waiting();
         return;
     }
     // A waiting render means this one was superseded while it ran.
     if (waiting_) start_quiet(int(std::min<qint64>(last_render_ms_ / 2, QUIET_MAX_MS)));
-    if (generation == latest_) emit finished(std::move(document));
+    if (generation == latest_) emit finished(std::move(document), std::move(prepared));
     else dispose(std::move(document)); // its text was edited while it rendered
 }
 

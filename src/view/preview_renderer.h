@@ -25,6 +25,8 @@
 
 namespace lumen {
 
+struct PreparedLayout; // see preview_view.h
+
 class PreviewRenderer : public QObject {
     Q_OBJECT
 public:
@@ -44,6 +46,11 @@ public:
     // the whole text. Given 0, it gives the whole text.
     using TextSource = std::function<Input(quint64 base)>;
 
+    // Work on a finished document that the UI thread would otherwise do
+    // when it takes the document in; runs on the render thread right after
+    // the render, and its result comes with the document.
+    using Prepare = std::function<std::shared_ptr<PreparedLayout>(const PreviewDocument &)>;
+
     // Milliseconds on a monotonic clock: how long a render took decides the
     // quiet period after it.
     using Clock = std::function<qint64()>;
@@ -61,7 +68,7 @@ public:
     // Renders what `source` returns once the running render is done: a
     // waiting render holds no text of its own, and renders the newest text
     // when it starts.
-    void request(TextSource source, const Palette &palette);
+    void request(TextSource source, const Palette &palette, Prepare prepare = {});
     void request(const QString &text, const Palette &palette);
 
     static constexpr int QUIET_MAX_MS = 100;
@@ -84,14 +91,17 @@ protected:
     bool event(QEvent *event) override;
 
 signals:
-    // The content of the latest requested text. Delivered on the UI thread.
-    void finished(std::shared_ptr<const lumen::PreviewDocument> document);
+    // The content of the latest requested text, and what its request's
+    // Prepare made of it (null without one). Delivered on the UI thread.
+    void finished(std::shared_ptr<const lumen::PreviewDocument> document,
+                  std::shared_ptr<lumen::PreparedLayout> prepared);
 
 private:
     struct Job {
         TextSource source;
         Palette palette;
         quint64 generation = 0;
+        Prepare prepare;
     };
     void start(Job job);
     // Runs `f` on the UI thread once the events already posted are handled.
@@ -102,7 +112,8 @@ private:
     void start_quiet(int ms);
     void stop_quiet();
     // `document` is null when the render thread lost track of its text.
-    void done(quint64 generation, std::shared_ptr<const PreviewDocument> document);
+    void done(quint64 generation, std::shared_ptr<const PreviewDocument> document,
+              std::shared_ptr<PreparedLayout> prepared);
 
     RenderFn render_;
     // The sectioned render's state; null with a custom RenderFn.
@@ -110,6 +121,7 @@ private:
     quint64 held_ = 0; // the revision the render thread holds once the started renders are done
     TextSource latest_source_; // of the newest request: a render that lost track starts over from it
     Palette latest_palette_;
+    Prepare latest_prepare_;
     QThreadPool pool_;
     // One release per finished render; flush() waits on it. Extra releases
     // left by results the event loop took only cost flush() a spare turn.

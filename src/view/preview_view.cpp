@@ -95,14 +95,14 @@ void PreviewView::request_render()
     has_document_ = true;
     // A hidden preview (the window not shown yet) renders once it is shown.
     render_deferred_ = !isVisible();
-    if (!render_deferred_) renderer_->request(source_, palette_);
+    if (!render_deferred_) renderer_->request(source_, palette_, prepare_ahead());
 }
 
 void PreviewView::flush()
 {
     if (render_deferred_) {
         render_deferred_ = false;
-        renderer_->request(source_, palette_);
+        renderer_->request(source_, palette_, prepare_ahead());
     }
     renderer_->flush();
 }
@@ -113,7 +113,7 @@ void PreviewView::showEvent(QShowEvent *event)
     watch_scroll_bar();
     if (render_deferred_) {
         render_deferred_ = false;
-        renderer_->request(source_, palette_);
+        renderer_->request(source_, palette_, prepare_ahead());
     }
     prepare_and_repaint();
 }
@@ -177,7 +177,7 @@ void PreviewView::set_zoom(double factor)
     prepare_and_repaint();
 }
 
-void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document)
+void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document, std::shared_ptr<PreparedLayout> prepared)
 {
     const Anchor old_anchor = anchor();
     const PreviewDocument &fresh = *document;
@@ -191,6 +191,10 @@ void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document)
     const size_t old_n = reuse ? entries_.size() : 0;
     const size_t new_n = size_t(fresh.piece_count());
     const auto [prefix, suffix] = reuse ? unchanged_ends(*document_, fresh) : std::pair<size_t, size_t>{0, 0};
+    // Estimated on the render thread: a document that shares no piece with
+    // the shown one, in the look and at the width it is shown in.
+    const bool ready = prepared && prefix == 0 && suffix == 0 && fits(*prepared, fresh.palette(), width)
+                       && prepared->entries.size() == new_n;
 
     if (!reuse) entries_.clear(), models_ = 0;
     const size_t gone = old_n - suffix - prefix, added = new_n - suffix - prefix;
@@ -198,7 +202,9 @@ void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document)
     models_ -= int(std::count_if(first_gone, first_gone + qsizetype(gone),
                                  [](const Entry &e) { return bool(e.model); }));
     // One move of the entries after the edit, whichever way they go.
-    if (added > gone) {
+    if (ready) {
+        entries_ = std::move(prepared->entries);
+    } else if (added > gone) {
         std::vector<Entry> room(added - gone);
         entries_.insert(entries_.begin() + qsizetype(prefix + gone), std::make_move_iterator(room.begin()),
                         std::make_move_iterator(room.end()));
@@ -209,12 +215,12 @@ void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document)
     // its height: the old one is a better guess than an estimate, and the
     // tops of the pieces after it need not move (a walk over all of them on
     // a large document) until its layout says so.
-    const bool in_place = reuse && added == gone;
-    const auto estimate = [&](int i, const PreviewContent &content, const Piece &piece) {
-        Entry &e = entries_[size_t(i)];
-        e = Entry{piece.key, in_place ? e.height : estimate_piece_height(content, piece, look_, width), false, nullptr};
-    };
-    fresh.for_each_piece(int(prefix), int(prefix + added), estimate);
+    const bool in_place = reuse && added == gone && !ready;
+    if (in_place) {
+        for (size_t i = prefix; i < prefix + added; ++i) entries_[i] = Entry{entries_[i].height, false, nullptr};
+    } else if (!ready) {
+        estimate(fresh, int(prefix), int(prefix + added), look_, width, entries_.data() + prefix);
+    }
 
     // The view follows the piece it showed at its top; an edited piece
     // hands that role to the start of the edit, whose top did not move.
@@ -241,7 +247,8 @@ void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document)
         // not lay out pieces at the old position before the anchor is back.
         const QScopedValueRollback hold(preparing_, true);
         // In place, every height and so every top is as it was.
-        if (!in_place) recompute_tops(reuse ? prefix : 0);
+        if (ready) tops_ = std::move(prepared->tops);
+        else if (!in_place) recompute_tops(reuse ? prefix : 0);
         // The scroll bar coming or going resizes this widget on the way;
         // the pieces fit the final width once, below.
         const QScopedValueRollback adopting(adopting_, true);
@@ -277,12 +284,7 @@ void PreviewView::forget_layouts()
 {
     if (!document_) return;
     const double width = content_width();
-    document_->for_each_piece(0, int(entries_.size()), [&](int i, const PreviewContent &content, const Piece &piece) {
-        Entry &e = entries_[size_t(i)];
-        e.model.reset();
-        e.exact = false;
-        e.height = estimate_piece_height(content, piece, look_, width);
-    });
+    estimate(*document_, 0, int(entries_.size()), look_, width, entries_.data());
     models_ = 0;
     laid_out_width_ = width;
     recompute_tops(0);
@@ -320,14 +322,66 @@ void PreviewView::apply_height()
 // appears. A wrong guess costs only that second pass.
 double PreviewView::width_to_show(const PreviewDocument &document) const
 {
+    return width_rule().width_for(document.piece_count());
+}
+
+PreviewView::WidthRule PreviewView::width_rule() const
+{
     const double width = content_width();
     QAbstractScrollArea *area = scroll_area();
-    if (!area || area->verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded) return width;
+    if (!area || area->verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded) return {width, width};
     QScrollBar *bar = area->verticalScrollBar();
-    if (bar->isVisibleTo(area) || style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, bar)) return width;
+    if (bar->isVisibleTo(area) || style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, bar))
+        return {width, width};
     // Every piece is at least a pixel tall.
-    if (document.piece_count() <= area->viewport()->height()) return width;
-    return std::max(0.0, width - bar->sizeHint().width());
+    return {width, std::max(0.0, width - bar->sizeHint().width()), area->viewport()->height()};
+}
+
+PreviewRenderer::Prepare PreviewView::prepare_ahead() const
+{
+    const WidthRule rule = width_rule();
+    const bool same_look = has_look_ && palette_ == look_.palette;
+    PreviewLook look = same_look ? look_ : PreviewLook::make(palette_, font());
+    look.zoom = zoom_;
+    // A document that shares pieces with the shown one keeps their layouts
+    // and estimates only the others (an edit's few) when it is taken in.
+    // Not held: the render thread must not keep the shown document alive.
+    const bool may_reuse = document_ && same_look && (rule.wide == laid_out_width_ || rule.narrow == laid_out_width_);
+    const std::weak_ptr<const PreviewDocument> shown = may_reuse ? document_ : nullptr;
+    return [look = std::move(look), rule, font = font(), may_reuse, shown](const PreviewDocument &document) {
+        std::shared_ptr<PreparedLayout> none;
+        if (may_reuse) {
+            const auto old = shown.lock();
+            if (!old) return none;
+            const auto [prefix, suffix] = unchanged_ends(*old, document);
+            if (prefix + suffix > 0) return none;
+        }
+        auto prepared = std::make_shared<PreparedLayout>();
+        prepared->palette = look.palette;
+        prepared->font = font;
+        prepared->zoom = look.zoom;
+        prepared->width = rule.width_for(document.piece_count());
+        const size_t n = size_t(document.piece_count());
+        prepared->entries.resize(n);
+        estimate(document, 0, int(n), look, prepared->width, prepared->entries.data());
+        prepared->tops.resize(n + 1);
+        prepared->tops[0] = 0;
+        for (size_t i = 0; i < n; ++i) prepared->tops[i + 1] = prepared->tops[i] + prepared->entries[i].height;
+        return prepared;
+    };
+}
+
+bool PreviewView::fits(const PreparedLayout &prepared, const Palette &palette, double width) const
+{
+    return prepared.palette == palette && prepared.zoom == zoom_ && prepared.font == font() && prepared.width == width;
+}
+
+void PreviewView::estimate(const PreviewDocument &document, int from, int to, const PreviewLook &look, double width,
+                           Entry *entries)
+{
+    document.for_each_piece(from, to, [&](int i, const PreviewContent &content, const Piece &piece) {
+        entries[i - from] = Entry{estimate_piece_height(content, piece, look, width), false, nullptr};
+    });
 }
 
 double PreviewView::visible_top() const { return parentWidget() ? std::max(0, -y()) : 0; }

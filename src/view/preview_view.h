@@ -17,6 +17,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <climits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,6 +26,29 @@ class QAbstractScrollArea;
 class QScrollBar;
 
 namespace lumen {
+
+// A piece as the view holds it: its height, estimated until it is laid out,
+// and its layout while it is near the view.
+struct PreviewEntry {
+    double height = 0;
+    bool exact = false;
+    std::unique_ptr<PieceModel> model;
+};
+
+// Every piece of a document with its estimated height, and the tops these
+// give, made on the render thread for a document the view takes in whole
+// (its first, or the first after the look or the width changed): a large
+// document has hundreds of thousands of pieces, and estimating them held
+// the UI thread for 20 to 50 ms. It fits only the look and width it was
+// made for.
+struct PreparedLayout {
+    Palette palette;
+    QFont font;
+    double zoom = 1;
+    double width = 0;
+    std::vector<PreviewEntry> entries;
+    std::vector<double> tops; // as PreviewView's tops_
+};
 
 class PreviewView : public QWidget {
     Q_OBJECT
@@ -133,11 +157,14 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    struct Entry {
-        quint64 key = 0;
-        double height = 0;
-        bool exact = false;
-        std::unique_ptr<PieceModel> model;
+    using Entry = PreviewEntry;
+    // The content width a document is shown at, by its number of pieces
+    // (see width_to_show()): worked out on the UI thread, used on either.
+    struct WidthRule {
+        double wide = 0;
+        double narrow = 0;
+        int fits = INT_MAX; // pieces that surely fit without the scroll bar
+        double width_for(int pieces) const { return pieces > fits ? narrow : wide; }
     };
     // The piece at the top of the view and how far the view is into it.
     struct Anchor {
@@ -145,7 +172,14 @@ private:
         double offset = 0;
     };
 
-    void adopt(std::shared_ptr<const PreviewDocument> document);
+    void adopt(std::shared_ptr<const PreviewDocument> document, std::shared_ptr<PreparedLayout> prepared);
+    // What the render thread can do ahead for the next document (nothing
+    // when it will reuse the shown one's layouts).
+    PreviewRenderer::Prepare prepare_ahead() const;
+    bool fits(const PreparedLayout &prepared, const Palette &palette, double width) const;
+    // Estimates pieces [from, to) into `entries` (indexed from 0 at `from`).
+    static void estimate(const PreviewDocument &document, int from, int to, const PreviewLook &look, double width,
+                         Entry *entries);
     void set_look(const Palette &palette);
     void forget_layouts();
     void recompute_tops(size_t from);
@@ -161,6 +195,7 @@ private:
     double visible_height() const;
     QAbstractScrollArea *scroll_area() const;
     double width_to_show(const PreviewDocument &document) const;
+    WidthRule width_rule() const;
     // Estimates every piece again when the width changed since they were.
     void fit_width();
     void watch_scroll_bar();
