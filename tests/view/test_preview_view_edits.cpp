@@ -77,6 +77,48 @@ private slots:
         QCOMPARE(s.bar()->value(), value);
     }
 
+    // A document that shares nothing with the one shown is estimated while
+    // it renders, for the width and zoom asked for then; what changed before
+    // it came in still decides. The heights and tops are those of a preview
+    // that showed it at the final width and zoom from the start.
+    void a_new_document_is_estimated_for_how_it_is_shown_data()
+    {
+        QTest::addColumn<bool>("replaces");
+        QTest::addColumn<int>("width_after");
+        QTest::addColumn<double>("zoom_after");
+        QTest::newRow("first document") << false << 600 << 1.0;
+        QTest::newRow("replaces another") << true << 600 << 1.0;
+        QTest::newRow("narrowed while it rendered") << false << 420 << 1.0;
+        QTest::newRow("replaces another, narrowed") << true << 420 << 1.0;
+        QTest::newRow("zoomed while it rendered") << false << 600 << 1.5;
+    }
+    void a_new_document_is_estimated_for_how_it_is_shown()
+    {
+        QFETCH(bool, replaces);
+        QFETCH(int, width_after);
+        QFETCH(double, zoom_after);
+        // Paragraphs that wrap to a different number of lines at each width.
+        // More pieces than the view has rows: the scroll bar is foreseen.
+        const QString doc = paragraphs(600, QString("words that wrap ").repeated(12));
+        Shown s;
+        if (replaces) s.show(paragraphs(50, "other"));
+        s.view->show_document(doc, Palette::for_mode(true));
+        s.area.resize(width_after, 400);
+        s.view->set_zoom(zoom_after);
+        s.view->flush();
+
+        Shown expected(QSize(width_after, 400));
+        expected.view->set_zoom(zoom_after);
+        expected.show(doc);
+        QCOMPARE(s.view->piece_count(), expected.view->piece_count());
+        QVERIFY(!s.view->piece_laid_out(s.view->piece_count() - 1));
+        for (int i = 0; i < s.view->piece_count(); ++i) {
+            QCOMPARE(s.view->piece_height(i), expected.view->piece_height(i));
+            QCOMPARE(s.view->piece_top(i), expected.view->piece_top(i));
+        }
+        QCOMPARE(s.view->height(), expected.view->height());
+    }
+
     // Sections an edit did not touch keep their layouts, however far it
     // moved them, and the view stays on what it showed.
     void an_edit_keeps_the_layouts_of_untouched_sections()
