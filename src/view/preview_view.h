@@ -173,8 +173,9 @@ private:
     };
 
     void adopt(std::shared_ptr<const PreviewDocument> document, std::shared_ptr<PreparedLayout> prepared);
-    // What the render thread can do ahead for the next document (nothing
-    // when it will reuse the shown one's layouts).
+    // What the render thread does ahead for the next document: estimates
+    // it whole, unless it shares pieces with the shown one (an edit) and
+    // keeps their layouts.
     PreviewRenderer::Prepare prepare_ahead() const;
     bool fits(const PreparedLayout &prepared, const Palette &palette, double width) const;
     // Estimates pieces [from, to) into `entries` (indexed from 0 at `from`).
