@@ -9,9 +9,13 @@
 // glibc maps an allocation on its own above a threshold, which it raises
 // as the program frees large blocks, so after the text of a large file
 // has been read and freed the editor's arrays stay on the heap. While a
-// GrowInPlace lives, allocations of a megabyte or more are mapped; the
-// threshold goes back to glibc's own ceiling once the last one ends, so
-// the large copies typing and saving make keep reusing heap pages.
+// GrowInPlace lives, allocations of a megabyte or more are mapped. An
+// array still moves once, by a copy, from the heap to its own mapping;
+// the free pages at the heap's top go back to the system meanwhile, so
+// that the move comes while the array is small instead of when it has
+// outgrown them. The threshold goes back to glibc's own ceiling
+// once the last one ends, so the large copies typing and saving make
+// reuse heap pages again.
 //
 // Here because it is a call to the C library, like the thread priority.
 namespace lumen {

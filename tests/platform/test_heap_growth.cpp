@@ -60,6 +60,28 @@ namespace {
 class TestHeapGrowth : public QObject {
     Q_OBJECT
 private slots:
+    // First, while the program has freed no large block: glibc's threshold
+    // for giving the heap's top back is still its lowest.
+    void after_a_hold_a_freed_block_leaves_its_pages_for_the_next()
+    {
+#ifndef GLIBC_ALLOCATOR
+        QSKIP("glibc's own allocator only");
+#else
+        { GrowInPlace hold; }
+        const auto fill_and_free = [] {
+            void *block = std::malloc(8 * MB);
+            std::memset(block, 1, 8 * MB);
+            keep(block);
+            std::free(block);
+        };
+        fill_and_free();
+        const long before = page_faults();
+        fill_and_free();
+        const long again = page_faults() - before;
+        QVERIFY2(again < 100, qPrintable(QString::number(again)));
+#endif
+    }
+
     void large_blocks_grow_in_place_while_held()
     {
 #ifndef GLIBC_ALLOCATOR
