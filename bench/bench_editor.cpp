@@ -323,6 +323,9 @@ LUMEN_BENCH_GROUP(window_save)
         bench::fail_group(QStringLiteral("the document never loaded"));
         return;
     }
+    // The whole text in the editor: a save of the loaded document.
+    while (doc->input->filling() && bench::now_ms() - start < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     w.settle();
     auto *editor = qobject_cast<QPlainTextEdit *>(doc->input->widget());
     std::vector<double> save, first_key;
