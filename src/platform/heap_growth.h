@@ -13,9 +13,9 @@
 // array still moves once, by a copy, from the heap to its own mapping;
 // the free pages at the heap's top go back to the system meanwhile, so
 // that the move comes while the array is small instead of when it has
-// outgrown them. The threshold goes back to glibc's own ceiling
-// once the last one ends, so the large copies typing and saving make
-// reuse heap pages again.
+// outgrown them. Once the last one ends, both thresholds go where glibc's
+// own rule puts them after a large file, so the large copies typing and
+// saving make reuse heap pages again.
 //
 // Here because it is a call to the C library, like the thread priority.
 namespace lumen {
