@@ -26,7 +26,12 @@ public:
     void save(const QString &name, const RecoveryRecord &record) override { records[name] = record; ++writes; }
     void remove(const QString &name) override { records.erase(name); }
     void flush() override { ++flushes; }
-    Taken take_orphans() override { return {std::exchange(orphans, {})}; }
+    Taken take_orphans() override
+    {
+        Taken taken;
+        taken.orphans = std::exchange(orphans, {});
+        return taken;
+    }
     void finish() override { finished = true; }
 
     std::map<QString, RecoveryRecord> records;
