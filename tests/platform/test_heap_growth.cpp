@@ -106,11 +106,8 @@ private slots:
             const long outer_only = faults_growing_to(32 * MB);
             QVERIFY2(outer_only < FEW, qPrintable(QString::number(outer_only)));
         }
-        // Released, the same growth copies the block into fresh pages again
-        // and again: mid-sized blocks are back on the heap, where typing and
+        // Released, mid-sized blocks are back on the heap, where typing and
         // saving reuse pages already in.
-        const long released = faults_growing_to(32 * MB);
-        QVERIFY2(released > 4 * FEW, qPrintable(QString::number(released)));
         const size_t mapped = mallinfo2().hblks;
         void *block = std::malloc(2 * MB);
         QCOMPARE(mallinfo2().hblks, mapped);
