@@ -290,11 +290,13 @@ void PreviewView::forget_layouts()
     recompute_tops(0);
 }
 
-void PreviewView::recompute_tops(size_t from)
+void PreviewView::recompute_tops(size_t from) { sum_tops(entries_, tops_, from); }
+
+void PreviewView::sum_tops(const std::vector<Entry> &entries, std::vector<double> &tops, size_t from)
 {
-    tops_.resize(entries_.size() + 1);
-    tops_[0] = 0;
-    for (size_t i = from; i < entries_.size(); ++i) tops_[i + 1] = tops_[i] + entries_[i].height;
+    tops.resize(entries.size() + 1);
+    tops[0] = 0;
+    for (size_t i = from; i < entries.size(); ++i) tops[i + 1] = tops[i] + entries[i].height;
 }
 
 void PreviewView::apply_height()
@@ -364,9 +366,7 @@ PreviewRenderer::Prepare PreviewView::prepare_ahead() const
         const size_t n = size_t(document.piece_count());
         prepared->entries.resize(n);
         estimate(document, 0, int(n), look, prepared->width, prepared->entries.data());
-        prepared->tops.resize(n + 1);
-        prepared->tops[0] = 0;
-        for (size_t i = 0; i < n; ++i) prepared->tops[i + 1] = prepared->tops[i] + prepared->entries[i].height;
+        sum_tops(prepared->entries, prepared->tops, 0);
         return prepared;
     };
 }

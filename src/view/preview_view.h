@@ -184,6 +184,8 @@ private:
     void set_look(const Palette &palette);
     void forget_layouts();
     void recompute_tops(size_t from);
+    // tops[i + 1] = tops[i] + the height of entry i, from entry `from` on.
+    static void sum_tops(const std::vector<Entry> &entries, std::vector<double> &tops, size_t from);
     void apply_height();
     Anchor anchor() const;
     void restore(const Anchor &anchor);
