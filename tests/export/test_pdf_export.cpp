@@ -104,6 +104,9 @@ private slots:
                 QVERIFY(renderer.prints_in_flight() > 0);
             }
         }
+        // A fast machine may finish the big render inside the wait; what
+        // must not happen is an answer once it has been cancelled.
+        const int answered_before_cancel = cancelled_answers;
         renderer.cancel(victim);
         renderer.render(small, {}, [&](PdfRenderer::Result r) { last = r; });
         wait_until([&] { return last.has_value(); });
@@ -117,7 +120,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         wait_until([&] { return clock.elapsed() >= 200; });
-        QCOMPARE(cancelled_answers, 0);
+        QCOMPARE(cancelled_answers, answered_before_cancel);
         renderer.cancel(victim); // finished or unknown tickets are ignored
     }
 
