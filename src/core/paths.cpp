@@ -1,5 +1,6 @@
 #include "core/paths.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -53,7 +54,7 @@ QString parent_dir_of(const QString &path)
 QString display_name(const QString &path)
 {
     const QString name = file_name_of(path);
-    return name.isEmpty() ? QStringLiteral("Untitled") : name;
+    return name.isEmpty() ? QCoreApplication::translate("lumen::TabDocument", "Untitled") : name;
 }
 
 namespace {
