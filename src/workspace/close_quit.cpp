@@ -2,24 +2,26 @@
 
 #include "workspace/save_snapshot.h"
 
+#include <QCoreApplication>
+
 namespace lumen {
 
 namespace {
 
 enum Answer { SAVE = 0, DONT_SAVE = 1, CANCEL = 2 };
 
-const QString DETAIL = QStringLiteral("Your changes will be lost if you don't save them.");
+QString detail() { return QCoreApplication::translate("lumen::CloseQuit", "Your changes will be lost if you don't save them."); }
 
 QStringList buttons()
 {
-    return {QStringLiteral("Save"), QStringLiteral("Don't Save"), QStringLiteral("Cancel")};
+    return {QCoreApplication::translate("lumen::CloseQuit", "Save"), QCoreApplication::translate("lumen::CloseQuit", "Don't Save"), QCoreApplication::translate("lumen::CloseQuit", "Cancel")};
 }
 
-Prompt close_prompt() { return {QStringLiteral("Save changes?"), DETAIL, buttons()}; }
+Prompt close_prompt() { return {QCoreApplication::translate("lumen::CloseQuit", "Save changes?"), detail(), buttons()}; }
 
 Prompt quit_prompt(const QString &name)
 {
-    return {QStringLiteral("Save changes to \"%1\"?").arg(name), DETAIL, buttons()};
+    return {QCoreApplication::translate("lumen::CloseQuit", "Save changes to \"%1\"?").arg(name), detail(), buttons()};
 }
 
 } // namespace

@@ -145,7 +145,7 @@ void DocumentOpener::begin_loading(TabId id, const QString &path, TabId from, Lo
     doc.loading->fallback = fallback;
     doc.loading->context = std::make_unique<QObject>();
     const QString name = file_name_of(path);
-    doc.loading->work = feedback_.begin_work(QStringLiteral("Opening %1\u2026").arg(name.isEmpty() ? path : name),
+    doc.loading->work = feedback_.begin_work(tr("Opening %1\u2026").arg(name.isEmpty() ? path : name),
                                              [this, id] { cancel_loading(id); }, id);
     hooks_.notify();
 
@@ -241,14 +241,14 @@ void DocumentOpener::cancel_loading(TabId id)
 void DocumentOpener::report_failed_open(const QString &path, const QString &reason)
 {
     const QString name = file_name_of(path);
-    feedback_.show_toast(QStringLiteral("Could not open %1: %2").arg(name.isEmpty() ? path : name, reason),
+    feedback_.show_toast(tr("Could not open %1: %2").arg(name.isEmpty() ? path : name, reason),
                          Feedback::TOAST_LONG_HOLD_MS, ToastKind::Failure);
 }
 
 void DocumentOpener::report_refused_open(const QString &url)
 {
     // The whole URL: its host is what the user needs to see.
-    feedback_.show_toast(QStringLiteral("Could not open %1: The file is on another computer").arg(url),
+    feedback_.show_toast(tr("Could not open %1: The file is on another computer").arg(url),
                          Feedback::TOAST_LONG_HOLD_MS, ToastKind::Failure);
 }
 

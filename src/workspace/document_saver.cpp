@@ -5,6 +5,7 @@
 
 #include "core/paths.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
 #include <QStringDecoder>
@@ -12,15 +13,15 @@
 namespace lumen {
 
 namespace {
-const QString SAVED = QStringLiteral("Saved!");
+QString saved_text() { return QCoreApplication::translate("lumen::DocumentSaver", "Saved!"); }
 
 enum ChangedAnswer { OVERWRITE = 0 };
 
 Prompt changed_on_disk_prompt(const QString &path)
 {
-    return {QStringLiteral("\u201C%1\u201D changed on disk since it was opened here.").arg(display_name(path)),
-            QStringLiteral("Overwrite replaces what is on disk now with this tab's text."),
-            {QStringLiteral("Overwrite"), QStringLiteral("Cancel")},
+    return {QCoreApplication::translate("lumen::DocumentSaver", "\u201C%1\u201D changed on disk since it was opened here.").arg(display_name(path)),
+            QCoreApplication::translate("lumen::DocumentSaver", "Overwrite replaces what is on disk now with this tab's text."),
+            {QCoreApplication::translate("lumen::DocumentSaver", "Overwrite"), QCoreApplication::translate("lumen::DocumentSaver", "Cancel")},
             // A stray Enter must not replace another program's newer text.
             /*default_button=*/1};
 }
@@ -62,7 +63,7 @@ std::optional<DiskState> DocumentSaver::write_or_report(const QString &path, con
     const auto reason = write_file_atomically(path, snapshot.bytes, &written);
     if (!reason) return written;
     // Never silent: the tab stays dirty and the user learns why.
-    feedback_.show_toast(QStringLiteral("Save failed: %1").arg(*reason), Feedback::TOAST_LONG_HOLD_MS,
+    feedback_.show_toast(QCoreApplication::translate("lumen::DocumentSaver", "Save failed: %1").arg(*reason), Feedback::TOAST_LONG_HOLD_MS,
                          ToastKind::Failure);
     return std::nullopt;
 }
@@ -106,7 +107,7 @@ void DocumentSaver::save()
             mark_saved(*doc, snapshot, *written);
             own_saved_text(id);
         }
-        feedback_.show_toast(SAVED, Feedback::TOAST_HOLD_MS);
+        feedback_.show_toast(saved_text(), Feedback::TOAST_HOLD_MS);
         notify_();
     });
 }
@@ -167,7 +168,7 @@ void DocumentSaver::save_through_panel(const QString &start_dir, const QString &
                                   mark_saved(*doc, snapshot, *written);
                                   own_saved_text(id);
                               }
-                              feedback_.show_toast(SAVED, Feedback::TOAST_HOLD_MS);
+                              feedback_.show_toast(saved_text(), Feedback::TOAST_HOLD_MS);
                           });
         });
 }

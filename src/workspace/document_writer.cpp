@@ -1,6 +1,7 @@
 #include "workspace/document_writer.h"
 #include "core/paths.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
@@ -45,11 +46,11 @@ std::variant<QByteArray, QString> resolve_target(QByteArray path)
     for (int depth = 0; depth <= MAX_LINK_DEPTH; ++depth) {
         while (path.size() > 1 && path.endsWith('/')) path.chop(1);
         const QByteArray name = name_of(path);
-        if (name.isEmpty() || name == "." || name == "..") return QStringLiteral("It is a folder");
+        if (name.isEmpty() || name == "." || name == "..") return QCoreApplication::translate("lumen::DocumentWriter", "It is a folder");
         char resolved[PATH_MAX];
         if (!::realpath(folder_of(path).constData(), resolved)) {
-            if (errno == ENOENT || errno == ENOTDIR) return QStringLiteral("The folder does not exist");
-            if (errno == ELOOP) return QStringLiteral("Too many levels of symbolic links");
+            if (errno == ENOENT || errno == ENOTDIR) return QCoreApplication::translate("lumen::DocumentWriter", "The folder does not exist");
+            if (errno == ELOOP) return QCoreApplication::translate("lumen::DocumentWriter", "Too many levels of symbolic links");
             return system_reason(errno);
         }
         QByteArray folder(resolved);
@@ -62,7 +63,7 @@ std::variant<QByteArray, QString> resolve_target(QByteArray path)
         const QByteArray link(target, n);
         path = link.startsWith('/') ? link : folder + '/' + link;
     }
-    return QStringLiteral("Too many levels of symbolic links");
+    return QCoreApplication::translate("lumen::DocumentWriter", "Too many levels of symbolic links");
 }
 
 bool write_all_at(int fd, const QByteArray &bytes, int *error)
@@ -177,24 +178,24 @@ std::optional<QString> write_in_place(const QByteArray &target, const struct sta
 {
     Fd fd(::open(target.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat now{};
-    if (fd.fd < 0) return errno == EACCES ? QStringLiteral("The file is read-only") : system_reason(errno);
+    if (fd.fd < 0) return errno == EACCES ? QCoreApplication::translate("lumen::DocumentWriter", "The file is read-only") : system_reason(errno);
     if (::fstat(fd.fd, &now) != 0) return system_reason(errno);
     if (now.st_dev != old.st_dev || now.st_ino != old.st_ino || !S_ISREG(now.st_mode))
-        return QStringLiteral("The file was replaced while saving");
+        return QCoreApplication::translate("lumen::DocumentWriter", "The file was replaced while saving");
     const auto previous = read_all(fd.fd, now.st_size);
     if (!previous) return system_reason(errno);
 
     QByteArray safety;
     auto created = create_beside(target, ".lumenpad-safety-", 0600, &safety);
     if (created.index() == 1)
-        return QStringLiteral("No safety copy could be made: %1").arg(system_reason(std::get<1>(created)));
+        return QCoreApplication::translate("lumen::DocumentWriter", "No safety copy could be made: %1").arg(system_reason(std::get<1>(created)));
     {
         Fd copy(std::get<0>(created));
         int error = 0;
         if (!write_all_at(copy.fd, *previous, &error) || ::fsync(copy.fd) != 0) {
             if (!error) error = errno;
             ::unlink(safety.constData());
-            return QStringLiteral("No safety copy could be made: %1").arg(system_reason(error));
+            return QCoreApplication::translate("lumen::DocumentWriter", "No safety copy could be made: %1").arg(system_reason(error));
         }
     }
 
@@ -211,7 +212,7 @@ std::optional<QString> write_in_place(const QByteArray &target, const struct sta
         ::unlink(safety.constData());
         return system_reason(error);
     }
-    return QStringLiteral("%1; the old content is kept in %2")
+    return QCoreApplication::translate("lumen::DocumentWriter", "%1; the old content is kept in %2")
         .arg(system_reason(error), QFile::decodeName(safety));
 }
 
@@ -221,20 +222,20 @@ bool writable(const QByteArray &path) { return ::faccessat(AT_FDCWD, path.constD
 
 std::optional<QString> write_file_atomically(const QString &path, const QByteArray &bytes, DiskState *written)
 {
-    if (path.isEmpty()) return QStringLiteral("No file name");
+    if (path.isEmpty()) return QCoreApplication::translate("lumen::DocumentWriter", "No file name");
     auto resolved = resolve_target(path_to_bytes(path));
     if (auto *reason = std::get_if<QString>(&resolved)) return *reason;
     const QByteArray target = std::get<QByteArray>(resolved);
 
     struct stat old{};
     const bool exists = ::stat(target.constData(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode)) return QStringLiteral("It is a folder");
-    if (exists && !S_ISREG(old.st_mode)) return QStringLiteral("It is not a regular file");
+    if (exists && S_ISDIR(old.st_mode)) return QCoreApplication::translate("lumen::DocumentWriter", "It is a folder");
+    if (exists && !S_ISREG(old.st_mode)) return QCoreApplication::translate("lumen::DocumentWriter", "It is not a regular file");
     // The new file is made beside the old one and renamed over it, so the
     // folder must take new files even when the file itself is writable; a
     // write in place needs it too, for the safety copy.
-    if (!writable(folder_of(target))) return QStringLiteral("The folder is read-only");
-    if (exists && !writable(target)) return QStringLiteral("The file is read-only");
+    if (!writable(folder_of(target))) return QCoreApplication::translate("lumen::DocumentWriter", "The folder is read-only");
+    if (exists && !writable(target)) return QCoreApplication::translate("lumen::DocumentWriter", "The file is read-only");
 
     QString reason;
     switch (replace_atomically(target, exists ? &old : nullptr, bytes, &reason)) {

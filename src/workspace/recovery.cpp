@@ -46,7 +46,7 @@ void Recovery::warn_unprotected(const QString &reason)
     // Once: a full disk fails every write, and the user has heard it.
     if (warned_) return;
     warned_ = true;
-    workspace_.show_toast(QStringLiteral("Unsaved work is not protected from crashes: %1").arg(reason),
+    workspace_.show_toast(tr("Unsaved work is not protected from crashes: %1").arg(reason),
                           WARNING_HOLD_MS, ToastKind::Failure);
 }
 
@@ -228,18 +228,16 @@ void Recovery::adopt(RecoveryStore::Taken taken, std::vector<std::optional<Loade
     const auto folder_of = [](const QStringList &paths) { return QFileInfo(paths.first()).absolutePath(); };
     QStringList said;
     if (!taken.orphans.empty())
-        said << QStringLiteral("Recovered %1 unsaved document(s)").arg(taken.orphans.size());
+        said << tr("Recovered %n unsaved document(s)", nullptr, int(taken.orphans.size()));
     // Said once: what is moved aside is not looked at by later starts.
     if (!taken.too_large.isEmpty())
-        said << QStringLiteral("%1 recovery file(s) too large to open were left in %2")
-                    .arg(taken.too_large.size())
+        said << tr("%n recovery file(s) too large to open were left in %1", nullptr, int(taken.too_large.size()))
                     .arg(folder_of(taken.too_large));
     if (!taken.unreadable.isEmpty())
-        said << QStringLiteral("%1 damaged recovery file(s) were set aside in %2")
-                    .arg(taken.unreadable.size())
+        said << tr("%n damaged recovery file(s) were set aside in %1", nullptr, int(taken.unreadable.size()))
                     .arg(folder_of(taken.unreadable));
     if (taken.waiting > 0)
-        said << QStringLiteral("%1 more wait in %2 for the next start").arg(taken.waiting).arg(taken.waiting_in);
+        said << tr("%n more wait in %1 for the next start", nullptr, int(taken.waiting)).arg(taken.waiting_in);
     if (said.isEmpty()) return;
     workspace_.show_toast(said.join(QStringLiteral(". ")), Workspace::TOAST_LONG_HOLD_MS);
     workspace_.notify();

@@ -1,5 +1,6 @@
 #include "workspace/recovery_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -73,9 +74,9 @@ std::optional<QString> private_folder(const QByteArray &path)
     struct stat info{};
     if (::lstat(path.constData(), &info) != 0) return errno_text(errno);
     // Never followed: a link could send the records anywhere.
-    if (S_ISLNK(info.st_mode)) return QStringLiteral("it is a link");
-    if (!S_ISDIR(info.st_mode)) return QStringLiteral("it is not a folder");
-    if (info.st_uid != ::geteuid()) return QStringLiteral("it belongs to another user");
+    if (S_ISLNK(info.st_mode)) return QCoreApplication::translate("lumen::RecoveryFolder", "it is a link");
+    if (!S_ISDIR(info.st_mode)) return QCoreApplication::translate("lumen::RecoveryFolder", "it is not a folder");
+    if (info.st_uid != ::geteuid()) return QCoreApplication::translate("lumen::RecoveryFolder", "it belongs to another user");
     if ((info.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0) return errno_text(errno);
     return std::nullopt;
 }
@@ -130,7 +131,7 @@ std::optional<QString> RecoveryFolder::ensure_root()
     const QString parent = QFileInfo(root_).path();
     const QString grandparent = QFileInfo(parent).path();
     if (!QDir().mkpath(grandparent))
-        return QStringLiteral("%1 cannot be made").arg(grandparent);
+        return QCoreApplication::translate("lumen::RecoveryFolder", "%1 cannot be made").arg(grandparent);
     for (const QString &folder : {parent, root_})
         if (const auto why = private_folder(encoded(folder))) return QStringLiteral("%1: %2").arg(folder, *why);
     return std::nullopt;
