@@ -3,6 +3,8 @@
 #include "editor/code_editor_pieces.h"
 #include "editor/theme_colors.h"
 
+#include "core/display_locale.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -217,7 +219,9 @@ void SearchBar::replace_all()
     }
     c.endEditBlock();
     ensure_matches();
-    note_ = count == 1 ? tr("1 replaced") : tr("%1 replaced").arg(count);
+    // One has a text of its own, so the English wording stands without a
+    // catalogue; every other count takes the language's plural forms.
+    note_ = count == 1 ? tr("1 replaced") : tr("%1 replaced", nullptr, count).arg(display_locale().toString(count));
     update_status();
     emit matches_changed();
 }
@@ -383,8 +387,10 @@ void SearchBar::update_status()
     else if (query().isEmpty()) text.clear();
     else if (matches_.empty()) text = tr("No results");
     else if (const int current = selected_match(); current >= 0)
-        text = tr("%1 of %2").arg(current + 1).arg(matches_.size());
-    else text = matches_.size() == 1 ? tr("1 match") : tr("%1 matches").arg(matches_.size());
+        text = tr("%1 of %2").arg(display_locale().toString(current + 1), display_locale().toString(qsizetype(matches_.size())));
+    else text = matches_.size() == 1
+                    ? tr("1 match")
+                    : tr("%1 matches", nullptr, int(matches_.size())).arg(display_locale().toString(qsizetype(matches_.size())));
     status_->setText(text);
 }
 
