@@ -145,7 +145,7 @@ void DocumentOpener::begin_loading(TabId id, const QString &path, TabId from, Lo
     doc.loading->fallback = fallback;
     doc.loading->context = std::make_unique<QObject>();
     const QString name = file_name_of(path);
-    doc.loading->work = feedback_.begin_work(tr("Opening %1\u2026").arg(name.isEmpty() ? path : name),
+    doc.loading->work = feedback_.begin_work(tr("Opening %1…").arg(name.isEmpty() ? path : name),
                                              [this, id] { cancel_loading(id); }, id);
     hooks_.notify();
 

@@ -19,7 +19,7 @@ enum ChangedAnswer { OVERWRITE = 0 };
 
 Prompt changed_on_disk_prompt(const QString &path)
 {
-    return {QCoreApplication::translate("lumen::DocumentSaver", "\u201C%1\u201D changed on disk since it was opened here.").arg(display_name(path)),
+    return {QCoreApplication::translate("lumen::DocumentSaver", "“%1” changed on disk since it was opened here.").arg(display_name(path)),
             QCoreApplication::translate("lumen::DocumentSaver", "Overwrite replaces what is on disk now with this tab's text."),
             {QCoreApplication::translate("lumen::DocumentSaver", "Overwrite"), QCoreApplication::translate("lumen::DocumentSaver", "Cancel")},
             // A stray Enter must not replace another program's newer text.
