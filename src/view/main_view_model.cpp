@@ -1,7 +1,10 @@
 #include "view/main_view_model.h"
 
+#include "core/display_locale.h"
 #include "core/paths.h"
 #include "workspace/workspace.h"
+
+#include <QCoreApplication>
 
 namespace lumen {
 
@@ -34,8 +37,10 @@ MainViewModel MainViewModel::derive(const Workspace &w)
     if (active.vim_state.enabled) {
         const TextPosition pos = active.input->cursor();
         m.status_line = StatusLine{
-            active.vim_state.mode == VimMode::Insert ? QStringLiteral("INSERT") : QStringLiteral("NORMAL"),
-            QStringLiteral("Ln %1, Col %2").arg(pos.line + 1).arg(pos.column + 1)};
+            active.vim_state.mode == VimMode::Insert ? QCoreApplication::translate("lumen::StatusBar", "INSERT")
+                                                      : QCoreApplication::translate("lumen::StatusBar", "NORMAL"),
+            QCoreApplication::translate("lumen::StatusBar", "Ln %1, Col %2")
+                .arg(display_locale().toString(pos.line + 1), display_locale().toString(pos.column + 1))};
     }
     // Work the user waits for comes first; a message that arrives meanwhile
     // shows once the work is done, if its time is not over by then.

@@ -97,7 +97,7 @@ OutlinePopup::OutlinePopup(QWidget *window) : QFrame(window, Qt::Popup)
     column->setSpacing(6);
     filter_ = new QLineEdit(this);
     filter_->setObjectName(QStringLiteral("outline-filter"));
-    filter_->setPlaceholderText(QStringLiteral("Go to heading"));
+    filter_->setPlaceholderText(tr("Go to heading"));
     filter_->setClearButtonEnabled(false);
     column->addWidget(filter_);
     list_ = new QListView(this);
@@ -154,7 +154,7 @@ void OutlinePopup::refilter()
 {
     model_->show(outline_, outline_->matching(filter_->text()));
     const bool none = model_->rowCount() == 0;
-    empty_->setText(outline_->empty() ? QStringLiteral("No headings") : QStringLiteral("No matching headings"));
+    empty_->setText(outline_->empty() ? tr("No headings") : tr("No matching headings"));
     list_->setVisible(!none);
     empty_->setVisible(none);
     select_row(0);

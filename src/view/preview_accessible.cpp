@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <memory>
 #include <vector>
 
@@ -131,7 +132,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name) return QStringLiteral("Preview");
+        if (t == QAccessible::Name) return QCoreApplication::translate("lumen::PreviewView", "Preview");
         return QAccessibleWidget::text(t);
     }
 

@@ -1,5 +1,6 @@
 #include "view/text_counts_label.h"
 
+#include "core/display_locale.h"
 #include "editor/editor_view.h"
 #include "preview/preview_document.h"
 #include "view/colors.h"
@@ -9,6 +10,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QThreadPool>
+#include <algorithm>
+#include <limits>
 
 namespace lumen {
 
@@ -17,7 +20,10 @@ namespace {
 // New text up to this size is counted at once; more goes to a worker.
 constexpr qsizetype INLINE_BYTES = 64 * 1024;
 
-QString number(qint64 n) { return QLocale(QLocale::English).toString(n); }
+QString number(qint64 n) { return display_locale().toString(n); }
+
+// What picks a plural form; no document holds more words than this.
+int plural_of(qint64 n) { return int(std::min<qint64>(n, std::numeric_limits<int>::max())); }
 
 using Contents = std::vector<std::shared_ptr<const PreviewContent>>;
 
@@ -163,16 +169,21 @@ void TextCountsLabel::show_counts()
         release_elsewhere(std::move(gone));
     }
     total_ = total;
-    const QString words = total.words == 1 ? QStringLiteral("word") : QStringLiteral("words");
+    // One word has texts of its own, so the English wording stands without a
+    // catalogue; every other count takes the language's plural forms.
     if (selection_) {
-        setText(QStringLiteral("%1 of %2 %3").arg(number(selection_->words), number(total.words), words));
-        setToolTip(QStringLiteral("%1 of %2 characters, not counting spaces")
+        setText(total.words == 1 ? tr("%1 of 1 word").arg(number(selection_->words))
+                                 : tr("%1 of %2 words", nullptr, plural_of(total.words))
+                                       .arg(number(selection_->words), number(total.words)));
+        setToolTip(tr("%1 of %2 characters, not counting spaces", nullptr, plural_of(total.characters))
                        .arg(number(selection_->characters), number(total.characters)));
     } else {
-        QString text = QStringLiteral("%1 %2").arg(number(total.words), words);
-        if (total.words > 0) text += QStringLiteral(" \u00b7 %1 min").arg(number(writing::reading_minutes(total.words)));
-        setText(text);
-        setToolTip(QStringLiteral("%1 characters, not counting spaces").arg(number(total.characters)));
+        const QString words =
+            total.words == 1 ? tr("1 word") : tr("%1 words", nullptr, plural_of(total.words)).arg(number(total.words));
+        setText(total.words > 0 ? tr("%1 · %2 min").arg(words, number(writing::reading_minutes(total.words)))
+                                : words);
+        setToolTip(tr("%1 characters, not counting spaces", nullptr, plural_of(total.characters))
+                       .arg(number(total.characters)));
     }
 }
 

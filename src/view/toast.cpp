@@ -3,6 +3,7 @@
 #include "view/colors.h"
 #include "view/icons.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,7 +27,7 @@ constexpr qreal BUTTON_RADIUS = 4;
 constexpr int SPIN_MS = 900; // one turn of the ring
 constexpr qreal RING_PEN = 2;
 
-QString cancel_text() { return QStringLiteral("Cancel"); }
+QString cancel_text() { return QCoreApplication::translate("lumen::Toast", "Cancel"); }
 } // namespace
 
 qreal ease_in_out_quad(qreal t)
