@@ -193,48 +193,48 @@ void LumenApp::install_menus()
         menu->addAction(a);
     };
     QMenu *app_menu = bar->addMenu(QStringLiteral("Lumenpad"));
-    item(app_menu, ActionId::About, QStringLiteral("About Lumenpad"));
-    item(app_menu, ActionId::CheckForUpdates, QStringLiteral("Check for Updates\u2026"));
+    item(app_menu, ActionId::About, tr("About Lumenpad"));
+    item(app_menu, ActionId::CheckForUpdates, tr("Check for Updates…"));
     app_menu->addSeparator();
     app_menu->addSeparator();
-    item(app_menu, ActionId::Quit, QStringLiteral("Quit Lumenpad"));
+    item(app_menu, ActionId::Quit, tr("Quit Lumenpad"));
 
-    QMenu *file = bar->addMenu(QStringLiteral("File"));
-    item(file, ActionId::NewFile, QStringLiteral("New"));
-    item(file, ActionId::OpenFile, QStringLiteral("Open\u2026"));
-    item(file, ActionId::CloseTab, QStringLiteral("Close Tab"));
+    QMenu *file = bar->addMenu(tr("File"));
+    item(file, ActionId::NewFile, tr("New"));
+    item(file, ActionId::OpenFile, tr("Open…"));
+    item(file, ActionId::CloseTab, tr("Close Tab"));
     file->addSeparator();
-    item(file, ActionId::SaveFile, QStringLiteral("Save"));
-    item(file, ActionId::SaveFileAs, QStringLiteral("Save As\u2026"));
+    item(file, ActionId::SaveFile, tr("Save"));
+    item(file, ActionId::SaveFileAs, tr("Save As…"));
     file->addSeparator();
-    item(file, ActionId::ExportPdf, QStringLiteral("Export as PDF\u2026"));
-    item(file, ActionId::ExportHtml, QStringLiteral("Export as HTML\u2026"));
+    item(file, ActionId::ExportPdf, tr("Export as PDF…"));
+    item(file, ActionId::ExportHtml, tr("Export as HTML…"));
 
     // The standard editing commands act on whichever text widget has focus.
-    QMenu *edit = bar->addMenu(QStringLiteral("Edit"));
+    QMenu *edit = bar->addMenu(tr("Edit"));
     const std::pair<const char *, const char *> standard[] = {
-        {"Undo", "undo"}, {"Redo", "redo"}, {nullptr, nullptr}, {"Cut", "cut"}, {"Copy", "copy"},
-        {"Paste", "paste"}, {nullptr, nullptr}, {"Select All", "selectAll"}};
+        {QT_TR_NOOP("Undo"), "undo"}, {QT_TR_NOOP("Redo"), "redo"}, {nullptr, nullptr}, {QT_TR_NOOP("Cut"), "cut"},
+        {QT_TR_NOOP("Copy"), "copy"}, {QT_TR_NOOP("Paste"), "paste"}, {nullptr, nullptr}, {QT_TR_NOOP("Select All"), "selectAll"}};
     for (const auto &[title, slot] : standard) {
         if (!title) { edit->addSeparator(); continue; }
-        QAction *a = edit->addAction(QString::fromLatin1(title));
+        QAction *a = edit->addAction(tr(title));
         a->setObjectName(QStringLiteral("NoOp-%1").arg(QLatin1StringView(slot)));
         const char *s = slot;
         connect(a, &QAction::triggered, this, [this, s] { run_edit_command(s); });
     }
     edit->addSeparator();
-    item(edit, ActionId::CopyPreview, QStringLiteral("Copy Preview"));
+    item(edit, ActionId::CopyPreview, tr("Copy Preview"));
 
-    QMenu *view = bar->addMenu(QStringLiteral("View"));
-    item(view, ActionId::ToggleDarkMode, QStringLiteral("Toggle Dark Mode"));
-    item(view, ActionId::TogglePreviewMode, QStringLiteral("Toggle Preview Mode"));
-    item(view, ActionId::ToggleVimMode, QStringLiteral("Toggle Vim Mode"));
+    QMenu *view = bar->addMenu(tr("View"));
+    item(view, ActionId::ToggleDarkMode, tr("Toggle Dark Mode"));
+    item(view, ActionId::TogglePreviewMode, tr("Toggle Preview Mode"));
+    item(view, ActionId::ToggleVimMode, tr("Toggle Vim Mode"));
     add_spelling_items(view, *spelling_, window_);
     view->addSeparator();
-    item(view, ActionId::GoToHeading, QStringLiteral("Go to Heading\u2026"));
-    item(view, ActionId::ZoomIn, QStringLiteral("Zoom In"));
-    item(view, ActionId::ZoomOut, QStringLiteral("Zoom Out"));
-    item(view, ActionId::ZoomReset, QStringLiteral("Actual Size"));
+    item(view, ActionId::GoToHeading, tr("Go to Heading…"));
+    item(view, ActionId::ZoomIn, tr("Zoom In"));
+    item(view, ActionId::ZoomOut, tr("Zoom Out"));
+    item(view, ActionId::ZoomReset, tr("Actual Size"));
 }
 
 void LumenApp::dispatch(ActionId id)

@@ -3,6 +3,7 @@
 #include "editor/spelling.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMenu>
 
@@ -25,17 +26,18 @@ QString language_title(const QString &tag)
 void add_spelling_items(QMenu *view, Spelling &spelling, QWidget *window)
 {
     view->addSeparator();
-    QAction *check = view->addAction(QStringLiteral("Check Spelling"));
+    QAction *check = view->addAction(QCoreApplication::translate("lumen::SpellingMenu", "Check Spelling"));
     check->setObjectName(QStringLiteral("CheckSpelling"));
     check->setCheckable(true);
     check->setShortcut(QKeySequence(Qt::Key_F7));
     check->setShortcutContext(Qt::WindowShortcut);
     window->addAction(check);
-    QMenu *languages = view->addMenu(QStringLiteral("Spelling Language"));
+    QMenu *languages = view->addMenu(QCoreApplication::translate("lumen::SpellingMenu", "Spelling Language"));
     languages->setObjectName(QStringLiteral("SpellingLanguage"));
     if (!spelling.available()) {
-        check->setText(QStringLiteral("Check Spelling (no dictionary installed)"));
-        check->setToolTip(QStringLiteral("Install a Hunspell dictionary, such as hunspell-en-us, to check spelling."));
+        check->setText(QCoreApplication::translate("lumen::SpellingMenu", "Check Spelling (no dictionary installed)"));
+        check->setToolTip(
+            QCoreApplication::translate("lumen::SpellingMenu", "Install a Hunspell dictionary, such as hunspell-en-us, to check spelling."));
         check->setEnabled(false);
         languages->setEnabled(false);
         return;

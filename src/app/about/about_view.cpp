@@ -2,6 +2,7 @@
 
 #include "app/about/maker.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
@@ -113,7 +114,7 @@ AboutView::AboutView(AboutUrlOpener open_url, QWidget *parent) : QWidget(parent)
     style_label(mark, 36, QFont::Bold, kPrimaryText);
     QLabel *name = make_label(QStringLiteral("about-name"), QStringLiteral("Lumenpad"), this);
     style_label(name, 16, QFont::DemiBold, kPrimaryText);
-    QLabel *version = make_label(QStringLiteral("about-version"), QStringLiteral("Version " LUMENPAD_VERSION), this);
+    QLabel *version = make_label(QStringLiteral("about-version"), tr("Version %1").arg(QStringLiteral(LUMENPAD_VERSION)), this);
     style_label(version, 12, QFont::Normal, kVersionText);
     auto *link = new AboutLink(about_credit_line(), std::move(open_url), this);
     link->setObjectName(QStringLiteral("about-link"));
@@ -136,7 +137,7 @@ void open_about_window(AboutUrlOpener open_url)
 {
     auto *window = new AboutView(std::move(open_url));
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QStringLiteral("About Lumenpad"));
+    window->setWindowTitle(QCoreApplication::translate("lumen::AboutView", "About Lumenpad"));
     QRect bounds(QPoint(0, 0), AboutView::kWindowSize);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         bounds.moveCenter(screen->availableGeometry().center());
