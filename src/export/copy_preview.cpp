@@ -5,6 +5,7 @@
 #include "export/export_flow.h"
 #include "workspace/workspace.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace lumen {
@@ -28,9 +29,9 @@ std::unique_ptr<QMimeData> preview_mime_data(const QString &content)
 
 void copy_preview(Workspace &workspace, Clipboard &clipboard)
 {
-    if (refuse_while_opening(workspace, QStringLiteral("Not copied"))) return;
+    if (refuse_while_opening(workspace, QCoreApplication::translate("lumen::Export", "Not copied"))) return;
     workspace.cancel_pending_task();
-    std::shared_ptr<OutputRun> run = workspace.begin_output_run(QStringLiteral("Copying Preview\u2026"));
+    std::shared_ptr<OutputRun> run = workspace.begin_output_run(QCoreApplication::translate("lumen::Export", "Copying Preview…"));
     QPointer<Workspace> weak(&workspace);
     // The text as it is now; the parse, seconds long for some hostile
     // documents, runs in the background.
@@ -42,7 +43,7 @@ void copy_preview(Workspace &workspace, Clipboard &clipboard)
                               if (run->stopped || !weak) return;
                               weak->finish_output_run(*run);
                               clipboard.set_mime_data(mime_data(content, html));
-                              weak->show_toast(QStringLiteral("Copied to clipboard!"),
+                              weak->show_toast(QCoreApplication::translate("lumen::Export", "Copied to clipboard!"),
                                                Workspace::TOAST_HOLD_MS);
                           };
                       });

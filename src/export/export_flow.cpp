@@ -5,6 +5,7 @@
 #include "export/export_target.h"
 #include "workspace/workspace.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace lumen {
@@ -13,7 +14,7 @@ bool refuse_while_opening(Workspace &workspace, const QString &refused)
 {
     const TabDocument &doc = workspace.active_document();
     if (!doc.is_loading()) return false;
-    workspace.show_toast(QStringLiteral("%1: \u201C%2\u201D is still opening").arg(refused, doc.display_name()),
+    workspace.show_toast(QCoreApplication::translate("lumen::Export", "%1: “%2” is still opening").arg(refused, doc.display_name()),
                          Workspace::TOAST_LONG_HOLD_MS, ToastKind::Failure);
     return true;
 }
@@ -21,7 +22,7 @@ bool refuse_while_opening(Workspace &workspace, const QString &refused)
 void start_export(Workspace &workspace, const ExportKind &kind, ExportWriter writer)
 {
     if (!workspace.services().dialogs) return;
-    if (refuse_while_opening(workspace, QStringLiteral("Not exported"))) return;
+    if (refuse_while_opening(workspace, QCoreApplication::translate("lumen::Export", "Not exported"))) return;
     const TabDocument &doc = workspace.active_document();
     ExportJob job{doc.content.toUtf8(), parent_dir_of(doc.path.value_or(QString())), {}};
     const ExportTarget target = suggest_export_target(doc.path, kind.extension);
@@ -47,7 +48,7 @@ void run_export_task(Workspace &workspace, const ExportJob &job, const ExportKin
     ExportDone done = [weak, run, success = kind.success_text](std::optional<QString> error) {
         if (!weak) return; // the file is written all the same
         weak->finish_output_run(*run);
-        weak->show_toast(error ? QStringLiteral("Export failed: ") + *error : success,
+        weak->show_toast(error ? QCoreApplication::translate("lumen::Export", "Export failed: %1").arg(*error) : success,
                          Workspace::TOAST_LONG_HOLD_MS, error ? ToastKind::Failure : ToastKind::Done);
     };
     // Parsing may take seconds on a hostile document; the window stays live.

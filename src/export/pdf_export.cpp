@@ -5,10 +5,12 @@
 #include "workspace/document_writer.h"
 #include "workspace/workspace.h"
 
+#include <QCoreApplication>
+
 namespace lumen {
 
 namespace {
-QString failed(const QString &reason) { return QStringLiteral("PDF export failed: ") + reason; }
+QString failed(const QString &reason) { return QCoreApplication::translate("lumen::Export", "PDF export failed: %1").arg(reason); }
 } // namespace
 
 void write_pdf_export(PdfRenderer &renderer, const ExportJob &job, ExportDone done)
@@ -21,7 +23,7 @@ void write_pdf_document(PdfRenderer &renderer, const ExportJob &job, const QByte
 {
     // A NUL cannot reach the file system: the path would name another file.
     if (job.destination.isEmpty() || job.destination.contains(QChar(0))) {
-        done(failed(QStringLiteral("Invalid destination path")));
+        done(failed(QCoreApplication::translate("lumen::Export", "Invalid destination path")));
         return;
     }
     if (run && run->stopped) return;
@@ -33,7 +35,7 @@ void write_pdf_document(PdfRenderer &renderer, const ExportJob &job, const QByte
                             return;
                         }
                         if (write_file_atomically(path, result.pdf)) {
-                            done(failed(QStringLiteral("Failed to write PDF data to file")));
+                            done(failed(QCoreApplication::translate("lumen::Export", "Failed to write PDF data to file")));
                             return;
                         }
                         done(std::nullopt);
@@ -46,7 +48,7 @@ void write_pdf_document(PdfRenderer &renderer, const ExportJob &job, const QByte
 
 void export_pdf(Workspace &workspace, PdfRenderer &renderer)
 {
-    start_export(workspace, {QStringLiteral(".pdf"), QStringLiteral("PDF exported!"), QStringLiteral("Exporting PDF\u2026")},
+    start_export(workspace, {QStringLiteral(".pdf"), QCoreApplication::translate("lumen::Export", "PDF exported!"), QCoreApplication::translate("lumen::Export", "Exporting PDF…")},
                  [&renderer](const ExportJob &job, const QByteArray &document,
                              std::shared_ptr<OutputRun> run, ExportDone done) {
                      write_pdf_document(renderer, job, document, std::move(run), std::move(done));

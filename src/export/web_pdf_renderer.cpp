@@ -80,7 +80,7 @@ WebEnginePdfRenderer::WebEnginePdfRenderer(QObject *parent, Measure measure)
         // The engine may be stuck in this page; the next job gets a new one.
         // It goes only after the job has failed: a callback that its deletion
         // sets off must find no job to finish.
-        fail(QStringLiteral("The renderer did not finish in time"));
+        fail(tr("The renderer did not finish in time"));
         discard_page();
     });
 }
@@ -204,7 +204,7 @@ bool WebEnginePdfRenderer::ensure_page()
         on_load_finished(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
     });
     connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] {
-        if (current_) fail(QStringLiteral("The renderer stopped unexpectedly"));
+        if (current_) fail(tr("The renderer stopped unexpectedly"));
     });
     return true;
 }
@@ -215,7 +215,7 @@ void WebEnginePdfRenderer::start_next()
     current_ = std::move(queue_.front());
     queue_.pop_front();
     if (!ensure_page()) {
-        fail(QStringLiteral("The renderer could not start"));
+        fail(tr("The renderer could not start"));
         return;
     }
     Job &job = *current_;
@@ -224,7 +224,7 @@ void WebEnginePdfRenderer::start_next()
     QFile file(job.file);
     const QByteArray html = pdf_page_html(job.document, job.source_dir, job.marker);
     if (!file.open(QIODevice::WriteOnly) || file.write(html) != html.size() || !file.flush()) {
-        fail(QStringLiteral("The document could not be prepared: %1").arg(file.errorString()));
+        fail(tr("The document could not be prepared: %1").arg(file.errorString()));
         return;
     }
     file.close();
@@ -238,7 +238,7 @@ void WebEnginePdfRenderer::on_load_finished(bool ok)
 {
     current_->loaded = true;
     if (!ok) {
-        fail(QStringLiteral("The document could not be laid out"));
+        fail(tr("The document could not be laid out"));
         return;
     }
     if (measure_ == Measure::ByScriptThenPrint)
@@ -336,17 +336,17 @@ void WebEnginePdfRenderer::on_measured(quint64 serial, const QByteArray &pdf)
 {
     if (!current_ || current_->serial != serial) return;
     if (pdf.isEmpty()) {
-        fail(QStringLiteral("Printing returned no data"));
+        fail(tr("Printing returned no data"));
         return;
     }
     const auto page_height = pdf_first_page_height(pdf);
     const auto end = pdf_link_bottom(pdf, current_->marker);
     if (pdf_page_count(pdf) != 1) {
-        fail(QStringLiteral("The document is too long for a single page"));
+        fail(tr("The document is too long for a single page"));
         return;
     }
     if (!page_height || !end) {
-        fail(QStringLiteral("The laid-out document could not be measured"));
+        fail(tr("The laid-out document could not be measured"));
         return;
     }
     print_final(*page_height - PdfPageLayout::TOP_MARGIN - *end);
@@ -358,7 +358,7 @@ void WebEnginePdfRenderer::print_final(double laid_out)
     // then also absorbs rounding between measurement and print.
     const double height = std::max(laid_out + PdfGeometry::BOTTOM_ALLOWANCE, PdfGeometry::MIN_PAGE_HEIGHT);
     if (height > PdfPageLayout::MAX_PAGE_HEIGHT) {
-        fail(QStringLiteral("The document is too long for a single page"));
+        fail(tr("The document is too long for a single page"));
         return;
     }
     print(height, &WebEnginePdfRenderer::on_printed);
@@ -368,11 +368,11 @@ void WebEnginePdfRenderer::on_printed(quint64 serial, const QByteArray &pdf)
 {
     if (!current_ || current_->serial != serial) return;
     if (pdf.isEmpty()) {
-        fail(QStringLiteral("Printing returned no data"));
+        fail(tr("Printing returned no data"));
         return;
     }
     if (pdf_page_count(pdf) != 1) {
-        fail(QStringLiteral("The document did not fit on a single page"));
+        fail(tr("The document did not fit on a single page"));
         return;
     }
     finish({pdf, {}});
