@@ -3,9 +3,14 @@
 #include "updater/url_policy.h"
 #include "updater/version.h"
 
+#include "core/display_locale.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QCoreApplication>
+#include <algorithm>
+#include <climits>
 
 namespace lumen {
 
@@ -21,13 +26,13 @@ FeedResult feed_error(const QString &error)
 QString format_byte_limit(qint64 bytes)
 {
     if (bytes >= 1024 && bytes % 1024 == 0)
-        return QStringLiteral("%1 KiB").arg(bytes / 1024);
-    return QStringLiteral("%1 bytes").arg(bytes);
+        return QCoreApplication::translate("lumen::Updater", "%1 KiB").arg(display_locale().toString(bytes / 1024));
+    return QCoreApplication::translate("lumen::Updater", "%1 bytes", nullptr, int(std::min<qint64>(bytes, INT_MAX))).arg(display_locale().toString(bytes));
 }
 
 QString feed_too_large_error(qint64 max_bytes)
 {
-    return QStringLiteral("The update feed is larger than %1.").arg(format_byte_limit(max_bytes));
+    return QCoreApplication::translate("lumen::Updater", "The update feed is larger than %1.").arg(format_byte_limit(max_bytes));
 }
 
 FeedResult parse_feed(const QByteArray &bytes, qint64 max_bytes)
@@ -35,30 +40,30 @@ FeedResult parse_feed(const QByteArray &bytes, qint64 max_bytes)
     if (bytes.size() > max_bytes)
         return feed_error(feed_too_large_error(max_bytes));
     if (bytes.trimmed().isEmpty())
-        return feed_error(QStringLiteral("The update feed is empty."));
+        return feed_error(QCoreApplication::translate("lumen::Updater", "The update feed is empty."));
 
     QJsonParseError parse_error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse_error);
     if (parse_error.error != QJsonParseError::NoError)
-        return feed_error(QStringLiteral("The update feed is not valid JSON (%1 at byte %2).")
+        return feed_error(QCoreApplication::translate("lumen::Updater", "The update feed is not valid JSON (%1 at byte %2).")
                               .arg(parse_error.errorString())
                               .arg(parse_error.offset));
     if (!doc.isObject())
-        return feed_error(QStringLiteral("The update feed is not a JSON object."));
+        return feed_error(QCoreApplication::translate("lumen::Updater", "The update feed is not a JSON object."));
 
     const QJsonObject object = doc.object();
     const QJsonValue version = object.value(u"version");
     if (!version.isString())
-        return feed_error(QStringLiteral("The update feed has no \"version\" text."));
+        return feed_error(QCoreApplication::translate("lumen::Updater", "The update feed has no \"version\" text."));
     if (!is_valid_version(version.toString()))
-        return feed_error(QStringLiteral("The update feed's version is not a release number such as 1.3.0."));
+        return feed_error(QCoreApplication::translate("lumen::Updater", "The update feed's version is not a release number such as 1.3.0."));
 
     const QJsonValue url = object.value(u"url");
     if (!url.isString())
-        return feed_error(QStringLiteral("The update feed has no \"url\" text."));
+        return feed_error(QCoreApplication::translate("lumen::Updater", "The update feed has no \"url\" text."));
     const QUrl download_url(url.toString(), QUrl::StrictMode);
     if (!is_openable_download_url(download_url))
-        return feed_error(QStringLiteral("The update feed's download address is not an http(s) web address."));
+        return feed_error(QCoreApplication::translate("lumen::Updater", "The update feed's download address is not an http(s) web address."));
 
     return FeedResult{UpdateFeed{version.toString(), download_url}, QString()};
 }
@@ -75,7 +80,7 @@ UpdateOutcome failed_check(const QString &current_version, const QString &reason
 UpdateOutcome evaluate_feed(const QByteArray &bytes, const QString &current_version, qint64 max_bytes)
 {
     if (!is_valid_version(current_version))
-        return failed_check(current_version, QStringLiteral("This build does not know its own version."));
+        return failed_check(current_version, QCoreApplication::translate("lumen::Updater", "This build does not know its own version."));
     const FeedResult parsed = parse_feed(bytes, max_bytes);
     if (!parsed.feed)
         return failed_check(current_version, parsed.error);

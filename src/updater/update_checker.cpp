@@ -3,7 +3,10 @@
 #include "updater/update_message.h"
 #include "updater/url_policy.h"
 
+#include "core/display_locale.h"
+
 #include <QNetworkAccessManager>
+#include <QCoreApplication>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QWidget>
@@ -20,8 +23,9 @@ QString format_duration(std::chrono::milliseconds duration)
 {
     const auto ms = duration.count();
     if (ms % 1000 == 0)
-        return ms == 1000 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(ms / 1000);
-    return QStringLiteral("%1 ms").arg(ms);
+        return ms == 1000 ? QCoreApplication::translate("lumen::Updater", "1 second")
+                          : QCoreApplication::translate("lumen::Updater", "%1 seconds", nullptr, int(ms / 1000)).arg(display_locale().toString(qint64(ms / 1000)));
+    return QCoreApplication::translate("lumen::Updater", "%1 ms").arg(display_locale().toString(qint64(ms)));
 }
 
 // Scheme and host only: enough to tell the user where it went, without
@@ -48,24 +52,24 @@ QString network_failure_reason(const QNetworkReply *reply)
 {
     switch (reply->error()) {
     case QNetworkReply::ConnectionRefusedError:
-        return QStringLiteral("The update server refused the connection.");
+        return QCoreApplication::translate("lumen::Updater", "The update server refused the connection.");
     case QNetworkReply::HostNotFoundError:
-        return QStringLiteral("The update server %1 could not be found.").arg(reply->url().host());
+        return QCoreApplication::translate("lumen::Updater", "The update server %1 could not be found.").arg(reply->url().host());
     case QNetworkReply::TimeoutError:
-        return QStringLiteral("The connection to the update server timed out.");
+        return QCoreApplication::translate("lumen::Updater", "The connection to the update server timed out.");
     case QNetworkReply::SslHandshakeFailedError:
-        return QStringLiteral("A secure connection to the update server failed: %1").arg(reply->errorString());
+        return QCoreApplication::translate("lumen::Updater", "A secure connection to the update server failed: %1").arg(reply->errorString());
     default:
         break;
     }
     const int status = http_status(reply);
     if (status != 0 && status / 100 != 2) {
         const QString phrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        return QStringLiteral("The update server answered HTTP %1%2.")
+        return QCoreApplication::translate("lumen::Updater", "The update server answered HTTP %1%2.")
             .arg(status)
             .arg(phrase.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(phrase));
     }
-    return QStringLiteral("The update server could not be reached: %1").arg(reply->errorString());
+    return QCoreApplication::translate("lumen::Updater", "The update server could not be reached: %1").arg(reply->errorString());
 }
 
 } // namespace
@@ -80,7 +84,7 @@ UpdateChecker::UpdateChecker(UpdaterConfig config, UpdatePresenter presenter, QO
 {
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, [this] {
-        abort_with(QStringLiteral("The update server did not answer within %1.").arg(format_duration(config_.timeout)));
+        abort_with(QCoreApplication::translate("lumen::Updater", "The update server did not answer within %1.").arg(format_duration(config_.timeout)));
     });
 }
 
@@ -100,7 +104,7 @@ void UpdateChecker::check(QWidget *parent_window)
     parent_window_ = parent_window;
     if (!is_allowed_feed_url(config_.feed_url)) {
         present(failed_check(config_.current_version,
-                             QStringLiteral("The update address %1 is not allowed: updates are checked over HTTPS only.")
+                             QCoreApplication::translate("lumen::Updater", "The update address %1 is not allowed: updates are checked over HTTPS only.")
                                  .arg(origin_of(config_.feed_url))));
         return;
     }
@@ -167,10 +171,10 @@ bool UpdateChecker::follow_redirect(QNetworkReply *reply, UpdateOutcome &failure
         return false;
     const QUrl target = reply->url().resolved(location);
     if (++redirects_ > kMaxRedirects) {
-        failure = failed_check(config_.current_version, QStringLiteral("The update server redirected too many times."));
+        failure = failed_check(config_.current_version, QCoreApplication::translate("lumen::Updater", "The update server redirected too many times."));
     } else if (!is_allowed_redirect(reply->url(), target)) {
         failure = failed_check(config_.current_version,
-                               QStringLiteral("The update server redirected to %1, which is not an HTTPS address.")
+                               QCoreApplication::translate("lumen::Updater", "The update server redirected to %1, which is not an HTTPS address.")
                                    .arg(origin_of(target)));
     } else {
         start_request(target);

@@ -3,6 +3,7 @@
 #include "updater/url_policy.h"
 
 #include <QDesktopServices>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,23 +22,23 @@ QMessageBox *show_update_message(QWidget *parent_window, const UpdateOutcome &ou
     auto *box = new QMessageBox(parent_window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
-    box->setWindowTitle(QStringLiteral("Check for Updates"));
+    box->setWindowTitle(QCoreApplication::translate("lumen::Updater", "Check for Updates"));
     box->setTextFormat(Qt::PlainText);
 
     switch (outcome.kind) {
     case UpdateOutcome::Kind::UpToDate:
         box->setIcon(QMessageBox::Information);
-        box->setText(QStringLiteral("Lumenpad is up to date."));
+        box->setText(QCoreApplication::translate("lumen::Updater", "Lumenpad is up to date."));
         box->setInformativeText(
-            QStringLiteral("You have version %1; the newest release is %2.").arg(outcome.current_version, outcome.latest_version));
+            QCoreApplication::translate("lumen::Updater", "You have version %1; the newest release is %2.").arg(outcome.current_version, outcome.latest_version));
         box->setStandardButtons(QMessageBox::Ok);
         break;
     case UpdateOutcome::Kind::UpdateAvailable: {
         box->setIcon(QMessageBox::Information);
-        box->setText(QStringLiteral("Lumenpad %1 is available.").arg(outcome.latest_version));
-        box->setInformativeText(QStringLiteral("You have version %1.").arg(outcome.current_version));
-        QPushButton *download = box->addButton(QStringLiteral("Download…"), QMessageBox::AcceptRole);
-        box->addButton(QStringLiteral("Later"), QMessageBox::RejectRole);
+        box->setText(QCoreApplication::translate("lumen::Updater", "Lumenpad %1 is available.").arg(outcome.latest_version));
+        box->setInformativeText(QCoreApplication::translate("lumen::Updater", "You have version %1.").arg(outcome.current_version));
+        QPushButton *download = box->addButton(QCoreApplication::translate("lumen::Updater", "Download…"), QMessageBox::AcceptRole);
+        box->addButton(QCoreApplication::translate("lumen::Updater", "Later"), QMessageBox::RejectRole);
         box->setDefaultButton(download);
         const QUrl page = outcome.download_url;
         QObject::connect(box, &QMessageBox::buttonClicked, box, [download, page, open_page](QAbstractButton *clicked) {
@@ -50,7 +51,7 @@ QMessageBox *show_update_message(QWidget *parent_window, const UpdateOutcome &ou
     }
     case UpdateOutcome::Kind::Failed:
         box->setIcon(QMessageBox::Warning);
-        box->setText(QStringLiteral("Could not check for updates."));
+        box->setText(QCoreApplication::translate("lumen::Updater", "Could not check for updates."));
         box->setInformativeText(outcome.reason);
         box->setStandardButtons(QMessageBox::Ok);
         break;
