@@ -1,5 +1,5 @@
 # Thin convenience layer over the CMake presets.
-.PHONY: all deps build run test deb bench fuzz fuzz-smoke sanitize tsan clean
+.PHONY: all deps build run test deb bench fuzz fuzz-smoke sanitize tsan translations clean
 
 all: build
 
@@ -17,6 +17,11 @@ run: build
 
 test: build
 	ctest --preset default -j2
+
+# Refreshes translations/*.ts from the sources: new texts arrive unfinished,
+# for translators to fill in (see README, "Translations").
+translations: build/build.ninja
+	cmake --build --preset default --target update_translations
 
 # A Debian package of the default build, written into build/.
 deb: build

@@ -107,6 +107,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 # links (libqt6svg6 among them, which also carries the SVG icon plugin), so the
 # list follows the code. What it cannot see is added by the script below.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts (message box buttons, file panels, key names) in the
+# interface's language; no library links them, so shlibdeps cannot see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
 get_target_property(_bin_dir lumenpad RUNTIME_OUTPUT_DIRECTORY)
 if(NOT _bin_dir)
   set(_bin_dir ${CMAKE_CURRENT_BINARY_DIR})

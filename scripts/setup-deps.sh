@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-webengine-dev qt6-tools-dev
+  qt6-l10n-tools qt6-translations-l10n
   libgl-dev libxkbcommon-dev libxcb1-dev libwayland-dev
   libcmark-gfm-dev libcmark-gfm-extensions-dev cmark-gfm
   libbenchmark-dev

@@ -1,5 +1,6 @@
 // Lumenpad: a Markdown editor with a live preview.
 #include "app/command_line.h"
+#include "app/interface_language.h"
 #include "app/lumen_app.h"
 #include "core/open_url.h"
 #include "core/paths.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLocale>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -36,6 +38,7 @@ int main(int argc, char **argv)
     // The installed desktop entry's id, which Wayland uses as the window's app id.
     QApplication::setDesktopFileName(QStringLiteral("app.lumenpad.Lumenpad"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("app.lumenpad.Lumenpad")));
+    const lumen::InterfaceLanguage language(QLocale::system());
 
     // A relative path means nothing to a running instance: make it absolute
     // here. From argv, which the toolkit has stripped of its own options, as
