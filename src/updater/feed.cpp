@@ -27,7 +27,9 @@ QString format_byte_limit(qint64 bytes)
 {
     if (bytes >= 1024 && bytes % 1024 == 0)
         return QCoreApplication::translate("lumen::Updater", "%1 KiB").arg(display_locale().toString(bytes / 1024));
-    return QCoreApplication::translate("lumen::Updater", "%1 bytes", nullptr, int(std::min<qint64>(bytes, INT_MAX))).arg(display_locale().toString(bytes));
+    // Apart from the call: lupdate 6.4 never ends on a cast among translate()'s arguments.
+    const int count = int(std::min<qint64>(bytes, INT_MAX));
+    return QCoreApplication::translate("lumen::Updater", "%1 bytes", nullptr, count).arg(display_locale().toString(bytes));
 }
 
 QString feed_too_large_error(qint64 max_bytes)

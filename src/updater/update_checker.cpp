@@ -22,9 +22,11 @@ constexpr int kMaxRedirects = 5;
 QString format_duration(std::chrono::milliseconds duration)
 {
     const auto ms = duration.count();
+    // Apart from the call: lupdate 6.4 never ends on a cast among translate()'s arguments.
+    const int seconds = int(ms / 1000);
     if (ms % 1000 == 0)
-        return ms == 1000 ? QCoreApplication::translate("lumen::Updater", "1 second")
-                          : QCoreApplication::translate("lumen::Updater", "%1 seconds", nullptr, int(ms / 1000)).arg(display_locale().toString(qint64(ms / 1000)));
+        return seconds == 1 ? QCoreApplication::translate("lumen::Updater", "1 second")
+                            : QCoreApplication::translate("lumen::Updater", "%1 seconds", nullptr, seconds).arg(display_locale().toString(seconds));
     return QCoreApplication::translate("lumen::Updater", "%1 ms").arg(display_locale().toString(qint64(ms)));
 }
 
