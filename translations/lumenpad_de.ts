@@ -5,341 +5,396 @@
     <name>lumen::AboutView</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>About Lumenpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Lumenpad</translation>
     </message>
 </context>
 <context>
     <name>lumen::CloseQuit</name>
     <message>
         <source>Your changes will be lost if you don&apos;t save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht speichern</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen speichern?</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an „%1“ speichern?</translation>
     </message>
 </context>
 <context>
     <name>lumen::DocumentFile</name>
     <message>
         <source>No such file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert nicht</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Ebenen symbolischer Verknüpfungen</translation>
     </message>
     <message>
         <source>It is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Socket, keine Datei</translation>
     </message>
     <message>
         <source>It is larger than 64 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer als 64 MiB</translation>
     </message>
     <message>
         <source>It is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Ordner</translation>
     </message>
     <message>
         <source>It is a named pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist eine benannte Pipe, keine Datei</translation>
     </message>
     <message>
         <source>It is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Gerät, keine Datei</translation>
     </message>
     <message>
         <source>It is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>No file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Dateiname</translation>
     </message>
     <message>
         <source>Not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein gültiger UTF-8-Text</translation>
     </message>
     <message>
         <source>It has more than %1 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat mehr als %1 Zeilen</translation>
     </message>
 </context>
 <context>
     <name>lumen::DocumentOpener</name>
     <message>
         <source>Opening %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geöffnet…</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Could not open %1: The file is on another computer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden: Die Datei liegt auf einem anderen Computer</translation>
     </message>
 </context>
 <context>
     <name>lumen::DocumentSaver</name>
     <message>
         <source>Saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert!</translation>
     </message>
     <message>
         <source>“%1” changed on disk since it was opened here.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde auf dem Datenträger geändert, seit es hier geöffnet wurde.</translation>
     </message>
     <message>
         <source>Overwrite replaces what is on disk now with this tab&apos;s text.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Überschreiben“ ersetzt den jetzigen Inhalt auf dem Datenträger durch den Text dieses Tabs.</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
     <name>lumen::DocumentWriter</name>
     <message>
         <source>It is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Ordner</translation>
     </message>
     <message>
         <source>The folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner existiert nicht</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Ebenen symbolischer Verknüpfungen</translation>
     </message>
     <message>
         <source>The file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <source>The file was replaced while saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde während des Speicherns ersetzt</translation>
     </message>
     <message>
         <source>No safety copy could be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine Sicherheitskopie angelegt werden: %1</translation>
     </message>
     <message>
         <source>%1; the old content is kept in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; der alte Inhalt liegt in %2</translation>
     </message>
     <message>
         <source>No file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Dateiname</translation>
     </message>
     <message>
         <source>It is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>The folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>lumen::Export</name>
+    <message>
+        <source>Not copied</source>
+        <translation>Nicht kopiert</translation>
+    </message>
+    <message>
+        <source>Copying Preview…</source>
+        <translation>Vorschau wird kopiert…</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard!</source>
+        <translation>In die Zwischenablage kopiert!</translation>
+    </message>
+    <message>
+        <source>%1: “%2” is still opening</source>
+        <translation>%1: „%2“ wird noch geöffnet</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <translation>Nicht exportiert</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>Export fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>HTML exported!</source>
+        <translation>HTML exportiert!</translation>
+    </message>
+    <message>
+        <source>Exporting HTML…</source>
+        <translation>HTML wird exportiert…</translation>
+    </message>
+    <message>
+        <source>PDF export failed: %1</source>
+        <translation>PDF-Export fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Invalid destination path</source>
+        <translation>Ungültiger Zielpfad</translation>
+    </message>
+    <message>
+        <source>Failed to write PDF data to file</source>
+        <translation>Die PDF-Daten konnten nicht in die Datei geschrieben werden</translation>
+    </message>
+    <message>
+        <source>PDF exported!</source>
+        <translation>PDF exportiert!</translation>
+    </message>
+    <message>
+        <source>Exporting PDF…</source>
+        <translation>PDF wird exportiert…</translation>
     </message>
 </context>
 <context>
     <name>lumen::LumenApp</name>
     <message>
         <source>About Lumenpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Lumenpad</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen…</translation>
     </message>
     <message>
         <source>Quit Lumenpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumenpad beenden</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen…</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab schließen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter…</translation>
     </message>
     <message>
         <source>Export as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF exportieren…</translation>
     </message>
     <message>
         <source>Export as HTML…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als HTML exportieren…</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>Copy Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau kopieren</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Toggle Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunklen Modus umschalten</translation>
     </message>
     <message>
         <source>Toggle Preview Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaumodus umschalten</translation>
     </message>
     <message>
         <source>Toggle Vim Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vim-Modus umschalten</translation>
     </message>
     <message>
         <source>Go to Heading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Überschrift springen…</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
 </context>
 <context>
     <name>lumen::OutlinePopup</name>
     <message>
         <source>Go to heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Überschrift springen</translation>
     </message>
     <message>
         <source>No headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Überschriften</translation>
     </message>
     <message>
         <source>No matching headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine passenden Überschriften</translation>
     </message>
 </context>
 <context>
     <name>lumen::PreviewView</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
 </context>
 <context>
     <name>lumen::Recovery</name>
     <message>
         <source>Unsaved work is not protected from crashes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Arbeit ist nicht vor Abstürzen geschützt: %1</translation>
     </message>
     <message numerus="yes">
         <source>Recovered %n unsaved document(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ungespeichertes Dokument wiederhergestellt</numerusform>
+            <numerusform>%n ungespeicherte Dokumente wiederhergestellt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n recovery file(s) too large to open were left in %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Wiederherstellungsdatei war zu groß zum Öffnen und blieb in %1</numerusform>
+            <numerusform>%n Wiederherstellungsdateien waren zu groß zum Öffnen und blieben in %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n damaged recovery file(s) were set aside in %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n beschädigte Wiederherstellungsdatei wurde in %1 beiseitegelegt</numerusform>
+            <numerusform>%n beschädigte Wiederherstellungsdateien wurden in %1 beiseitegelegt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more wait in %1 for the next start</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n weiteres wartet in %1 auf den nächsten Start</numerusform>
+            <numerusform>%n weitere warten in %1 auf den nächsten Start</numerusform>
         </translation>
     </message>
 </context>
@@ -347,87 +402,87 @@
     <name>lumen::RecoveryFolder</name>
     <message>
         <source>it is a link</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine Verknüpfung</translation>
     </message>
     <message>
         <source>it is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein Ordner</translation>
     </message>
     <message>
         <source>it belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>es gehört einem anderen Benutzer</translation>
     </message>
     <message>
         <source>%1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
     <name>lumen::SearchBar</name>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>Previous match (Shift+Enter, Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Treffer (Umschalt+Eingabe, Umschalt+F3)</translation>
     </message>
     <message>
         <source>Next match (Enter, F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Treffer (Eingabe, F3)</translation>
     </message>
     <message>
         <source>Close (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen (Esc)</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Replace this match (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Treffer ersetzen (Eingabe)</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ersetzen</translation>
     </message>
     <message>
         <source>Replace every match</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Treffer ersetzen</translation>
     </message>
     <message>
         <source>1 replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ersetzt</translation>
     </message>
     <message numerus="yes">
         <source>%1 replaced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ersetzt</numerusform>
+            <numerusform>%1 ersetzt</numerusform>
         </translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Treffer</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>1 match</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Treffer</translation>
     </message>
     <message numerus="yes">
         <source>%1 matches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Treffer</numerusform>
+            <numerusform>%1 Treffer</numerusform>
         </translation>
     </message>
 </context>
@@ -435,98 +490,98 @@
     <name>lumen::SpellOverlay</name>
     <message>
         <source>No Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Vorschläge</translation>
     </message>
     <message>
         <source>Add to Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Wörterbuch hinzufügen</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren</translation>
     </message>
 </context>
 <context>
     <name>lumen::SpellingMenu</name>
     <message>
         <source>Check Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtschreibung prüfen</translation>
     </message>
     <message>
         <source>Spelling Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der Rechtschreibprüfung</translation>
     </message>
     <message>
         <source>Check Spelling (no dictionary installed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtschreibung prüfen (kein Wörterbuch installiert)</translation>
     </message>
     <message>
         <source>Install a Hunspell dictionary, such as hunspell-en-us, to check spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installieren Sie ein Hunspell-Wörterbuch wie hunspell-de-de, um die Rechtschreibung zu prüfen.</translation>
     </message>
 </context>
 <context>
     <name>lumen::StatusBar</name>
     <message>
         <source>INSERT</source>
-        <translation type="unfinished"></translation>
+        <translation>EINFÜGEN</translation>
     </message>
     <message>
         <source>NORMAL</source>
-        <translation type="unfinished"></translation>
+        <translation>NORMAL</translation>
     </message>
     <message>
         <source>Ln %1, Col %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Z. %1, Sp. %2</translation>
     </message>
 </context>
 <context>
     <name>lumen::TabDocument</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
 </context>
 <context>
     <name>lumen::TextCountsLabel</name>
     <message>
         <source>%1 of 1 word</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von 1 Wort</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %2 Wort</numerusform>
+            <numerusform>%1 von %2 Wörtern</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 characters, not counting spaces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %2 Zeichen ohne Leerzeichen</numerusform>
+            <numerusform>%1 von %2 Zeichen ohne Leerzeichen</numerusform>
         </translation>
     </message>
     <message>
         <source>1 word</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Wort</translation>
     </message>
     <message numerus="yes">
         <source>%1 words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Wort</numerusform>
+            <numerusform>%1 Wörter</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 Min.</translation>
     </message>
     <message numerus="yes">
         <source>%1 characters, not counting spaces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Zeichen ohne Leerzeichen</numerusform>
+            <numerusform>%1 Zeichen ohne Leerzeichen</numerusform>
         </translation>
     </message>
 </context>
@@ -534,7 +589,183 @@
     <name>lumen::Toast</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>lumen::Updater</name>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <translation>
+            <numerusform>%1 Byte</numerusform>
+            <numerusform>%1 Byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The update feed is larger than %1.</source>
+        <translation>Der Update-Feed ist größer als %1.</translation>
+    </message>
+    <message>
+        <source>The update feed is empty.</source>
+        <translation>Der Update-Feed ist leer.</translation>
+    </message>
+    <message>
+        <source>The update feed is not valid JSON (%1 at byte %2).</source>
+        <translation>Der Update-Feed ist kein gültiges JSON (%1 bei Byte %2).</translation>
+    </message>
+    <message>
+        <source>The update feed is not a JSON object.</source>
+        <translation>Der Update-Feed ist kein JSON-Objekt.</translation>
+    </message>
+    <message>
+        <source>The update feed has no &quot;version&quot; text.</source>
+        <translation>Der Update-Feed enthält keinen Text „version“.</translation>
+    </message>
+    <message>
+        <source>The update feed&apos;s version is not a release number such as 1.3.0.</source>
+        <translation>Die Version im Update-Feed ist keine Versionsnummer wie 1.3.0.</translation>
+    </message>
+    <message>
+        <source>The update feed has no &quot;url&quot; text.</source>
+        <translation>Der Update-Feed enthält keinen Text „url“.</translation>
+    </message>
+    <message>
+        <source>The update feed&apos;s download address is not an http(s) web address.</source>
+        <translation>Die Download-Adresse im Update-Feed ist keine http(s)-Webadresse.</translation>
+    </message>
+    <message>
+        <source>This build does not know its own version.</source>
+        <translation>Dieser Build kennt seine eigene Version nicht.</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <translation>
+            <numerusform>%1 Sekunde</numerusform>
+            <numerusform>%1 Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>The update server refused the connection.</source>
+        <translation>Der Update-Server hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The update server %1 could not be found.</source>
+        <translation>Der Update-Server %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The connection to the update server timed out.</source>
+        <translation>Die Verbindung zum Update-Server hat das Zeitlimit überschritten.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the update server failed: %1</source>
+        <translation>Eine sichere Verbindung zum Update-Server ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The update server answered HTTP %1%2.</source>
+        <translation>Der Update-Server antwortete mit HTTP %1%2.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached: %1</source>
+        <translation>Der Update-Server ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>The update server did not answer within %1.</source>
+        <translation>Der Update-Server hat nicht innerhalb von %1 geantwortet.</translation>
+    </message>
+    <message>
+        <source>The update address %1 is not allowed: updates are checked over HTTPS only.</source>
+        <translation>Die Update-Adresse %1 ist nicht zulässig: Updates werden nur über HTTPS geprüft.</translation>
+    </message>
+    <message>
+        <source>The update server redirected too many times.</source>
+        <translation>Der Update-Server hat zu oft umgeleitet.</translation>
+    </message>
+    <message>
+        <source>The update server redirected to %1, which is not an HTTPS address.</source>
+        <translation>Der Update-Server hat auf %1 umgeleitet, das keine HTTPS-Adresse ist.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Lumenpad is up to date.</source>
+        <translation>Lumenpad ist auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>You have version %1; the newest release is %2.</source>
+        <translation>Sie haben Version %1; die neueste Version ist %2.</translation>
+    </message>
+    <message>
+        <source>Lumenpad %1 is available.</source>
+        <translation>Lumenpad %1 ist verfügbar.</translation>
+    </message>
+    <message>
+        <source>You have version %1.</source>
+        <translation>Sie haben Version %1.</translation>
+    </message>
+    <message>
+        <source>Download…</source>
+        <translation>Herunterladen…</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Die Suche nach Updates ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>lumen::WebEnginePdfRenderer</name>
+    <message>
+        <source>The renderer did not finish in time</source>
+        <translation>Der Renderer wurde nicht rechtzeitig fertig</translation>
+    </message>
+    <message>
+        <source>The renderer stopped unexpectedly</source>
+        <translation>Der Renderer wurde unerwartet beendet</translation>
+    </message>
+    <message>
+        <source>The renderer could not start</source>
+        <translation>Der Renderer konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>The document could not be prepared: %1</source>
+        <translation>Das Dokument konnte nicht vorbereitet werden: %1</translation>
+    </message>
+    <message>
+        <source>The document could not be laid out</source>
+        <translation>Das Dokument konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>Printing returned no data</source>
+        <translation>Der Druck lieferte keine Daten</translation>
+    </message>
+    <message>
+        <source>The document is too long for a single page</source>
+        <translation>Das Dokument ist zu lang für eine einzige Seite</translation>
+    </message>
+    <message>
+        <source>The laid-out document could not be measured</source>
+        <translation>Das gesetzte Dokument konnte nicht vermessen werden</translation>
+    </message>
+    <message>
+        <source>The document did not fit on a single page</source>
+        <translation>Das Dokument passte nicht auf eine einzige Seite</translation>
     </message>
 </context>
 </TS>

@@ -5,341 +5,396 @@
     <name>lumen::AboutView</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>About Lumenpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Lumenpad</translation>
     </message>
 </context>
 <context>
     <name>lumen::CloseQuit</name>
     <message>
         <source>Your changes will be lost if you don&apos;t save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no guarda los cambios, se perderán.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>No guardar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios?</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios en «%1»?</translation>
     </message>
 </context>
 <context>
     <name>lumen::DocumentFile</name>
     <message>
         <source>No such file</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no existe</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso denegado</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados niveles de enlaces simbólicos</translation>
     </message>
     <message>
         <source>It is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un socket, no un archivo</translation>
     </message>
     <message>
         <source>It is larger than 64 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocupa más de 64 MiB</translation>
     </message>
     <message>
         <source>It is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta</translation>
     </message>
     <message>
         <source>It is a named pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una tubería con nombre, no un archivo</translation>
     </message>
     <message>
         <source>It is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un dispositivo, no un archivo</translation>
     </message>
     <message>
         <source>It is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal</translation>
     </message>
     <message>
         <source>No file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin nombre de archivo</translation>
     </message>
     <message>
         <source>Not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>No es texto UTF-8 válido</translation>
     </message>
     <message>
         <source>It has more than %1 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene más de %1 líneas</translation>
     </message>
 </context>
 <context>
     <name>lumen::DocumentOpener</name>
     <message>
         <source>Opening %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo %1…</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1: %2</translation>
     </message>
     <message>
         <source>Could not open %1: The file is on another computer</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1: el archivo está en otro equipo</translation>
     </message>
 </context>
 <context>
     <name>lumen::DocumentSaver</name>
     <message>
         <source>Saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Guardado!</translation>
     </message>
     <message>
         <source>“%1” changed on disk since it was opened here.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ha cambiado en el disco desde que se abrió aquí.</translation>
     </message>
     <message>
         <source>Overwrite replaces what is on disk now with this tab&apos;s text.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Sobrescribir» reemplaza lo que hay ahora en el disco por el texto de esta pestaña.</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar: %1</translation>
     </message>
 </context>
 <context>
     <name>lumen::DocumentWriter</name>
     <message>
         <source>It is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta</translation>
     </message>
     <message>
         <source>The folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta no existe</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados niveles de enlaces simbólicos</translation>
     </message>
     <message>
         <source>The file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es de solo lectura</translation>
     </message>
     <message>
         <source>The file was replaced while saving</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo se reemplazó mientras se guardaba</translation>
     </message>
     <message>
         <source>No safety copy could be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear una copia de seguridad: %1</translation>
     </message>
     <message>
         <source>%1; the old content is kept in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; el contenido anterior se conserva en %2</translation>
     </message>
     <message>
         <source>No file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin nombre de archivo</translation>
     </message>
     <message>
         <source>It is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal</translation>
     </message>
     <message>
         <source>The folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta es de solo lectura</translation>
+    </message>
+</context>
+<context>
+    <name>lumen::Export</name>
+    <message>
+        <source>Not copied</source>
+        <translation>No copiado</translation>
+    </message>
+    <message>
+        <source>Copying Preview…</source>
+        <translation>Copiando la vista previa…</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard!</source>
+        <translation>¡Copiado al portapapeles!</translation>
+    </message>
+    <message>
+        <source>%1: “%2” is still opening</source>
+        <translation>%1: «%2» aún se está abriendo</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <translation>No exportado</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>Falló la exportación: %1</translation>
+    </message>
+    <message>
+        <source>HTML exported!</source>
+        <translation>¡HTML exportado!</translation>
+    </message>
+    <message>
+        <source>Exporting HTML…</source>
+        <translation>Exportando HTML…</translation>
+    </message>
+    <message>
+        <source>PDF export failed: %1</source>
+        <translation>Falló la exportación a PDF: %1</translation>
+    </message>
+    <message>
+        <source>Invalid destination path</source>
+        <translation>Ruta de destino no válida</translation>
+    </message>
+    <message>
+        <source>Failed to write PDF data to file</source>
+        <translation>No se pudieron escribir los datos PDF en el archivo</translation>
+    </message>
+    <message>
+        <source>PDF exported!</source>
+        <translation>¡PDF exportado!</translation>
+    </message>
+    <message>
+        <source>Exporting PDF…</source>
+        <translation>Exportando PDF…</translation>
     </message>
 </context>
 <context>
     <name>lumen::LumenApp</name>
     <message>
         <source>About Lumenpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Lumenpad</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones…</translation>
     </message>
     <message>
         <source>Quit Lumenpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Lumenpad</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir…</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar pestaña</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como…</translation>
     </message>
     <message>
         <source>Export as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como PDF…</translation>
     </message>
     <message>
         <source>Export as HTML…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como HTML…</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Copy Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar vista previa</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Toggle Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar modo oscuro</translation>
     </message>
     <message>
         <source>Toggle Preview Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar modo de vista previa</translation>
     </message>
     <message>
         <source>Toggle Vim Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar modo Vim</translation>
     </message>
     <message>
         <source>Go to Heading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al encabezado…</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño real</translation>
     </message>
 </context>
 <context>
     <name>lumen::OutlinePopup</name>
     <message>
         <source>Go to heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al encabezado</translation>
     </message>
     <message>
         <source>No headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin encabezados</translation>
     </message>
     <message>
         <source>No matching headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún encabezado coincide</translation>
     </message>
 </context>
 <context>
     <name>lumen::PreviewView</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
 </context>
 <context>
     <name>lumen::Recovery</name>
     <message>
         <source>Unsaved work is not protected from crashes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo sin guardar no está protegido contra fallos: %1</translation>
     </message>
     <message numerus="yes">
         <source>Recovered %n unsaved document(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se recuperó %n documento sin guardar</numerusform>
+            <numerusform>Se recuperaron %n documentos sin guardar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n recovery file(s) too large to open were left in %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivo de recuperación demasiado grande para abrirse se dejó en %1</numerusform>
+            <numerusform>%n archivos de recuperación demasiado grandes para abrirse se dejaron en %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n damaged recovery file(s) were set aside in %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivo de recuperación dañado se apartó en %1</numerusform>
+            <numerusform>%n archivos de recuperación dañados se apartaron en %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more wait in %1 for the next start</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n más espera en %1 al próximo inicio</numerusform>
+            <numerusform>%n más esperan en %1 al próximo inicio</numerusform>
         </translation>
     </message>
 </context>
@@ -347,87 +402,87 @@
     <name>lumen::RecoveryFolder</name>
     <message>
         <source>it is a link</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace</translation>
     </message>
     <message>
         <source>it is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una carpeta</translation>
     </message>
     <message>
         <source>it belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>pertenece a otro usuario</translation>
     </message>
     <message>
         <source>%1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear %1</translation>
     </message>
 </context>
 <context>
     <name>lumen::SearchBar</name>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinguir mayúsculas y minúsculas</translation>
     </message>
     <message>
         <source>Previous match (Shift+Enter, Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia anterior (Mayús+Intro, Mayús+F3)</translation>
     </message>
     <message>
         <source>Next match (Enter, F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia siguiente (Intro, F3)</translation>
     </message>
     <message>
         <source>Close (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar (Esc)</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar</translation>
     </message>
     <message>
         <source>Replace this match (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar esta coincidencia (Intro)</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar todo</translation>
     </message>
     <message>
         <source>Replace every match</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar todas las coincidencias</translation>
     </message>
     <message>
         <source>1 replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>1 reemplazada</translation>
     </message>
     <message numerus="yes">
         <source>%1 replaced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 reemplazada</numerusform>
+            <numerusform>%1 reemplazadas</numerusform>
         </translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin resultados</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>1 match</source>
-        <translation type="unfinished"></translation>
+        <translation>1 coincidencia</translation>
     </message>
     <message numerus="yes">
         <source>%1 matches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 coincidencia</numerusform>
+            <numerusform>%1 coincidencias</numerusform>
         </translation>
     </message>
 </context>
@@ -435,98 +490,98 @@
     <name>lumen::SpellOverlay</name>
     <message>
         <source>No Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin sugerencias</translation>
     </message>
     <message>
         <source>Add to Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al diccionario</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar</translation>
     </message>
 </context>
 <context>
     <name>lumen::SpellingMenu</name>
     <message>
         <source>Check Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar la ortografía</translation>
     </message>
     <message>
         <source>Spelling Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del corrector</translation>
     </message>
     <message>
         <source>Check Spelling (no dictionary installed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar la ortografía (no hay ningún diccionario instalado)</translation>
     </message>
     <message>
         <source>Install a Hunspell dictionary, such as hunspell-en-us, to check spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale un diccionario de Hunspell, como hunspell-es, para revisar la ortografía.</translation>
     </message>
 </context>
 <context>
     <name>lumen::StatusBar</name>
     <message>
         <source>INSERT</source>
-        <translation type="unfinished"></translation>
+        <translation>INSERTAR</translation>
     </message>
     <message>
         <source>NORMAL</source>
-        <translation type="unfinished"></translation>
+        <translation>NORMAL</translation>
     </message>
     <message>
         <source>Ln %1, Col %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lín. %1, col. %2</translation>
     </message>
 </context>
 <context>
     <name>lumen::TabDocument</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
 </context>
 <context>
     <name>lumen::TextCountsLabel</name>
     <message>
         <source>%1 of 1 word</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de 1 palabra</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %2 palabra</numerusform>
+            <numerusform>%1 de %2 palabras</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 characters, not counting spaces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %2 carácter, sin contar espacios</numerusform>
+            <numerusform>%1 de %2 caracteres, sin contar espacios</numerusform>
         </translation>
     </message>
     <message>
         <source>1 word</source>
-        <translation type="unfinished"></translation>
+        <translation>1 palabra</translation>
     </message>
     <message numerus="yes">
         <source>%1 words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 palabra</numerusform>
+            <numerusform>%1 palabras</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 min</translation>
     </message>
     <message numerus="yes">
         <source>%1 characters, not counting spaces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 carácter, sin contar espacios</numerusform>
+            <numerusform>%1 caracteres, sin contar espacios</numerusform>
         </translation>
     </message>
 </context>
@@ -534,7 +589,183 @@
     <name>lumen::Toast</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>lumen::Updater</name>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The update feed is larger than %1.</source>
+        <translation>La fuente de actualizaciones ocupa más de %1.</translation>
+    </message>
+    <message>
+        <source>The update feed is empty.</source>
+        <translation>La fuente de actualizaciones está vacía.</translation>
+    </message>
+    <message>
+        <source>The update feed is not valid JSON (%1 at byte %2).</source>
+        <translation>La fuente de actualizaciones no es JSON válido (%1 en el byte %2).</translation>
+    </message>
+    <message>
+        <source>The update feed is not a JSON object.</source>
+        <translation>La fuente de actualizaciones no es un objeto JSON.</translation>
+    </message>
+    <message>
+        <source>The update feed has no &quot;version&quot; text.</source>
+        <translation>La fuente de actualizaciones no tiene el texto «version».</translation>
+    </message>
+    <message>
+        <source>The update feed&apos;s version is not a release number such as 1.3.0.</source>
+        <translation>La versión de la fuente de actualizaciones no es un número de versión como 1.3.0.</translation>
+    </message>
+    <message>
+        <source>The update feed has no &quot;url&quot; text.</source>
+        <translation>La fuente de actualizaciones no tiene el texto «url».</translation>
+    </message>
+    <message>
+        <source>The update feed&apos;s download address is not an http(s) web address.</source>
+        <translation>La dirección de descarga de la fuente de actualizaciones no es una dirección web http(s).</translation>
+    </message>
+    <message>
+        <source>This build does not know its own version.</source>
+        <translation>Esta compilación no conoce su propia versión.</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <translation>
+            <numerusform>%1 segundo</numerusform>
+            <numerusform>%1 segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>The update server refused the connection.</source>
+        <translation>El servidor de actualizaciones rechazó la conexión.</translation>
+    </message>
+    <message>
+        <source>The update server %1 could not be found.</source>
+        <translation>No se encontró el servidor de actualizaciones %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the update server timed out.</source>
+        <translation>Se agotó el tiempo de conexión con el servidor de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the update server failed: %1</source>
+        <translation>Falló la conexión segura con el servidor de actualizaciones: %1</translation>
+    </message>
+    <message>
+        <source>The update server answered HTTP %1%2.</source>
+        <translation>El servidor de actualizaciones respondió HTTP %1%2.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached: %1</source>
+        <translation>No se pudo contactar con el servidor de actualizaciones: %1</translation>
+    </message>
+    <message>
+        <source>The update server did not answer within %1.</source>
+        <translation>El servidor de actualizaciones no respondió en %1.</translation>
+    </message>
+    <message>
+        <source>The update address %1 is not allowed: updates are checked over HTTPS only.</source>
+        <translation>La dirección de actualización %1 no está permitida: las actualizaciones solo se buscan por HTTPS.</translation>
+    </message>
+    <message>
+        <source>The update server redirected too many times.</source>
+        <translation>El servidor de actualizaciones redirigió demasiadas veces.</translation>
+    </message>
+    <message>
+        <source>The update server redirected to %1, which is not an HTTPS address.</source>
+        <translation>El servidor de actualizaciones redirigió a %1, que no es una dirección HTTPS.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Lumenpad is up to date.</source>
+        <translation>Lumenpad está actualizado.</translation>
+    </message>
+    <message>
+        <source>You have version %1; the newest release is %2.</source>
+        <translation>Tiene la versión %1; la más reciente es la %2.</translation>
+    </message>
+    <message>
+        <source>Lumenpad %1 is available.</source>
+        <translation>Lumenpad %1 está disponible.</translation>
+    </message>
+    <message>
+        <source>You have version %1.</source>
+        <translation>Tiene la versión %1.</translation>
+    </message>
+    <message>
+        <source>Download…</source>
+        <translation>Descargar…</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>No se pudieron buscar actualizaciones.</translation>
+    </message>
+</context>
+<context>
+    <name>lumen::WebEnginePdfRenderer</name>
+    <message>
+        <source>The renderer did not finish in time</source>
+        <translation>El motor de renderizado no terminó a tiempo</translation>
+    </message>
+    <message>
+        <source>The renderer stopped unexpectedly</source>
+        <translation>El motor de renderizado se detuvo inesperadamente</translation>
+    </message>
+    <message>
+        <source>The renderer could not start</source>
+        <translation>No se pudo iniciar el motor de renderizado</translation>
+    </message>
+    <message>
+        <source>The document could not be prepared: %1</source>
+        <translation>No se pudo preparar el documento: %1</translation>
+    </message>
+    <message>
+        <source>The document could not be laid out</source>
+        <translation>No se pudo maquetar el documento</translation>
+    </message>
+    <message>
+        <source>Printing returned no data</source>
+        <translation>La impresión no devolvió datos</translation>
+    </message>
+    <message>
+        <source>The document is too long for a single page</source>
+        <translation>El documento es demasiado largo para una sola página</translation>
+    </message>
+    <message>
+        <source>The laid-out document could not be measured</source>
+        <translation>No se pudo medir el documento maquetado</translation>
+    </message>
+    <message>
+        <source>The document did not fit on a single page</source>
+        <translation>El documento no cupo en una sola página</translation>
     </message>
 </context>
 </TS>

@@ -5,341 +5,396 @@
     <name>lumen::AboutView</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>About Lumenpad</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Lumenpad</translation>
     </message>
 </context>
 <context>
     <name>lumen::CloseQuit</name>
     <message>
         <source>Your changes will be lost if you don&apos;t save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos modifications seront perdues si vous ne les enregistrez pas.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>lumen::DocumentFile</name>
     <message>
         <source>No such file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permission refusée</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de niveaux de liens symboliques</translation>
     </message>
     <message>
         <source>It is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est un socket, pas un fichier</translation>
     </message>
     <message>
         <source>It is larger than 64 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse 64 Mio</translation>
     </message>
     <message>
         <source>It is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est un dossier</translation>
     </message>
     <message>
         <source>It is a named pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est un tube nommé, pas un fichier</translation>
     </message>
     <message>
         <source>It is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est un périphérique, pas un fichier</translation>
     </message>
     <message>
         <source>It is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>No file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom de fichier</translation>
     </message>
     <message>
         <source>Not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas du texte UTF-8 valide</translation>
     </message>
     <message>
         <source>It has more than %1 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier compte plus de %1 lignes</translation>
     </message>
 </context>
 <context>
     <name>lumen::DocumentOpener</name>
     <message>
         <source>Opening %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de %1…</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not open %1: The file is on another computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir %1&#xa0;: le fichier se trouve sur un autre ordinateur</translation>
     </message>
 </context>
 <context>
     <name>lumen::DocumentSaver</name>
     <message>
         <source>Saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré&#xa0;!</translation>
     </message>
     <message>
         <source>“%1” changed on disk since it was opened here.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» a été modifié sur le disque depuis son ouverture ici.</translation>
     </message>
     <message>
         <source>Overwrite replaces what is on disk now with this tab&apos;s text.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Écraser&#xa0;» remplace le contenu actuel du disque par le texte de cet onglet.</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’enregistrement&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>lumen::DocumentWriter</name>
     <message>
         <source>It is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est un dossier</translation>
     </message>
     <message>
         <source>The folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n’existe pas</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de niveaux de liens symboliques</translation>
     </message>
     <message>
         <source>The file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est en lecture seule</translation>
     </message>
     <message>
         <source>The file was replaced while saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a été remplacé pendant l’enregistrement</translation>
     </message>
     <message>
         <source>No safety copy could be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer une copie de sécurité&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1; the old content is kept in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; l’ancien contenu est conservé dans %2</translation>
     </message>
     <message>
         <source>No file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom de fichier</translation>
     </message>
     <message>
         <source>It is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>The folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier est en lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>lumen::Export</name>
+    <message>
+        <source>Not copied</source>
+        <translation>Non copié</translation>
+    </message>
+    <message>
+        <source>Copying Preview…</source>
+        <translation>Copie de l’aperçu…</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard!</source>
+        <translation>Copié dans le presse-papiers&#xa0;!</translation>
+    </message>
+    <message>
+        <source>%1: “%2” is still opening</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» est encore en cours d’ouverture</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <translation>Non exporté</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>Échec de l’exportation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>HTML exported!</source>
+        <translation>HTML exporté&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Exporting HTML…</source>
+        <translation>Exportation du HTML…</translation>
+    </message>
+    <message>
+        <source>PDF export failed: %1</source>
+        <translation>Échec de l’exportation PDF&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Invalid destination path</source>
+        <translation>Chemin de destination non valide</translation>
+    </message>
+    <message>
+        <source>Failed to write PDF data to file</source>
+        <translation>Impossible d’écrire les données PDF dans le fichier</translation>
+    </message>
+    <message>
+        <source>PDF exported!</source>
+        <translation>PDF exporté&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Exporting PDF…</source>
+        <translation>Exportation du PDF…</translation>
     </message>
 </context>
 <context>
     <name>lumen::LumenApp</name>
     <message>
         <source>About Lumenpad</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Lumenpad</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour…</translation>
     </message>
     <message>
         <source>Quit Lumenpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Lumenpad</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir…</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l’onglet</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous…</translation>
     </message>
     <message>
         <source>Export as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF…</translation>
     </message>
     <message>
         <source>Export as HTML…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en HTML…</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Copy Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’aperçu</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Toggle Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer le mode sombre</translation>
     </message>
     <message>
         <source>Toggle Preview Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer le mode aperçu</translation>
     </message>
     <message>
         <source>Toggle Vim Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer le mode Vim</translation>
     </message>
     <message>
         <source>Go to Heading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au titre…</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille réelle</translation>
     </message>
 </context>
 <context>
     <name>lumen::OutlinePopup</name>
     <message>
         <source>Go to heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au titre</translation>
     </message>
     <message>
         <source>No headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun titre</translation>
     </message>
     <message>
         <source>No matching headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun titre correspondant</translation>
     </message>
 </context>
 <context>
     <name>lumen::PreviewView</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
 </context>
 <context>
     <name>lumen::Recovery</name>
     <message>
         <source>Unsaved work is not protected from crashes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le travail non enregistré n’est pas protégé contre les plantages&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>Recovered %n unsaved document(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n document non enregistré récupéré</numerusform>
+            <numerusform>%n documents non enregistrés récupérés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n recovery file(s) too large to open were left in %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier de récupération trop volumineux pour être ouvert a été laissé dans %1</numerusform>
+            <numerusform>%n fichiers de récupération trop volumineux pour être ouverts ont été laissés dans %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n damaged recovery file(s) were set aside in %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier de récupération endommagé a été mis de côté dans %1</numerusform>
+            <numerusform>%n fichiers de récupération endommagés ont été mis de côté dans %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more wait in %1 for the next start</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre attend le prochain démarrage dans %1</numerusform>
+            <numerusform>%n autres attendent le prochain démarrage dans %1</numerusform>
         </translation>
     </message>
 </context>
@@ -347,87 +402,87 @@
     <name>lumen::RecoveryFolder</name>
     <message>
         <source>it is a link</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un lien</translation>
     </message>
     <message>
         <source>it is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un dossier</translation>
     </message>
     <message>
         <source>it belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>il appartient à un autre utilisateur</translation>
     </message>
     <message>
         <source>%1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer %1</translation>
     </message>
 </context>
 <context>
     <name>lumen::SearchBar</name>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Respecter la casse</translation>
     </message>
     <message>
         <source>Previous match (Shift+Enter, Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Occurrence précédente (Maj+Entrée, Maj+F3)</translation>
     </message>
     <message>
         <source>Next match (Enter, F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Occurrence suivante (Entrée, F3)</translation>
     </message>
     <message>
         <source>Close (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer (Échap)</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>Replace this match (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer cette occurrence (Entrée)</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout remplacer</translation>
     </message>
     <message>
         <source>Replace every match</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer toutes les occurrences</translation>
     </message>
     <message>
         <source>1 replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>1 remplacée</translation>
     </message>
     <message numerus="yes">
         <source>%1 replaced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 remplacée</numerusform>
+            <numerusform>%1 remplacées</numerusform>
         </translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>1 match</source>
-        <translation type="unfinished"></translation>
+        <translation>1 occurrence</translation>
     </message>
     <message numerus="yes">
         <source>%1 matches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 occurrence</numerusform>
+            <numerusform>%1 occurrences</numerusform>
         </translation>
     </message>
 </context>
@@ -435,98 +490,98 @@
     <name>lumen::SpellOverlay</name>
     <message>
         <source>No Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune suggestion</translation>
     </message>
     <message>
         <source>Add to Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au dictionnaire</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
 </context>
 <context>
     <name>lumen::SpellingMenu</name>
     <message>
         <source>Check Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l’orthographe</translation>
     </message>
     <message>
         <source>Spelling Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du correcteur</translation>
     </message>
     <message>
         <source>Check Spelling (no dictionary installed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l’orthographe (aucun dictionnaire installé)</translation>
     </message>
     <message>
         <source>Install a Hunspell dictionary, such as hunspell-en-us, to check spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez un dictionnaire Hunspell, par exemple hunspell-fr, pour vérifier l’orthographe.</translation>
     </message>
 </context>
 <context>
     <name>lumen::StatusBar</name>
     <message>
         <source>INSERT</source>
-        <translation type="unfinished"></translation>
+        <translation>INSERTION</translation>
     </message>
     <message>
         <source>NORMAL</source>
-        <translation type="unfinished"></translation>
+        <translation>NORMAL</translation>
     </message>
     <message>
         <source>Ln %1, Col %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ln %1, col. %2</translation>
     </message>
 </context>
 <context>
     <name>lumen::TabDocument</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
 </context>
 <context>
     <name>lumen::TextCountsLabel</name>
     <message>
         <source>%1 of 1 word</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur 1 mot</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %2 mot</numerusform>
+            <numerusform>%1 sur %2 mots</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 characters, not counting spaces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %2 caractère, espaces non compris</numerusform>
+            <numerusform>%1 sur %2 caractères, espaces non compris</numerusform>
         </translation>
     </message>
     <message>
         <source>1 word</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mot</translation>
     </message>
     <message numerus="yes">
         <source>%1 words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 mot</numerusform>
+            <numerusform>%1 mots</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 min</translation>
     </message>
     <message numerus="yes">
         <source>%1 characters, not counting spaces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 caractère, espaces non compris</numerusform>
+            <numerusform>%1 caractères, espaces non compris</numerusform>
         </translation>
     </message>
 </context>
@@ -534,7 +589,183 @@
     <name>lumen::Toast</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>lumen::Updater</name>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 Kio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <translation>
+            <numerusform>%1 octet</numerusform>
+            <numerusform>%1 octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The update feed is larger than %1.</source>
+        <translation>Le flux de mises à jour dépasse %1.</translation>
+    </message>
+    <message>
+        <source>The update feed is empty.</source>
+        <translation>Le flux de mises à jour est vide.</translation>
+    </message>
+    <message>
+        <source>The update feed is not valid JSON (%1 at byte %2).</source>
+        <translation>Le flux de mises à jour n’est pas du JSON valide (%1 à l’octet %2).</translation>
+    </message>
+    <message>
+        <source>The update feed is not a JSON object.</source>
+        <translation>Le flux de mises à jour n’est pas un objet JSON.</translation>
+    </message>
+    <message>
+        <source>The update feed has no &quot;version&quot; text.</source>
+        <translation>Le flux de mises à jour ne contient pas de texte «&#xa0;version&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The update feed&apos;s version is not a release number such as 1.3.0.</source>
+        <translation>La version du flux de mises à jour n’est pas un numéro de version tel que 1.3.0.</translation>
+    </message>
+    <message>
+        <source>The update feed has no &quot;url&quot; text.</source>
+        <translation>Le flux de mises à jour ne contient pas de texte «&#xa0;url&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The update feed&apos;s download address is not an http(s) web address.</source>
+        <translation>L’adresse de téléchargement du flux de mises à jour n’est pas une adresse web http(s).</translation>
+    </message>
+    <message>
+        <source>This build does not know its own version.</source>
+        <translation>Cette compilation ne connaît pas son propre numéro de version.</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <translation>
+            <numerusform>%1 seconde</numerusform>
+            <numerusform>%1 secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>The update server refused the connection.</source>
+        <translation>Le serveur de mises à jour a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>The update server %1 could not be found.</source>
+        <translation>Le serveur de mises à jour %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The connection to the update server timed out.</source>
+        <translation>La connexion au serveur de mises à jour a expiré.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the update server failed: %1</source>
+        <translation>La connexion sécurisée au serveur de mises à jour a échoué&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The update server answered HTTP %1%2.</source>
+        <translation>Le serveur de mises à jour a répondu HTTP %1%2.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached: %1</source>
+        <translation>Le serveur de mises à jour est injoignable&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The update server did not answer within %1.</source>
+        <translation>Le serveur de mises à jour n’a pas répondu dans un délai de %1.</translation>
+    </message>
+    <message>
+        <source>The update address %1 is not allowed: updates are checked over HTTPS only.</source>
+        <translation>L’adresse de mise à jour %1 n’est pas autorisée&#xa0;: les mises à jour ne sont vérifiées que par HTTPS.</translation>
+    </message>
+    <message>
+        <source>The update server redirected too many times.</source>
+        <translation>Le serveur de mises à jour a effectué trop de redirections.</translation>
+    </message>
+    <message>
+        <source>The update server redirected to %1, which is not an HTTPS address.</source>
+        <translation>Le serveur de mises à jour a redirigé vers %1, qui n’est pas une adresse HTTPS.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Lumenpad is up to date.</source>
+        <translation>Lumenpad est à jour.</translation>
+    </message>
+    <message>
+        <source>You have version %1; the newest release is %2.</source>
+        <translation>Vous avez la version %1&#xa0;; la plus récente est la %2.</translation>
+    </message>
+    <message>
+        <source>Lumenpad %1 is available.</source>
+        <translation>Lumenpad %1 est disponible.</translation>
+    </message>
+    <message>
+        <source>You have version %1.</source>
+        <translation>Vous avez la version %1.</translation>
+    </message>
+    <message>
+        <source>Download…</source>
+        <translation>Télécharger…</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Impossible de rechercher des mises à jour.</translation>
+    </message>
+</context>
+<context>
+    <name>lumen::WebEnginePdfRenderer</name>
+    <message>
+        <source>The renderer did not finish in time</source>
+        <translation>Le moteur de rendu n’a pas terminé à temps</translation>
+    </message>
+    <message>
+        <source>The renderer stopped unexpectedly</source>
+        <translation>Le moteur de rendu s’est arrêté de façon inattendue</translation>
+    </message>
+    <message>
+        <source>The renderer could not start</source>
+        <translation>Le moteur de rendu n’a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>The document could not be prepared: %1</source>
+        <translation>Impossible de préparer le document&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The document could not be laid out</source>
+        <translation>Impossible de mettre en page le document</translation>
+    </message>
+    <message>
+        <source>Printing returned no data</source>
+        <translation>L’impression n’a renvoyé aucune donnée</translation>
+    </message>
+    <message>
+        <source>The document is too long for a single page</source>
+        <translation>Le document est trop long pour une seule page</translation>
+    </message>
+    <message>
+        <source>The laid-out document could not be measured</source>
+        <translation>Impossible de mesurer le document mis en page</translation>
+    </message>
+    <message>
+        <source>The document did not fit on a single page</source>
+        <translation>Le document ne tenait pas sur une seule page</translation>
     </message>
 </context>
 </TS>

@@ -5,341 +5,396 @@
     <name>lumen::AboutView</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1</translation>
     </message>
     <message>
         <source>About Lumenpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Lumenpad</translation>
     </message>
 </context>
 <context>
     <name>lumen::CloseQuit</name>
     <message>
         <source>Your changes will be lost if you don&apos;t save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche andranno perse se non vengono salvate.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Non salvare</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche a «%1»?</translation>
     </message>
 </context>
 <context>
     <name>lumen::DocumentFile</name>
     <message>
         <source>No such file</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non esiste</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso negato</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi livelli di collegamenti simbolici</translation>
     </message>
     <message>
         <source>It is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>È un socket, non un file</translation>
     </message>
     <message>
         <source>It is larger than 64 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>È più grande di 64 MiB</translation>
     </message>
     <message>
         <source>It is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>È una cartella</translation>
     </message>
     <message>
         <source>It is a named pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>È una named pipe, non un file</translation>
     </message>
     <message>
         <source>It is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>È un dispositivo, non un file</translation>
     </message>
     <message>
         <source>It is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file regolare</translation>
     </message>
     <message>
         <source>No file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun nome file</translation>
     </message>
     <message>
         <source>Not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è testo UTF-8 valido</translation>
     </message>
     <message>
         <source>It has more than %1 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha più di %1 righe</translation>
     </message>
 </context>
 <context>
     <name>lumen::DocumentOpener</name>
     <message>
         <source>Opening %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura di %1…</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
         <source>Could not open %1: The file is on another computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1: il file si trova su un altro computer</translation>
     </message>
 </context>
 <context>
     <name>lumen::DocumentSaver</name>
     <message>
         <source>Saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato!</translation>
     </message>
     <message>
         <source>“%1” changed on disk since it was opened here.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è stato modificato sul disco da quando è stato aperto qui.</translation>
     </message>
     <message>
         <source>Overwrite replaces what is on disk now with this tab&apos;s text.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Sovrascrivi» sostituisce il contenuto attuale sul disco con il testo di questa scheda.</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Save failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio non riuscito: %1</translation>
     </message>
 </context>
 <context>
     <name>lumen::DocumentWriter</name>
     <message>
         <source>It is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>È una cartella</translation>
     </message>
     <message>
         <source>The folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella non esiste</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi livelli di collegamenti simbolici</translation>
     </message>
     <message>
         <source>The file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è di sola lettura</translation>
     </message>
     <message>
         <source>The file was replaced while saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è stato sostituito durante il salvataggio</translation>
     </message>
     <message>
         <source>No safety copy could be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare una copia di sicurezza: %1</translation>
     </message>
     <message>
         <source>%1; the old content is kept in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; il contenuto precedente è conservato in %2</translation>
     </message>
     <message>
         <source>No file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun nome file</translation>
     </message>
     <message>
         <source>It is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file regolare</translation>
     </message>
     <message>
         <source>The folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella è di sola lettura</translation>
+    </message>
+</context>
+<context>
+    <name>lumen::Export</name>
+    <message>
+        <source>Not copied</source>
+        <translation>Non copiato</translation>
+    </message>
+    <message>
+        <source>Copying Preview…</source>
+        <translation>Copia dell’anteprima…</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard!</source>
+        <translation>Copiato negli appunti!</translation>
+    </message>
+    <message>
+        <source>%1: “%2” is still opening</source>
+        <translation>%1: «%2» è ancora in apertura</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <translation>Non esportato</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>Esportazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>HTML exported!</source>
+        <translation>HTML esportato!</translation>
+    </message>
+    <message>
+        <source>Exporting HTML…</source>
+        <translation>Esportazione HTML…</translation>
+    </message>
+    <message>
+        <source>PDF export failed: %1</source>
+        <translation>Esportazione PDF non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Invalid destination path</source>
+        <translation>Percorso di destinazione non valido</translation>
+    </message>
+    <message>
+        <source>Failed to write PDF data to file</source>
+        <translation>Impossibile scrivere i dati PDF nel file</translation>
+    </message>
+    <message>
+        <source>PDF exported!</source>
+        <translation>PDF esportato!</translation>
+    </message>
+    <message>
+        <source>Exporting PDF…</source>
+        <translation>Esportazione PDF…</translation>
     </message>
 </context>
 <context>
     <name>lumen::LumenApp</name>
     <message>
         <source>About Lumenpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Lumenpad</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla aggiornamenti…</translation>
     </message>
     <message>
         <source>Quit Lumenpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da Lumenpad</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri…</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi scheda</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come…</translation>
     </message>
     <message>
         <source>Export as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta come PDF…</translation>
     </message>
     <message>
         <source>Export as HTML…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta come HTML…</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
     <message>
         <source>Copy Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia anteprima</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <source>Toggle Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva modalità scura</translation>
     </message>
     <message>
         <source>Toggle Preview Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva modalità anteprima</translation>
     </message>
     <message>
         <source>Toggle Vim Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva modalità Vim</translation>
     </message>
     <message>
         <source>Go to Heading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai al titolo…</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione reale</translation>
     </message>
 </context>
 <context>
     <name>lumen::OutlinePopup</name>
     <message>
         <source>Go to heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai al titolo</translation>
     </message>
     <message>
         <source>No headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun titolo</translation>
     </message>
     <message>
         <source>No matching headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun titolo corrispondente</translation>
     </message>
 </context>
 <context>
     <name>lumen::PreviewView</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
 </context>
 <context>
     <name>lumen::Recovery</name>
     <message>
         <source>Unsaved work is not protected from crashes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lavoro non salvato non è protetto dai crash: %1</translation>
     </message>
     <message numerus="yes">
         <source>Recovered %n unsaved document(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Recuperato %n documento non salvato</numerusform>
+            <numerusform>Recuperati %n documenti non salvati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n recovery file(s) too large to open were left in %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file di ripristino troppo grande da aprire è stato lasciato in %1</numerusform>
+            <numerusform>%n file di ripristino troppo grandi da aprire sono stati lasciati in %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n damaged recovery file(s) were set aside in %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file di ripristino danneggiato è stato messo da parte in %1</numerusform>
+            <numerusform>%n file di ripristino danneggiati sono stati messi da parte in %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more wait in %1 for the next start</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n altro attende in %1 il prossimo avvio</numerusform>
+            <numerusform>%n altri attendono in %1 il prossimo avvio</numerusform>
         </translation>
     </message>
 </context>
@@ -347,87 +402,87 @@
     <name>lumen::RecoveryFolder</name>
     <message>
         <source>it is a link</source>
-        <translation type="unfinished"></translation>
+        <translation>è un collegamento</translation>
     </message>
     <message>
         <source>it is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>non è una cartella</translation>
     </message>
     <message>
         <source>it belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>appartiene a un altro utente</translation>
     </message>
     <message>
         <source>%1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare %1</translation>
     </message>
 </context>
 <context>
     <name>lumen::SearchBar</name>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova</translation>
     </message>
     <message>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiuscole/minuscole</translation>
     </message>
     <message>
         <source>Previous match (Shift+Enter, Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Occorrenza precedente (Maiusc+Invio, Maiusc+F3)</translation>
     </message>
     <message>
         <source>Next match (Enter, F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Occorrenza successiva (Invio, F3)</translation>
     </message>
     <message>
         <source>Close (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi (Esc)</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci</translation>
     </message>
     <message>
         <source>Replace this match (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci questa occorrenza (Invio)</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci tutto</translation>
     </message>
     <message>
         <source>Replace every match</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci tutte le occorrenze</translation>
     </message>
     <message>
         <source>1 replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sostituita</translation>
     </message>
     <message numerus="yes">
         <source>%1 replaced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sostituita</numerusform>
+            <numerusform>%1 sostituite</numerusform>
         </translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun risultato</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2</translation>
     </message>
     <message>
         <source>1 match</source>
-        <translation type="unfinished"></translation>
+        <translation>1 occorrenza</translation>
     </message>
     <message numerus="yes">
         <source>%1 matches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 occorrenza</numerusform>
+            <numerusform>%1 occorrenze</numerusform>
         </translation>
     </message>
 </context>
@@ -435,98 +490,98 @@
     <name>lumen::SpellOverlay</name>
     <message>
         <source>No Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun suggerimento</translation>
     </message>
     <message>
         <source>Add to Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al dizionario</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora</translation>
     </message>
 </context>
 <context>
     <name>lumen::SpellingMenu</name>
     <message>
         <source>Check Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo ortografico</translation>
     </message>
     <message>
         <source>Spelling Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua del controllo ortografico</translation>
     </message>
     <message>
         <source>Check Spelling (no dictionary installed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo ortografico (nessun dizionario installato)</translation>
     </message>
     <message>
         <source>Install a Hunspell dictionary, such as hunspell-en-us, to check spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa un dizionario Hunspell, ad esempio hunspell-it, per controllare l’ortografia.</translation>
     </message>
 </context>
 <context>
     <name>lumen::StatusBar</name>
     <message>
         <source>INSERT</source>
-        <translation type="unfinished"></translation>
+        <translation>INSERIMENTO</translation>
     </message>
     <message>
         <source>NORMAL</source>
-        <translation type="unfinished"></translation>
+        <translation>NORMALE</translation>
     </message>
     <message>
         <source>Ln %1, Col %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1, col. %2</translation>
     </message>
 </context>
 <context>
     <name>lumen::TabDocument</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza titolo</translation>
     </message>
 </context>
 <context>
     <name>lumen::TextCountsLabel</name>
     <message>
         <source>%1 of 1 word</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di 1 parola</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 di %2 parola</numerusform>
+            <numerusform>%1 di %2 parole</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 characters, not counting spaces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 di %2 carattere, spazi esclusi</numerusform>
+            <numerusform>%1 di %2 caratteri, spazi esclusi</numerusform>
         </translation>
     </message>
     <message>
         <source>1 word</source>
-        <translation type="unfinished"></translation>
+        <translation>1 parola</translation>
     </message>
     <message numerus="yes">
         <source>%1 words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 parola</numerusform>
+            <numerusform>%1 parole</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 min</translation>
     </message>
     <message numerus="yes">
         <source>%1 characters, not counting spaces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 carattere, spazi esclusi</numerusform>
+            <numerusform>%1 caratteri, spazi esclusi</numerusform>
         </translation>
     </message>
 </context>
@@ -534,7 +589,183 @@
     <name>lumen::Toast</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>lumen::Updater</name>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The update feed is larger than %1.</source>
+        <translation>Il feed degli aggiornamenti supera %1.</translation>
+    </message>
+    <message>
+        <source>The update feed is empty.</source>
+        <translation>Il feed degli aggiornamenti è vuoto.</translation>
+    </message>
+    <message>
+        <source>The update feed is not valid JSON (%1 at byte %2).</source>
+        <translation>Il feed degli aggiornamenti non è JSON valido (%1 al byte %2).</translation>
+    </message>
+    <message>
+        <source>The update feed is not a JSON object.</source>
+        <translation>Il feed degli aggiornamenti non è un oggetto JSON.</translation>
+    </message>
+    <message>
+        <source>The update feed has no &quot;version&quot; text.</source>
+        <translation>Il feed degli aggiornamenti non ha il testo «version».</translation>
+    </message>
+    <message>
+        <source>The update feed&apos;s version is not a release number such as 1.3.0.</source>
+        <translation>La versione nel feed degli aggiornamenti non è un numero di versione come 1.3.0.</translation>
+    </message>
+    <message>
+        <source>The update feed has no &quot;url&quot; text.</source>
+        <translation>Il feed degli aggiornamenti non ha il testo «url».</translation>
+    </message>
+    <message>
+        <source>The update feed&apos;s download address is not an http(s) web address.</source>
+        <translation>L’indirizzo di download nel feed degli aggiornamenti non è un indirizzo web http(s).</translation>
+    </message>
+    <message>
+        <source>This build does not know its own version.</source>
+        <translation>Questa build non conosce la propria versione.</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 secondo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <translation>
+            <numerusform>%1 secondo</numerusform>
+            <numerusform>%1 secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>The update server refused the connection.</source>
+        <translation>Il server degli aggiornamenti ha rifiutato la connessione.</translation>
+    </message>
+    <message>
+        <source>The update server %1 could not be found.</source>
+        <translation>Impossibile trovare il server degli aggiornamenti %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the update server timed out.</source>
+        <translation>La connessione al server degli aggiornamenti è scaduta.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the update server failed: %1</source>
+        <translation>Connessione sicura al server degli aggiornamenti non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>The update server answered HTTP %1%2.</source>
+        <translation>Il server degli aggiornamenti ha risposto HTTP %1%2.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached: %1</source>
+        <translation>Impossibile raggiungere il server degli aggiornamenti: %1</translation>
+    </message>
+    <message>
+        <source>The update server did not answer within %1.</source>
+        <translation>Il server degli aggiornamenti non ha risposto entro %1.</translation>
+    </message>
+    <message>
+        <source>The update address %1 is not allowed: updates are checked over HTTPS only.</source>
+        <translation>L’indirizzo di aggiornamento %1 non è consentito: gli aggiornamenti vengono controllati solo tramite HTTPS.</translation>
+    </message>
+    <message>
+        <source>The update server redirected too many times.</source>
+        <translation>Il server degli aggiornamenti ha eseguito troppi reindirizzamenti.</translation>
+    </message>
+    <message>
+        <source>The update server redirected to %1, which is not an HTTPS address.</source>
+        <translation>Il server degli aggiornamenti ha reindirizzato a %1, che non è un indirizzo HTTPS.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Controlla aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Lumenpad is up to date.</source>
+        <translation>Lumenpad è aggiornato.</translation>
+    </message>
+    <message>
+        <source>You have version %1; the newest release is %2.</source>
+        <translation>Hai la versione %1; la più recente è la %2.</translation>
+    </message>
+    <message>
+        <source>Lumenpad %1 is available.</source>
+        <translation>Lumenpad %1 è disponibile.</translation>
+    </message>
+    <message>
+        <source>You have version %1.</source>
+        <translation>Hai la versione %1.</translation>
+    </message>
+    <message>
+        <source>Download…</source>
+        <translation>Scarica…</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Impossibile controllare gli aggiornamenti.</translation>
+    </message>
+</context>
+<context>
+    <name>lumen::WebEnginePdfRenderer</name>
+    <message>
+        <source>The renderer did not finish in time</source>
+        <translation>Il motore di rendering non ha finito in tempo</translation>
+    </message>
+    <message>
+        <source>The renderer stopped unexpectedly</source>
+        <translation>Il motore di rendering si è arrestato inaspettatamente</translation>
+    </message>
+    <message>
+        <source>The renderer could not start</source>
+        <translation>Impossibile avviare il motore di rendering</translation>
+    </message>
+    <message>
+        <source>The document could not be prepared: %1</source>
+        <translation>Impossibile preparare il documento: %1</translation>
+    </message>
+    <message>
+        <source>The document could not be laid out</source>
+        <translation>Impossibile impaginare il documento</translation>
+    </message>
+    <message>
+        <source>Printing returned no data</source>
+        <translation>La stampa non ha restituito dati</translation>
+    </message>
+    <message>
+        <source>The document is too long for a single page</source>
+        <translation>Il documento è troppo lungo per una sola pagina</translation>
+    </message>
+    <message>
+        <source>The laid-out document could not be measured</source>
+        <translation>Impossibile misurare il documento impaginato</translation>
+    </message>
+    <message>
+        <source>The document did not fit on a single page</source>
+        <translation>Il documento non è entrato in una sola pagina</translation>
     </message>
 </context>
 </TS>

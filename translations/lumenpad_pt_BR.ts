@@ -5,341 +5,396 @@
     <name>lumen::AboutView</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
     <message>
         <source>About Lumenpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Lumenpad</translation>
     </message>
 </context>
 <context>
     <name>lumen::CloseQuit</name>
     <message>
         <source>Your changes will be lost if you don&apos;t save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas alterações serão perdidas se você não salvá-las.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Não salvar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar as alterações?</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar as alterações em “%1”?</translation>
     </message>
 </context>
 <context>
     <name>lumen::DocumentFile</name>
     <message>
         <source>No such file</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não existe</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão negada</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Níveis demais de links simbólicos</translation>
     </message>
     <message>
         <source>It is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>É um socket, não um arquivo</translation>
     </message>
     <message>
         <source>It is larger than 64 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>É maior que 64 MiB</translation>
     </message>
     <message>
         <source>It is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>É uma pasta</translation>
     </message>
     <message>
         <source>It is a named pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>É um pipe nomeado, não um arquivo</translation>
     </message>
     <message>
         <source>It is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>É um dispositivo, não um arquivo</translation>
     </message>
     <message>
         <source>It is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um arquivo comum</translation>
     </message>
     <message>
         <source>No file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum nome de arquivo</translation>
     </message>
     <message>
         <source>Not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um texto UTF-8 válido</translation>
     </message>
     <message>
         <source>It has more than %1 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem mais de %1 linhas</translation>
     </message>
 </context>
 <context>
     <name>lumen::DocumentOpener</name>
     <message>
         <source>Opening %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrindo %1…</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir %1: %2</translation>
     </message>
     <message>
         <source>Could not open %1: The file is on another computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir %1: o arquivo está em outro computador</translation>
     </message>
 </context>
 <context>
     <name>lumen::DocumentSaver</name>
     <message>
         <source>Saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo!</translation>
     </message>
     <message>
         <source>“%1” changed on disk since it was opened here.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” foi alterado no disco desde que foi aberto aqui.</translation>
     </message>
     <message>
         <source>Overwrite replaces what is on disk now with this tab&apos;s text.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Sobrescrever” substitui o que está no disco pelo texto desta aba.</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescrever</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar: %1</translation>
     </message>
 </context>
 <context>
     <name>lumen::DocumentWriter</name>
     <message>
         <source>It is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>É uma pasta</translation>
     </message>
     <message>
         <source>The folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta não existe</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Níveis demais de links simbólicos</translation>
     </message>
     <message>
         <source>The file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo é somente leitura</translation>
     </message>
     <message>
         <source>The file was replaced while saving</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo foi substituído durante o salvamento</translation>
     </message>
     <message>
         <source>No safety copy could be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar uma cópia de segurança: %1</translation>
     </message>
     <message>
         <source>%1; the old content is kept in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; o conteúdo anterior foi mantido em %2</translation>
     </message>
     <message>
         <source>No file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum nome de arquivo</translation>
     </message>
     <message>
         <source>It is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um arquivo comum</translation>
     </message>
     <message>
         <source>The folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta é somente leitura</translation>
+    </message>
+</context>
+<context>
+    <name>lumen::Export</name>
+    <message>
+        <source>Not copied</source>
+        <translation>Não copiado</translation>
+    </message>
+    <message>
+        <source>Copying Preview…</source>
+        <translation>Copiando a pré-visualização…</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard!</source>
+        <translation>Copiado para a área de transferência!</translation>
+    </message>
+    <message>
+        <source>%1: “%2” is still opening</source>
+        <translation>%1: “%2” ainda está sendo aberto</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <translation>Não exportado</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>Falha na exportação: %1</translation>
+    </message>
+    <message>
+        <source>HTML exported!</source>
+        <translation>HTML exportado!</translation>
+    </message>
+    <message>
+        <source>Exporting HTML…</source>
+        <translation>Exportando HTML…</translation>
+    </message>
+    <message>
+        <source>PDF export failed: %1</source>
+        <translation>Falha na exportação para PDF: %1</translation>
+    </message>
+    <message>
+        <source>Invalid destination path</source>
+        <translation>Caminho de destino inválido</translation>
+    </message>
+    <message>
+        <source>Failed to write PDF data to file</source>
+        <translation>Não foi possível gravar os dados do PDF no arquivo</translation>
+    </message>
+    <message>
+        <source>PDF exported!</source>
+        <translation>PDF exportado!</translation>
+    </message>
+    <message>
+        <source>Exporting PDF…</source>
+        <translation>Exportando PDF…</translation>
     </message>
 </context>
 <context>
     <name>lumen::LumenApp</name>
     <message>
         <source>About Lumenpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Lumenpad</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações…</translation>
     </message>
     <message>
         <source>Quit Lumenpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do Lumenpad</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir…</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar aba</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como…</translation>
     </message>
     <message>
         <source>Export as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como PDF…</translation>
     </message>
     <message>
         <source>Export as HTML…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como HTML…</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Copy Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar pré-visualização</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir</translation>
     </message>
     <message>
         <source>Toggle Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar modo escuro</translation>
     </message>
     <message>
         <source>Toggle Preview Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar modo de pré-visualização</translation>
     </message>
     <message>
         <source>Toggle Vim Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar modo Vim</translation>
     </message>
     <message>
         <source>Go to Heading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o título…</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho real</translation>
     </message>
 </context>
 <context>
     <name>lumen::OutlinePopup</name>
     <message>
         <source>Go to heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o título</translation>
     </message>
     <message>
         <source>No headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum título</translation>
     </message>
     <message>
         <source>No matching headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum título correspondente</translation>
     </message>
 </context>
 <context>
     <name>lumen::PreviewView</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização</translation>
     </message>
 </context>
 <context>
     <name>lumen::Recovery</name>
     <message>
         <source>Unsaved work is not protected from crashes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O trabalho não salvo não está protegido contra travamentos: %1</translation>
     </message>
     <message numerus="yes">
         <source>Recovered %n unsaved document(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n documento não salvo recuperado</numerusform>
+            <numerusform>%n documentos não salvos recuperados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n recovery file(s) too large to open were left in %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo de recuperação grande demais para abrir foi deixado em %1</numerusform>
+            <numerusform>%n arquivos de recuperação grandes demais para abrir foram deixados em %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n damaged recovery file(s) were set aside in %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo de recuperação danificado foi separado em %1</numerusform>
+            <numerusform>%n arquivos de recuperação danificados foram separados em %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more wait in %1 for the next start</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mais %n aguarda em %1 a próxima inicialização</numerusform>
+            <numerusform>Mais %n aguardam em %1 a próxima inicialização</numerusform>
         </translation>
     </message>
 </context>
@@ -347,87 +402,87 @@
     <name>lumen::RecoveryFolder</name>
     <message>
         <source>it is a link</source>
-        <translation type="unfinished"></translation>
+        <translation>é um link</translation>
     </message>
     <message>
         <source>it is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma pasta</translation>
     </message>
     <message>
         <source>it belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>pertence a outro usuário</translation>
     </message>
     <message>
         <source>%1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar %1</translation>
     </message>
 </context>
 <context>
     <name>lumen::SearchBar</name>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar</translation>
     </message>
     <message>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferenciar maiúsculas e minúsculas</translation>
     </message>
     <message>
         <source>Previous match (Shift+Enter, Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorrência anterior (Shift+Enter, Shift+F3)</translation>
     </message>
     <message>
         <source>Next match (Enter, F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima ocorrência (Enter, F3)</translation>
     </message>
     <message>
         <source>Close (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar (Esc)</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir</translation>
     </message>
     <message>
         <source>Replace this match (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir esta ocorrência (Enter)</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir tudo</translation>
     </message>
     <message>
         <source>Replace every match</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir todas as ocorrências</translation>
     </message>
     <message>
         <source>1 replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>1 substituída</translation>
     </message>
     <message numerus="yes">
         <source>%1 replaced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 substituída</numerusform>
+            <numerusform>%1 substituídas</numerusform>
         </translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum resultado</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>1 match</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ocorrência</translation>
     </message>
     <message numerus="yes">
         <source>%1 matches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ocorrência</numerusform>
+            <numerusform>%1 ocorrências</numerusform>
         </translation>
     </message>
 </context>
@@ -435,98 +490,98 @@
     <name>lumen::SpellOverlay</name>
     <message>
         <source>No Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma sugestão</translation>
     </message>
     <message>
         <source>Add to Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ao dicionário</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar</translation>
     </message>
 </context>
 <context>
     <name>lumen::SpellingMenu</name>
     <message>
         <source>Check Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar ortografia</translation>
     </message>
     <message>
         <source>Spelling Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do corretor</translation>
     </message>
     <message>
         <source>Check Spelling (no dictionary installed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar ortografia (nenhum dicionário instalado)</translation>
     </message>
     <message>
         <source>Install a Hunspell dictionary, such as hunspell-en-us, to check spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale um dicionário do Hunspell, como hunspell-pt-br, para verificar a ortografia.</translation>
     </message>
 </context>
 <context>
     <name>lumen::StatusBar</name>
     <message>
         <source>INSERT</source>
-        <translation type="unfinished"></translation>
+        <translation>INSERÇÃO</translation>
     </message>
     <message>
         <source>NORMAL</source>
-        <translation type="unfinished"></translation>
+        <translation>NORMAL</translation>
     </message>
     <message>
         <source>Ln %1, Col %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lin. %1, col. %2</translation>
     </message>
 </context>
 <context>
     <name>lumen::TabDocument</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem título</translation>
     </message>
 </context>
 <context>
     <name>lumen::TextCountsLabel</name>
     <message>
         <source>%1 of 1 word</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de 1 palavra</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %2 palavra</numerusform>
+            <numerusform>%1 de %2 palavras</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 characters, not counting spaces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %2 caractere, sem contar espaços</numerusform>
+            <numerusform>%1 de %2 caracteres, sem contar espaços</numerusform>
         </translation>
     </message>
     <message>
         <source>1 word</source>
-        <translation type="unfinished"></translation>
+        <translation>1 palavra</translation>
     </message>
     <message numerus="yes">
         <source>%1 words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 palavra</numerusform>
+            <numerusform>%1 palavras</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 min</translation>
     </message>
     <message numerus="yes">
         <source>%1 characters, not counting spaces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 caractere, sem contar espaços</numerusform>
+            <numerusform>%1 caracteres, sem contar espaços</numerusform>
         </translation>
     </message>
 </context>
@@ -534,7 +589,183 @@
     <name>lumen::Toast</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>lumen::Updater</name>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The update feed is larger than %1.</source>
+        <translation>O feed de atualizações é maior que %1.</translation>
+    </message>
+    <message>
+        <source>The update feed is empty.</source>
+        <translation>O feed de atualizações está vazio.</translation>
+    </message>
+    <message>
+        <source>The update feed is not valid JSON (%1 at byte %2).</source>
+        <translation>O feed de atualizações não é um JSON válido (%1 no byte %2).</translation>
+    </message>
+    <message>
+        <source>The update feed is not a JSON object.</source>
+        <translation>O feed de atualizações não é um objeto JSON.</translation>
+    </message>
+    <message>
+        <source>The update feed has no &quot;version&quot; text.</source>
+        <translation>O feed de atualizações não tem o texto “version”.</translation>
+    </message>
+    <message>
+        <source>The update feed&apos;s version is not a release number such as 1.3.0.</source>
+        <translation>A versão do feed de atualizações não é um número de versão como 1.3.0.</translation>
+    </message>
+    <message>
+        <source>The update feed has no &quot;url&quot; text.</source>
+        <translation>O feed de atualizações não tem o texto “url”.</translation>
+    </message>
+    <message>
+        <source>The update feed&apos;s download address is not an http(s) web address.</source>
+        <translation>O endereço de download do feed de atualizações não é um endereço web http(s).</translation>
+    </message>
+    <message>
+        <source>This build does not know its own version.</source>
+        <translation>Esta compilação não conhece a própria versão.</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds</source>
+        <translation>
+            <numerusform>%1 segundo</numerusform>
+            <numerusform>%1 segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>The update server refused the connection.</source>
+        <translation>O servidor de atualizações recusou a conexão.</translation>
+    </message>
+    <message>
+        <source>The update server %1 could not be found.</source>
+        <translation>O servidor de atualizações %1 não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The connection to the update server timed out.</source>
+        <translation>A conexão com o servidor de atualizações expirou.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the update server failed: %1</source>
+        <translation>Falha na conexão segura com o servidor de atualizações: %1</translation>
+    </message>
+    <message>
+        <source>The update server answered HTTP %1%2.</source>
+        <translation>O servidor de atualizações respondeu HTTP %1%2.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached: %1</source>
+        <translation>Não foi possível acessar o servidor de atualizações: %1</translation>
+    </message>
+    <message>
+        <source>The update server did not answer within %1.</source>
+        <translation>O servidor de atualizações não respondeu em %1.</translation>
+    </message>
+    <message>
+        <source>The update address %1 is not allowed: updates are checked over HTTPS only.</source>
+        <translation>O endereço de atualização %1 não é permitido: as atualizações são verificadas somente por HTTPS.</translation>
+    </message>
+    <message>
+        <source>The update server redirected too many times.</source>
+        <translation>O servidor de atualizações redirecionou vezes demais.</translation>
+    </message>
+    <message>
+        <source>The update server redirected to %1, which is not an HTTPS address.</source>
+        <translation>O servidor de atualizações redirecionou para %1, que não é um endereço HTTPS.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>Lumenpad is up to date.</source>
+        <translation>O Lumenpad está atualizado.</translation>
+    </message>
+    <message>
+        <source>You have version %1; the newest release is %2.</source>
+        <translation>Você tem a versão %1; a mais recente é a %2.</translation>
+    </message>
+    <message>
+        <source>Lumenpad %1 is available.</source>
+        <translation>O Lumenpad %1 está disponível.</translation>
+    </message>
+    <message>
+        <source>You have version %1.</source>
+        <translation>Você tem a versão %1.</translation>
+    </message>
+    <message>
+        <source>Download…</source>
+        <translation>Baixar…</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Não foi possível verificar atualizações.</translation>
+    </message>
+</context>
+<context>
+    <name>lumen::WebEnginePdfRenderer</name>
+    <message>
+        <source>The renderer did not finish in time</source>
+        <translation>O renderizador não terminou a tempo</translation>
+    </message>
+    <message>
+        <source>The renderer stopped unexpectedly</source>
+        <translation>O renderizador parou inesperadamente</translation>
+    </message>
+    <message>
+        <source>The renderer could not start</source>
+        <translation>Não foi possível iniciar o renderizador</translation>
+    </message>
+    <message>
+        <source>The document could not be prepared: %1</source>
+        <translation>Não foi possível preparar o documento: %1</translation>
+    </message>
+    <message>
+        <source>The document could not be laid out</source>
+        <translation>Não foi possível diagramar o documento</translation>
+    </message>
+    <message>
+        <source>Printing returned no data</source>
+        <translation>A impressão não retornou dados</translation>
+    </message>
+    <message>
+        <source>The document is too long for a single page</source>
+        <translation>O documento é longo demais para uma única página</translation>
+    </message>
+    <message>
+        <source>The laid-out document could not be measured</source>
+        <translation>Não foi possível medir o documento diagramado</translation>
+    </message>
+    <message>
+        <source>The document did not fit on a single page</source>
+        <translation>O documento não coube em uma única página</translation>
     </message>
 </context>
 </TS>
