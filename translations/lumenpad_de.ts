@@ -429,11 +429,11 @@
     </message>
     <message>
         <source>Previous match (Shift+Enter, Shift+F3)</source>
-        <translation>Vorheriger Treffer (Umschalt+Eingabe, Umschalt+F3)</translation>
+        <translation>Vorheriger Treffer (Umschalt+Enter, Umschalt+F3)</translation>
     </message>
     <message>
         <source>Next match (Enter, F3)</source>
-        <translation>Nächster Treffer (Eingabe, F3)</translation>
+        <translation>Nächster Treffer (Enter, F3)</translation>
     </message>
     <message>
         <source>Close (Escape)</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Replace this match (Enter)</source>
-        <translation>Diesen Treffer ersetzen (Eingabe)</translation>
+        <translation>Diesen Treffer ersetzen (Enter)</translation>
     </message>
     <message>
         <source>Replace All</source>

@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Previous match (Shift+Enter, Shift+F3)</source>
-        <translation>Coincidencia anterior (Mayús+Intro, Mayús+F3)</translation>
+        <translation>Coincidencia anterior (Mayúsculas+Intro, Mayúsculas+F3)</translation>
     </message>
     <message>
         <source>Next match (Enter, F3)</source>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>Close (Escape)</source>
-        <translation>Cerrar (Esc)</translation>
+        <translation>Cerrar (Escape)</translation>
     </message>
     <message>
         <source>Replace</source>

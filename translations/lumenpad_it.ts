@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Previous match (Shift+Enter, Shift+F3)</source>
-        <translation>Occorrenza precedente (Maiusc+Invio, Maiusc+F3)</translation>
+        <translation>Occorrenza precedente (Shift+Invio, Shift+F3)</translation>
     </message>
     <message>
         <source>Next match (Enter, F3)</source>
