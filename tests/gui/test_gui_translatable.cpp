@@ -88,6 +88,14 @@ void settle(const AppWindow &a)
     a.window()->text_counts()->flush();
 }
 
+// The prompt's Cancel, whatever it reads in the language at hand.
+QAbstractButton *reject_button(QMessageBox *box)
+{
+    for (QAbstractButton *b : box->buttons())
+        if (box->buttonRole(b) == QMessageBox::RejectRole) return b;
+    return nullptr;
+}
+
 } // namespace
 
 class TestGuiTranslatable : public QObject {
@@ -165,18 +173,14 @@ private slots:
         f.check(QStringLiteral("close prompt"), box->text());
         f.check(QStringLiteral("close prompt detail"), box->informativeText());
         for (QAbstractButton *b : box->buttons()) f.check(QStringLiteral("close prompt button"), b->text());
-        QAbstractButton *cancel = box->buttons().value(box->buttons().size() - 1);
-        for (QAbstractButton *b : box->buttons())
-            if (box->buttonRole(b) == QMessageBox::RejectRole) cancel = b;
-        a.click(cancel);
+        a.click(reject_button(box));
         QTRY_VERIFY(!visible<QMessageBox>(a.window()));
 
         // Quitting asks with the tab's name in the question.
         a.app().dispatch(ActionId::Quit);
         QTRY_VERIFY((box = visible<QMessageBox>(a.window())));
         f.check(QStringLiteral("quit prompt"), box->text());
-        for (QAbstractButton *b : box->buttons())
-            if (box->buttonRole(b) == QMessageBox::RejectRole) a.click(b);
+        a.click(reject_button(box));
         QTRY_VERIFY(!visible<QMessageBox>(a.window()));
 
         // The update checker's three answers.
