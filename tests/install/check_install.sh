@@ -96,6 +96,13 @@ desktop_entry)
   for type in text/markdown text/x-markdown; do
     [[ ";$mime" == *";$type;"* ]] || fail "MimeType lacks $type: $mime"
   done
+  # The menu speaks each language the interface does.
+  for ts in "$source_dir"/translations/lumenpad_*.ts; do
+    lang=$(basename "$ts" .ts); lang=${lang#lumenpad_}
+    for key in GenericName Comment Keywords; do
+      [ -n "$(desktop_value "$key\\[$lang\\]")" ] || fail "no $key[$lang] in the desktop entry"
+    done
+  done
   ;;
 
 metainfo)
@@ -107,6 +114,16 @@ metainfo)
   newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
   [ "$newest" = "$version" ] || fail "newest release in metainfo is '$newest', the build is $version"
   ! grep -q "@[A-Z_]*@" "$metainfo" || fail "unreplaced placeholder in metainfo"
+  for ts in "$source_dir"/translations/lumenpad_*.ts; do
+    lang=$(basename "$ts" .ts); lang=${lang#lumenpad_}
+    for element in summary keyword p li lang; do
+      if [ "$element" = lang ]; then
+        grep -q "<lang>$lang</lang>" "$metainfo" || fail "metainfo does not list the language $lang"
+      else
+        grep -q "<$element xml:lang=\"$lang\">" "$metainfo" || fail "no $element for $lang in the metainfo"
+      fi
+    done
+  done
   ;;
 
 licence)
