@@ -5,8 +5,8 @@
 
 #include "core/display_locale.h"
 
-#include <QNetworkAccessManager>
 #include <QCoreApplication>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QWidget>
