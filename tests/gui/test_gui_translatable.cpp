@@ -199,6 +199,36 @@ private slots:
         QVERIFY2(f.clean(), qPrintable(f.report()));
     }
 
+    // Failures name their reason, which is a text of its own: both wrapped.
+    void failure_messages_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("open") << "open";
+        QTest::newRow("save") << "save";
+        QTest::newRow("export HTML") << "export HTML";
+        QTest::newRow("export PDF") << "export PDF";
+    }
+    void failure_messages()
+    {
+        QFETCH(QString, what);
+        AppWindow a(AppWindow::AnswerDialogs);
+        QVERIFY(a.wait_active());
+        const QString nowhere = home_.filePath(QStringLiteral("no such folder/file"));
+        if (what == u"open") {
+            a.hand_over({nowhere});
+        } else {
+            a.type("text");
+            if (what == u"save") a.key(Qt::Key_S, Qt::ControlModifier);
+            else if (what == u"export HTML") a.key(Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
+            else a.key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+            QTRY_VERIFY(a.dialogs()->has_request());
+            a.dialogs()->answer_path(nowhere);
+        }
+        QTRY_VERIFY(!a.toast().isEmpty());
+        QVERIFY2(PseudoTranslator::is_wrapped(a.toast()), qPrintable(a.toast()));
+        QVERIFY2(a.toast().count(QStringLiteral("[ȽȺ ")) >= 2, qPrintable(a.toast() + " has an untranslated reason"));
+    }
+
     void popups_and_about_window()
     {
         AppWindow a;
