@@ -13,6 +13,7 @@
 #include "view/preview_view.h"
 #include "view/tab_bar.h"
 #include "view/text_counts_label.h"
+#include "workspace/tab_document.h"
 #include "workspace/workspace.h"
 
 #include <QAbstractButton>
@@ -185,6 +186,43 @@ private slots:
         cut = cut_off_texts(about);
         about->close();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+
+    // Counts read as the desktop writes numbers, in its language's words.
+    void counts_take_the_locales_forms_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("counts");
+        QTest::addColumn<QString>("selection");
+        QTest::newRow("de") << "de" << "1.234 Wörter · 6 Min." << "1 von 1.234 Wörtern";
+        QTest::newRow("fr") << "fr" << "1\u202f234 mots · 6 min" << "1 sur 1\u202f234 mots";
+        QTest::newRow("es") << "es" << "1234 palabras · 6 min" << "1 de 1234 palabras";
+        QTest::newRow("it") << "it" << "1.234 parole · 6 min" << "1 di 1.234 parole";
+        QTest::newRow("pt_BR") << "pt_BR" << "1.234 palavras · 6 min" << "1 de 1.234 palavras";
+    }
+    void counts_take_the_locales_forms()
+    {
+        QFETCH(QString, language);
+        const QLocale before;
+        QLocale::setDefault(QLocale(language));
+        const InterfaceLanguage interface{QLocale(language)};
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        a.doc().input->set_text(QString("word ").repeated(1234));
+        const auto shown = [&a] {
+            a.window()->flush_updates();
+            a.window()->preview()->flush();
+            QCoreApplication::processEvents();
+            a.window()->text_counts()->flush();
+            return a.window()->text_counts()->text();
+        };
+        const QString counts = shown();
+        a.key(Qt::Key_Home, Qt::ControlModifier);
+        a.key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        const QString selection = shown();
+        QLocale::setDefault(before);
+        QTEST(counts, "counts");
+        QTEST(selection, "selection");
     }
 };
 
