@@ -27,6 +27,9 @@ export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
 export XDG_CONFIG_HOME=$scratch/home/.config XDG_STATE_HOME=$scratch/home/.local/state
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
+# The README's pictures show the English interface, whatever the desktop speaks.
+unset LANGUAGE
+export LC_ALL=C.UTF-8
 
 ./build/lumenpad "$PWD/docs/sample.md" >/dev/null 2>&1 &
 app_pid=$!
