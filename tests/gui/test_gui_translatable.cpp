@@ -12,10 +12,12 @@
 #include "view/preview_view.h"
 #include "view/tab_bar.h"
 #include "view/text_counts_label.h"
+#include "workspace/services.h"
 #include "workspace/workspace.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -227,6 +229,33 @@ private slots:
         QTRY_VERIFY(!a.toast().isEmpty());
         QVERIFY2(PseudoTranslator::is_wrapped(a.toast()), qPrintable(a.toast()));
         QVERIFY2(a.toast().count(QStringLiteral("[ȽȺ ")) >= 2, qPrintable(a.toast() + " has an untranslated reason"));
+    }
+
+    // The question when another program changed the file, then the save.
+    void changed_on_disk_and_saved()
+    {
+        const QString path = home_.filePath(QStringLiteral("notes.md"));
+        const auto write = [&path](const QByteArray &bytes) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        QVERIFY(write("# Notes\n"));
+        AppWindow a(AppWindow::AnswerDialogs);
+        QVERIFY(a.wait_active());
+        a.open_into_new_tab(path);
+        a.type("mine ");
+        QVERIFY(write("# Notes\ntheirs, longer\n"));
+        a.key(Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(a.dialogs()->has_request());
+        Findings f;
+        const Prompt prompt = a.dialogs()->front().prompt;
+        f.check(QStringLiteral("changed-on-disk prompt"), prompt.message);
+        f.check(QStringLiteral("changed-on-disk detail"), prompt.detail);
+        for (const QString &button : prompt.buttons) f.check(QStringLiteral("changed-on-disk button"), button);
+        a.dialogs()->answer(0);
+        QTRY_VERIFY(!a.toast().isEmpty());
+        f.check(QStringLiteral("save toast"), a.toast());
+        QVERIFY2(f.clean(), qPrintable(f.report()));
     }
 
     void popups_and_about_window()
