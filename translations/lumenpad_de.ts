@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>The document could not be laid out</source>
-        <translation>Das Dokument konnte nicht gesetzt werden</translation>
+        <translation>Das Layout des Dokuments konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>Printing returned no data</source>
@@ -761,7 +761,7 @@
     </message>
     <message>
         <source>The laid-out document could not be measured</source>
-        <translation>Das gesetzte Dokument konnte nicht vermessen werden</translation>
+        <translation>Das fertige Layout des Dokuments konnte nicht vermessen werden</translation>
     </message>
     <message>
         <source>The document did not fit on a single page</source>
