@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray md = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     static const Palette palette = Palette::for_mode(true);
 
-    const std::vector<PreviewBlock> blocks = render_preview(md, palette);
+    const std::vector<PreviewBlock> blocks = render_preview(md);
     check_blocks(blocks);
     PreviewContent content = compile_preview(blocks);
     check_content(content);

@@ -28,7 +28,7 @@ QString added_text(FuzzedDataProvider &in)
 
 void check_same(const PreviewDocument &got, const QString &text, const Palette &palette)
 {
-    const PreviewContent want = compile_preview(render_preview(text.toUtf8(), palette));
+    const PreviewContent want = compile_preview(render_preview(text.toUtf8()));
     std::vector<RunStyle> got_styles, want_styles;
     FUZZ_CHECK(test::describe_document(got, got_styles) == test::describe_content(want, want_styles));
     FUZZ_CHECK(got_styles == want_styles);

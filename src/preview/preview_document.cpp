@@ -31,6 +31,13 @@ PreviewDocument PreviewDocument::whole(PreviewContent content, const Palette &pa
     return PreviewDocument(std::move(parts), palette);
 }
 
+PreviewDocument PreviewDocument::in_palette(const Palette &palette) const
+{
+    PreviewDocument out = *this;
+    out.palette_ = palette;
+    return out;
+}
+
 int PreviewDocument::part_of(int index) const
 {
     // The last part starting at or before the piece.

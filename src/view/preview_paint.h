@@ -36,6 +36,8 @@ struct PreviewLook {
     int font_px(double base_px) const { return std::max(1, int(std::lround(base_px * zoom))); }
 
     static PreviewLook make(const Palette &palette, const QFont &ui_font);
+    // Another appearance: only colours change, never a size.
+    void set_palette(const Palette &palette);
     QFont text_font(int pixel_size, int weight, bool italic) const;
 };
 

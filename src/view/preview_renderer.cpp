@@ -45,7 +45,7 @@ PreviewRenderer::Output PreviewRenderer::render(QString text, const Palette &pal
     text = QString();
     auto scratch = std::make_shared<Scratch>(
         Scratch{markdown::Document::parse(std::string_view(utf8.constData(), std::size_t(utf8.size()))), {}});
-    scratch->blocks = render_preview(scratch->document, palette);
+    scratch->blocks = render_preview(scratch->document);
     return {std::make_shared<const PreviewDocument>(PreviewDocument::whole(compile_preview(scratch->blocks), palette)),
             std::move(scratch)};
 }

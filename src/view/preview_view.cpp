@@ -71,23 +71,42 @@ PreviewView::~PreviewView() = default;
 
 void PreviewView::show_document(PreviewRenderer::TextSource source, quint64 version, const Palette &palette)
 {
-    if (has_document_ && version_ == version && palette == palette_) return;
+    set_palette(palette);
+    if (has_document_ && version_ == version) return;
     source_ = std::move(source);
     version_ = version;
     fixed_text_.reset();
-    palette_ = palette;
     request_render();
 }
 
 void PreviewView::show_document(const QString &text, const Palette &palette)
 {
-    if (has_document_ && fixed_text_ && palette == palette_ && (text.isSharedWith(*fixed_text_) || text == *fixed_text_))
-        return;
+    set_palette(palette);
+    if (has_document_ && fixed_text_ && (text.isSharedWith(*fixed_text_) || text == *fixed_text_)) return;
     source_ = [text](quint64) { return PreviewRenderer::Input{0, text, std::nullopt}; };
     version_.reset();
     fixed_text_ = text;
-    palette_ = palette;
     request_render();
+}
+
+void PreviewView::set_palette(const Palette &palette)
+{
+    if (palette == palette_) return;
+    palette_ = palette;
+    if (!has_look_) return;
+    // The content names colour roles, so the text, the pieces and their
+    // heights are the same in the new colours: only the layouts, whose
+    // formats hold the old ones, go, and those in view are laid out again
+    // as they are painted.
+    look_.set_palette(palette);
+    for (Entry &e : entries_) e.model.reset();
+    models_ = 0;
+    if (document_) {
+        std::shared_ptr<const PreviewDocument> old = std::exchange(
+            document_, std::make_shared<PreviewDocument>(document_->in_palette(palette)));
+        renderer_->dispose(std::move(old));
+    }
+    update();
 }
 
 void PreviewView::request_render()
@@ -143,9 +162,9 @@ const PieceModel &PreviewView::piece_model(int index)
     return *e.model;
 }
 
-void PreviewView::set_look(const Palette &palette)
+void PreviewView::set_look()
 {
-    look_ = PreviewLook::make(palette, font());
+    look_ = PreviewLook::make(palette_, font());
     look_.zoom = zoom_;
     has_look_ = true;
 }
@@ -182,8 +201,10 @@ void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document, std::sh
     const Anchor old_anchor = anchor();
     const PreviewDocument &fresh = *document;
     const double width = width_to_show(fresh);
-    const bool reuse = has_look_ && document_ && fresh.palette() == look_.palette && width == laid_out_width_;
-    if (!has_look_ || fresh.palette() != look_.palette) set_look(fresh.palette());
+    const bool reuse = has_look_ && document_ && width == laid_out_width_;
+    if (!has_look_) set_look();
+    // Rendered before an appearance switch: shown in the colours switched to.
+    if (fresh.palette() != palette_) document = std::make_shared<PreviewDocument>(fresh.in_palette(palette_));
     laid_out_width_ = width;
 
     // Pieces an edit left alone form a common prefix and suffix; they keep
@@ -193,7 +214,7 @@ void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document, std::sh
     const auto [prefix, suffix] = reuse ? unchanged_ends(*document_, fresh) : std::pair<size_t, size_t>{0, 0};
     // Estimated on the render thread: a document that shares no piece with
     // the shown one, in the look and at the width it is shown in.
-    const bool ready = prepared && prefix == 0 && suffix == 0 && fits(*prepared, fresh.palette(), width)
+    const bool ready = prepared && prefix == 0 && suffix == 0 && fits(*prepared, width)
                        && prepared->entries.size() == new_n;
 
     if (!reuse) entries_.clear(), models_ = 0;
@@ -342,13 +363,12 @@ PreviewView::WidthRule PreviewView::width_rule() const
 PreviewRenderer::Prepare PreviewView::prepare_ahead() const
 {
     const WidthRule rule = width_rule();
-    const bool same_look = has_look_ && palette_ == look_.palette;
-    PreviewLook look = same_look ? look_ : PreviewLook::make(palette_, font());
+    PreviewLook look = has_look_ ? look_ : PreviewLook::make(palette_, font());
     look.zoom = zoom_;
     // A document that shares pieces with the shown one keeps their layouts
     // and estimates only the others (an edit's few) when it is taken in.
     // Not held: the render thread must not keep the shown document alive.
-    const bool may_reuse = document_ && same_look && (rule.wide == laid_out_width_ || rule.narrow == laid_out_width_);
+    const bool may_reuse = document_ && has_look_ && (rule.wide == laid_out_width_ || rule.narrow == laid_out_width_);
     const std::weak_ptr<const PreviewDocument> shown = may_reuse ? document_ : nullptr;
     return [look = std::move(look), rule, font = font(), may_reuse, shown](const PreviewDocument &document) {
         std::shared_ptr<PreparedLayout> none;
@@ -359,7 +379,6 @@ PreviewRenderer::Prepare PreviewView::prepare_ahead() const
             if (prefix + suffix > 0) return none;
         }
         auto prepared = std::make_shared<PreparedLayout>();
-        prepared->palette = look.palette;
         prepared->font = font;
         prepared->zoom = look.zoom;
         prepared->width = rule.width_for(document.piece_count());
@@ -371,9 +390,9 @@ PreviewRenderer::Prepare PreviewView::prepare_ahead() const
     };
 }
 
-bool PreviewView::fits(const PreparedLayout &prepared, const Palette &palette, double width) const
+bool PreviewView::fits(const PreparedLayout &prepared, double width) const
 {
-    return prepared.palette == palette && prepared.zoom == zoom_ && prepared.font == font() && prepared.width == width;
+    return prepared.zoom == zoom_ && prepared.font == font() && prepared.width == width;
 }
 
 void PreviewView::estimate(const PreviewDocument &document, int from, int to, const PreviewLook &look, double width,
@@ -603,7 +622,7 @@ void PreviewView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect r = event->rect();
-    painter.fillRect(r, to_qcolor(has_look_ ? look_.palette.surface : palette_.surface));
+    painter.fillRect(r, to_qcolor(palette_.surface));
     if (!document_) return;
     const int n = int(entries_.size());
     bool missing = false;

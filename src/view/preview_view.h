@@ -5,9 +5,11 @@
 // content and lays out only the pieces near the visible part of the scroll
 // area. Every other piece has a height estimated from its length, refined
 // when it first comes into view. Layouts are cached per piece and kept for
-// pieces whose key is unchanged by an edit, as long as the width and the
-// palette stay the same. Whenever heights change, the piece at the top of
-// the view keeps its place on screen, so the scroll position survives edits.
+// pieces whose key is unchanged by an edit, as long as the width stays the
+// same. Whenever heights change, the piece at the top of the view keeps its
+// place on screen, so the scroll position survives edits. The content is
+// the same in either appearance: a switch renders nothing, and only the
+// layouts in view are made again in the new colours.
 #include "preview/preview_text.h"
 #include "view/preview_paint.h"
 #include "view/preview_renderer.h"
@@ -39,10 +41,9 @@ struct PreviewEntry {
 // give, made on the render thread for a document the view takes in whole
 // (its first, or the first after the look or the width changed): a large
 // document has hundreds of thousands of pieces, and estimating them held
-// the UI thread for 20 to 50 ms. It fits only the look and width it was
-// made for.
+// the UI thread for 20 to 50 ms. It fits only the font, zoom and width it
+// was made for; colours change no height.
 struct PreparedLayout {
-    Palette palette;
     QFont font;
     double zoom = 1;
     double width = 0;
@@ -65,11 +66,12 @@ public:
     ~PreviewView() override;
 
     // Shows the document `source` returns; cheap to call on every change of
-    // the text. `version` names the text: the same version in the same
-    // palette starts nothing. The render starts at once (or waits behind the
-    // running one) and asks the source for the text only then; while the
-    // widget is hidden nothing renders until it is shown. Holding no text
-    // here lets the editor change its text in place.
+    // the text. `version` names the text: the same version starts nothing,
+    // in a new palette too (the shown document takes its colours). The
+    // render starts at once (or waits behind the running one) and asks the
+    // source for the text only then; while the widget is hidden nothing
+    // renders until it is shown. Holding no text here lets the editor
+    // change its text in place.
     void show_document(PreviewRenderer::TextSource source, quint64 version, const Palette &palette);
     // Shows a fixed text.
     void show_document(const QString &text, const Palette &palette);
@@ -177,11 +179,12 @@ private:
     // it whole, unless it shares pieces with the shown one (an edit) and
     // keeps their layouts.
     PreviewRenderer::Prepare prepare_ahead() const;
-    bool fits(const PreparedLayout &prepared, const Palette &palette, double width) const;
+    bool fits(const PreparedLayout &prepared, double width) const;
     // Estimates pieces [from, to) into `entries` (indexed from 0 at `from`).
     static void estimate(const PreviewDocument &document, int from, int to, const PreviewLook &look, double width,
                          Entry *entries);
-    void set_look(const Palette &palette);
+    void set_look();
+    void set_palette(const Palette &palette);
     void forget_layouts();
     void recompute_tops(size_t from);
     // tops[i + 1] = tops[i] + the height of entry i, from entry `from` on.

@@ -64,7 +64,7 @@ private slots:
             renderer.request(source, p);
             renderer.flush();
             QVERIFY(!delivered.isEmpty());
-            QCOMPARE(delivered.last(), compile_preview(render_preview(text.toUtf8(), p)).text);
+            QCOMPARE(delivered.last(), compile_preview(render_preview(text.toUtf8())).text);
         };
         expect();
         QCOMPARE(whole, 1);
