@@ -6,10 +6,10 @@
 #include "bench_window.h"
 
 #include "app/lumen_app.h"
-#include "core/markdown/preview.h"
+#include "core/markdown/blocks.h"
 #include "editor/code_editor.h"
 #include "editor/markdown_highlighter.h"
-#include "preview/preview_renderer_sections.h"
+#include "preview/sectioned_render.h"
 #include "view/main_window.h"
 #include "view/preview_renderer.h"
 #include "view/preview_view.h"

@@ -6,11 +6,11 @@
 // part's text where the index says; source lines ascending and found again.
 #include "core/markdown/html_body.h"
 #include "core/markdown/html_document.h"
-#include "core/markdown/preview.h"
+#include "core/markdown/blocks.h"
 #include "fuzz_check.h"
-#include "preview/preview_document.h"
-#include "preview/preview_lines.h"
-#include "preview/preview_text.h"
+#include "preview/document.h"
+#include "preview/source_lines.h"
+#include "preview/plain_text.h"
 
 #include <QByteArrayView>
 #include <cstddef>

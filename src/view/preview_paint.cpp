@@ -1,9 +1,9 @@
 #include "view/preview_paint.h"
 
 #include "core/long_lines.h"
-#include "core/markdown/preview_style.h"
+#include "preview/style.h"
 #include "platform/fonts.h"
-#include "view/colors.h"
+#include "platform/colors.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // since neighbouring margins add up) and what to draw, as plain shapes and
 // laid-out text relative to the piece's top-left corner. Built on the UI
 // thread with QTextLayout; PreviewView stacks the pieces and paints them.
-#include "preview/preview_pieces.h"
+#include "preview/pieces.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "view/preview_renderer.h"
 
 #include "platform/thread_priority.h"
-#include "preview/preview_renderer_sections.h"
+#include "preview/sectioned_render.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -11,8 +11,8 @@
 // render took (at most QUIET_MAX_MS): a burst of typing costs one render
 // during it and one after it.
 #include "platform/qt_timers.h"
-#include "preview/preview_document.h"
-#include "preview/preview_renderer_sections.h"
+#include "preview/document.h"
+#include "preview/sectioned_render.h"
 #include "workspace/services.h"
 
 #include <QObject>

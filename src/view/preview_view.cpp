@@ -1,6 +1,6 @@
 #include "view/preview_view.h"
 
-#include "view/colors.h"
+#include "platform/colors.h"
 #include "view/preview_accessible.h"
 
 #include <QAbstractScrollArea>

@@ -10,7 +10,7 @@
 // place on screen, so the scroll position survives edits. The content is
 // the same in either appearance: a switch renders nothing, and only the
 // layouts in view are made again in the new colours.
-#include "preview/preview_text.h"
+#include "preview/plain_text.h"
 #include "view/preview_paint.h"
 #include "view/preview_renderer.h"
 

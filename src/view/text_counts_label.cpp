@@ -1,8 +1,8 @@
 #include "view/text_counts_label.h"
 
 #include "editor/editor_view.h"
-#include "preview/preview_document.h"
-#include "view/colors.h"
+#include "preview/document.h"
+#include "platform/colors.h"
 #include "view/preview_view.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "core/markdown/preview.h"
+#include "core/markdown/blocks.h"
 #include "support/fakes.h"
 #include "support/workspace_helpers.h"
 #include "workspace/workspace.h"

@@ -8,7 +8,7 @@
 // Examples of extensions that are off must differ from their reference.
 #include "core/markdown/html_body.h"
 #include "core/markdown/markdown_parser.h"
-#include "core/markdown/preview.h"
+#include "core/markdown/blocks.h"
 #include "core/markdown/gfm_examples.h"
 
 #include <QtTest>

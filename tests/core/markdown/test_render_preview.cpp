@@ -1,7 +1,7 @@
 // render_preview: Markdown in, preview blocks out. Each row names the
 // Markdown and the blocks expected; colours are palette roles, the same in
 // both appearance modes.
-#include "core/markdown/preview.h"
+#include "core/markdown/blocks.h"
 
 #include <QtTest>
 #include <functional>

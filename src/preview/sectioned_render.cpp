@@ -1,6 +1,6 @@
-#include "preview/preview_renderer_sections.h"
+#include "preview/sectioned_render.h"
 
-#include "core/markdown/preview_sections_impl.h"
+#include "preview/sections_impl.h"
 
 #include <utility>
 

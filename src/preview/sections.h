@@ -31,8 +31,8 @@
 // What a section keeps of its blocks is the caller's type: the blocks
 // themselves (PreviewSections), or what the preview compiles them into. The
 // cut only holds it, so the members are defined once, in
-// preview_sections_impl.h, and instantiated explicitly for each kind kept.
-#include "core/markdown/preview.h"
+// sections_impl.h, and instantiated explicitly for each kind kept.
+#include "core/markdown/blocks.h"
 #include "core/text_edits.h"
 
 #include <QByteArray>

@@ -1,9 +1,9 @@
 #pragma once
 // The members of BasicPreviewSections, for the files that instantiate it:
-// preview_sections.cpp for the blocks, and the preview for what it compiles
+// sections.cpp for the blocks, and the preview for what it compiles
 // them into. Everything else sees only the declarations of those
 // instantiations and parses none of this.
-#include "core/markdown/preview_sections.h"
+#include "preview/sections.h"
 
 #include <algorithm>
 #include <cstring>

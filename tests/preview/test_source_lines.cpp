@@ -2,8 +2,8 @@
 // which line a place in the preview came from, over a document with gaps
 // between blocks, a list's spacer, a fenced code block and a table; whole,
 // and in parts compiled on their own whose lines the document shifts.
-#include "core/markdown/preview.h"
-#include "preview/preview_lines.h"
+#include "core/markdown/blocks.h"
+#include "preview/source_lines.h"
 
 #include <QtTest>
 
@@ -141,4 +141,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPreviewLines)
-#include "test_preview_lines.moc"
+#include "test_source_lines.moc"

@@ -3,7 +3,7 @@
 // span for span and line for line. Each row has a fixed seed, so a failure
 // repeats; the failing step prints the text that broke.
 #include "core/markdown/gfm_examples.h"
-#include "core/markdown/preview_sections.h"
+#include "preview/sections.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -280,4 +280,4 @@ private:
 };
 
 QTEST_GUILESS_MAIN(TestPreviewSections)
-#include "test_preview_sections.moc"
+#include "test_sections.moc"

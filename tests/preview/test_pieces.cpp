@@ -1,6 +1,6 @@
 // compile_preview: the source lines each piece carries, so that the editor
 // and the preview can be scrolled together.
-#include "preview/preview_pieces.h"
+#include "preview/pieces.h"
 
 #include <QtTest>
 
@@ -71,4 +71,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestPreviewPieces)
-#include "test_preview_pieces.moc"
+#include "test_pieces.moc"

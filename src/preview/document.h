@@ -9,7 +9,7 @@
 // A piece's offsets (text, spans, cells, tables) and styles belong to its
 // part's content; its source lines are the part's plus the part's line
 // shift. A block never spans two parts. Nothing here needs QtGui.
-#include "preview/preview_pieces.h"
+#include "preview/pieces.h"
 
 #include <algorithm>
 #include <memory>

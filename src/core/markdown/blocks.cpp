@@ -1,4 +1,4 @@
-#include "core/markdown/preview.h"
+#include "core/markdown/blocks.h"
 
 #include <algorithm>
 #include <charconv>

@@ -3,8 +3,8 @@
 // compile_preview() gives for the whole text, after every edit; and an edit
 // must leave the parts of the sections it did not touch as they were.
 #include "core/markdown/gfm_examples.h"
-#include "preview/preview_renderer_sections.h"
-#include "preview/preview_text.h"
+#include "preview/sectioned_render.h"
+#include "preview/plain_text.h"
 #include "support/preview_describe.h"
 
 #include <QRandomGenerator>
@@ -129,4 +129,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestPreviewRendererSections)
-#include "test_preview_renderer_sections.moc"
+#include "test_sectioned_render.moc"

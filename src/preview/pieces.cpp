@@ -1,4 +1,4 @@
-#include "preview/preview_pieces.h"
+#include "preview/pieces.h"
 
 #include <QHashFunctions>
 #include <algorithm>

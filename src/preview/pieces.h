@@ -13,7 +13,7 @@
 // Each piece carries a key, a hash of everything it draws, so the widget can
 // keep the layout of a piece whose key did not change between two renders.
 // Nothing here needs QtGui.
-#include "core/markdown/preview.h"
+#include "core/markdown/blocks.h"
 
 #include <QtGlobal>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "preview/preview_document.h"
+#include "preview/document.h"
 
 #include <algorithm>
 
