@@ -198,13 +198,16 @@ void PreviewView::set_zoom(double factor)
 
 void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document, std::shared_ptr<PreparedLayout> prepared)
 {
+    // Rendered before an appearance switch: shown in the colours switched to.
+    if (document->palette() != palette_) {
+        auto recoloured = std::make_shared<PreviewDocument>(document->in_palette(palette_));
+        renderer_->dispose(std::exchange(document, std::move(recoloured)));
+    }
     const Anchor old_anchor = anchor();
     const PreviewDocument &fresh = *document;
     const double width = width_to_show(fresh);
     const bool reuse = has_look_ && document_ && width == laid_out_width_;
     if (!has_look_) set_look();
-    // Rendered before an appearance switch: shown in the colours switched to.
-    if (fresh.palette() != palette_) document = std::make_shared<PreviewDocument>(fresh.in_palette(palette_));
     laid_out_width_ = width;
 
     // Pieces an edit left alone form a common prefix and suffix; they keep
