@@ -11,7 +11,7 @@
 #include "editor/markdown_highlighter.h"
 #include "preview/sectioned_render.h"
 #include "view/main_window.h"
-#include "view/preview_renderer.h"
+#include "preview/renderer.h"
 #include "view/preview_view.h"
 #include "workspace/workspace.h"
 

@@ -1,6 +1,7 @@
 #include "view/preview_view.h"
 
 #include "platform/colors.h"
+#include "platform/thread_priority.h"
 #include "view/preview_accessible.h"
 
 #include <QAbstractScrollArea>
@@ -48,7 +49,8 @@ std::pair<size_t, size_t> unchanged_ends(const PreviewDocument &old, const Previ
 
 } // namespace
 
-PreviewView::PreviewView(QWidget *parent) : QWidget(parent), renderer_(std::make_unique<PreviewRenderer>())
+PreviewView::PreviewView(QWidget *parent)
+    : QWidget(parent), renderer_(std::make_unique<PreviewRenderer>(nullptr, lower_thread_priority))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);

@@ -12,7 +12,7 @@
 // layouts in view are made again in the new colours.
 #include "preview/plain_text.h"
 #include "view/preview_paint.h"
-#include "view/preview_renderer.h"
+#include "preview/renderer.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

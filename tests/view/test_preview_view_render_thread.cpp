@@ -140,7 +140,8 @@ private slots:
                 gate.acquire();
                 return PreviewRenderer::render(t, p);
             },
-            nullptr, &timers, [&] { return timers.now(); });
+            nullptr, [&](QObject *context, int ms, std::function<void()> fn) { timers.start(context, ms, std::move(fn)); },
+            [&] { return timers.now(); });
         connect(&renderer, &PreviewRenderer::finished, this,
                 [&](std::shared_ptr<const PreviewDocument> d) {
                     events << "shown " + QString::fromUtf8(d->parts().front().content->text);
