@@ -38,7 +38,7 @@ PreviewPosition PreviewView::position_at(QPointF point)
     if (!document_ || n == 0) return {};
     const double y = point.y() - PREVIEW_PADDING_VERTICAL;
     if (y < 0) return content_start();
-    const int index = piece_at(y);
+    const int index = layout_.piece_at(y);
     if (index >= n) return content_end(*document_);
     const PieceHit hit = hit_piece(piece_model(index), point - QPointF(PREVIEW_PADDING_HORIZONTAL, piece_top(index)));
     if (hit.text < 0) return {index, 0, 0};

@@ -10,6 +10,7 @@
 // place on screen, so the scroll position survives edits. The content is
 // the same in either appearance: a switch renders nothing, and only the
 // layouts in view are made again in the new colours.
+#include "preview/layout.h"
 #include "preview/plain_text.h"
 #include "view/preview_paint.h"
 #include "preview/renderer.h"
@@ -29,14 +30,6 @@ class QScrollBar;
 
 namespace lumen {
 
-// A piece as the view holds it: its height, estimated until it is laid out,
-// and its layout while it is near the view.
-struct PreviewEntry {
-    double height = 0;
-    bool exact = false;
-    std::unique_ptr<PieceModel> model;
-};
-
 // Every piece of a document with its estimated height, and the tops these
 // give, made on the render thread for a document the view takes in whole
 // (its first, or the first after the look or the width changed): a large
@@ -47,8 +40,7 @@ struct PreparedLayout {
     QFont font;
     double zoom = 1;
     double width = 0;
-    std::vector<PreviewEntry> entries;
-    std::vector<double> tops; // as PreviewView's tops_
+    PreviewLayout layout;
 };
 
 class PreviewView : public QWidget {
@@ -83,7 +75,7 @@ public:
 
     // The shown document and its geometry, in this widget's coordinates.
     const PreviewDocument *document() const { return document_.get(); }
-    int piece_count() const { return int(entries_.size()); }
+    int piece_count() const { return layout_.size(); }
     double piece_top(int index) const; // outer top, margins included
     double piece_height(int index) const;
     bool piece_laid_out(int index) const;
@@ -159,7 +151,6 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    using Entry = PreviewEntry;
     // The content width a document is shown at, by its number of pieces
     // (see width_to_show()): worked out on the UI thread, used on either.
     struct WidthRule {
@@ -169,10 +160,7 @@ private:
         double width_for(int pieces) const { return pieces > fits ? narrow : wide; }
     };
     // The piece at the top of the view and how far the view is into it.
-    struct Anchor {
-        int index = -1;
-        double offset = 0;
-    };
+    using Anchor = PreviewLayout::Anchor;
 
     void adopt(std::shared_ptr<const PreviewDocument> document, std::shared_ptr<PreparedLayout> prepared);
     // What the render thread does ahead for the next document: estimates
@@ -180,15 +168,14 @@ private:
     // keeps their layouts.
     PreviewRenderer::Prepare prepare_ahead() const;
     bool fits(const PreparedLayout &prepared, double width) const;
-    // Estimates pieces [from, to) into `entries` (indexed from 0 at `from`).
+    // Estimates pieces [from, to) into `layout`.
     static void estimate(const PreviewDocument &document, int from, int to, const PreviewLook &look, double width,
-                         Entry *entries);
+                         PreviewLayout &layout);
     void set_look();
     void set_palette(const Palette &palette);
     void forget_layouts();
-    void recompute_tops(size_t from);
-    // tops[i + 1] = tops[i] + the height of entry i, from entry `from` on.
-    static void sum_tops(const std::vector<Entry> &entries, std::vector<double> &tops, size_t from);
+    void drop_models();
+    bool measure(int index);
     void apply_height();
     Anchor anchor() const;
     void restore(const Anchor &anchor);
@@ -196,7 +183,6 @@ private:
     void prepare_and_repaint();
     bool lay_out_visible();
     void evict_far_layouts(int first, int last);
-    int piece_at(double y) const; // first piece whose bottom is below y
     double visible_top() const;
     double visible_height() const;
     QAbstractScrollArea *scroll_area() const;
@@ -229,9 +215,10 @@ private:
     PreviewLook look_;
     bool has_look_ = false;
     double laid_out_width_ = -1;
-    std::vector<Entry> entries_;
-    std::vector<double> tops_; // tops_[i]: top of piece i below the padding; size n + 1
-    int models_ = 0;           // entries holding a layout
+    PreviewLayout layout_; // tops below the padding
+    // Per piece, its layout while it is near the view.
+    std::vector<std::unique_ptr<PieceModel>> models_;
+    int held_models_ = 0; // models_ not null
     bool preparing_ = false;
     bool adopting_ = false; // a new document's height is being applied
     bool prepare_again_ = false;
