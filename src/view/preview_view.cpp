@@ -242,7 +242,10 @@ void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document, std::sh
     document_ = std::move(document);
     plain_index_.reset();
     ++content_serial_;
-    keep_selection(prefix, old_n - suffix, old_n, new_n, reuse, old_document.get());
+    if (!selection_.follow(old_document.get(), *document_, reuse, prefix, old_n - suffix)) {
+        dragging_ = false;
+        emit selection_changed();
+    }
     renderer_->dispose(std::move(old_document));
     refined_from_ = INFINITY;
     {

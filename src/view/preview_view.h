@@ -12,6 +12,7 @@
 // layouts in view are made again in the new colours.
 #include "preview/layout.h"
 #include "preview/plain_text.h"
+#include "preview/selection.h"
 #include "view/preview_paint.h"
 #include "preview/renderer.h"
 
@@ -86,10 +87,10 @@ public:
     // The selection: from its anchor (where the drag began) to its end (where
     // the pointer is); empty when the two meet. It follows the text through
     // re-renders as long as the selected pieces are unchanged.
-    bool has_selection() const { return document_ && selection_anchor_ != selection_end_; }
-    PreviewPosition selection_start() const { return std::min(selection_anchor_, selection_end_); }
-    PreviewPosition selection_end() const { return std::max(selection_anchor_, selection_end_); }
-    PreviewPosition selection_focus() const { return selection_end_; } // the caret
+    bool has_selection() const { return document_ && !selection_.empty(); }
+    PreviewPosition selection_start() const { return selection_.start(); }
+    PreviewPosition selection_end() const { return selection_.end(); }
+    PreviewPosition selection_focus() const { return selection_.focus(); } // the caret
     void select(PreviewPosition anchor, PreviewPosition end);
     QString selected_text() const;
     // The place under a point of this widget (pieces near it are laid out).
@@ -193,11 +194,7 @@ private:
     void watch_scroll_bar();
     void set_scroll(double y);
     // Selection helpers (preview_selection.cpp).
-    void keep_selection(size_t prefix, size_t old_suffix_start, size_t old_n, size_t new_n, bool reuse,
-                        const PreviewDocument *old_document);
     void extend_selection(PreviewPosition to);
-    std::pair<PreviewPosition, PreviewPosition> unit_at(PreviewPosition p) const;
-    void update_pieces(int first, int last);
     std::vector<QTextLayout::FormatRange> selection_formats(int index, int text, int length) const;
 
     std::unique_ptr<PreviewRenderer> renderer_;
@@ -227,11 +224,7 @@ private:
     QPointer<QScrollBar> watched_bar_;
     int own_scrolls_ = 0; // inside a scroll this widget makes itself
 
-    PreviewPosition selection_anchor_, selection_end_;
-    // How a drag extends: by characters, by words (after a double-click) or
-    // by blocks (after a triple-click); the unit the drag started on.
-    enum class Unit { Character, Word, Block } unit_ = Unit::Character;
-    std::pair<PreviewPosition, PreviewPosition> origin_unit_;
+    PreviewSelection selection_;
     bool dragging_ = false;
     QPoint press_point_;
     QElapsedTimer double_click_clock_; // since the last double-click
