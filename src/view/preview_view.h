@@ -13,7 +13,7 @@
 #include "preview/layout.h"
 #include "preview/plain_text.h"
 #include "preview/selection.h"
-#include "view/preview_paint.h"
+#include "view/piece_layout.h"
 #include "preview/renderer.h"
 
 #include <QElapsedTimer>

@@ -2,7 +2,8 @@
 // How one preview piece looks on screen: its outer height (margins included,
 // since neighbouring margins add up) and what to draw, as plain shapes and
 // laid-out text relative to the piece's top-left corner. Built on the UI
-// thread with QTextLayout; PreviewView stacks the pieces and paints them.
+// thread with QTextLayout, in the colours of the look's palette (the
+// content names roles); PreviewView stacks the pieces and paints them.
 #include "preview/pieces.h"
 
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "view/preview_paint.h"
+#include "view/piece_layout.h"
 
 #include "core/long_lines.h"
 #include "preview/style.h"
