@@ -201,6 +201,20 @@ void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document, std::sh
     const bool ready = prepared && prefix == 0 && suffix == 0 && fits(*prepared, width)
                        && size_t(prepared->layout.size()) == new_n;
 
+    // The view follows the piece it showed at its top; an edited piece
+    // hands that role to the start of the edit, whose top did not move.
+    // Read from the old column, before the edit's pieces replace it.
+    Anchor a = old_anchor;
+    if (!reuse) {
+        a.index = std::min(a.index, int(new_n));
+    } else if (a.index >= int(old_n - suffix)) {
+        a.index += int(new_n) - int(old_n);
+    } else if (a.index > int(prefix)) {
+        a.offset += layout_.top(a.index) - layout_.top(int(prefix));
+        a.index = int(prefix);
+    }
+    const double old_suffix_top = reuse ? layout_.top(int(old_n - suffix)) : 0;
+
     if (!reuse) models_.clear(), held_models_ = 0, layout_.assign(0);
     const size_t gone = old_n - suffix - prefix, added = new_n - suffix - prefix;
     const auto first_gone = models_.begin() + qsizetype(prefix);
@@ -225,19 +239,6 @@ void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document, std::sh
     const bool in_place = reuse && added == gone && !ready;
     if (!in_place && !ready) estimate(fresh, int(prefix), int(prefix + added), look_, width, layout_);
 
-    // The view follows the piece it showed at its top; an edited piece
-    // hands that role to the start of the edit, whose top did not move.
-    Anchor a = old_anchor;
-    if (!reuse) {
-        a.index = std::min(a.index, int(new_n));
-    } else if (a.index >= int(old_n - suffix)) {
-        a.index += int(new_n) - int(old_n);
-    } else if (a.index > int(prefix)) {
-        a.offset += layout_.top(a.index) - layout_.top(int(prefix));
-        a.index = int(prefix);
-    }
-
-    const double old_suffix_top = reuse ? layout_.top(int(old_n - suffix)) : 0;
     std::shared_ptr<const PreviewDocument> old_document = std::move(document_);
     document_ = std::move(document);
     plain_index_.reset();

@@ -68,6 +68,25 @@ private slots:
         QCOMPARE(rendered, 0);
     }
 
+    // A long document scrolled far down gives way to a short unrelated one
+    // (another tab), and back: the column is read where it was before the
+    // new pieces replace it, never past the end of the new one.
+    void a_short_document_replaces_a_long_one_scrolled_down()
+    {
+        Shown s;
+        const QString long_text = paragraphs(3000, "long");
+        s.show(long_text);
+        s.view->scroll_to_piece(2500, 0.5);
+        QVERIFY(s.bar()->value() > 0);
+        s.show("# Short\n\ntext");
+        QCOMPARE(s.view->piece_count(), 2);
+        QCOMPARE(s.bar()->value(), 0);
+        QCOMPARE(piece_bytes(*s.view, 1), QByteArray("text"));
+        s.show(long_text);
+        QCOMPARE(s.view->piece_count(), 3000);
+        QCOMPARE(piece_bytes(*s.view, 0), QByteArray("long 0"));
+    }
+
     // A render asked for before the switch arrives after it: shown in the
     // colours switched to.
     void a_render_from_before_a_switch_takes_the_new_colours()
