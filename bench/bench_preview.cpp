@@ -6,12 +6,12 @@
 #include "bench_window.h"
 
 #include "app/lumen_app.h"
-#include "core/markdown/preview.h"
+#include "core/markdown/blocks.h"
 #include "editor/code_editor.h"
 #include "editor/markdown_highlighter.h"
-#include "preview/preview_renderer_sections.h"
+#include "preview/sectioned_render.h"
 #include "view/main_window.h"
-#include "view/preview_renderer.h"
+#include "preview/renderer.h"
 #include "view/preview_view.h"
 #include "workspace/workspace.h"
 
@@ -190,7 +190,7 @@ LUMEN_BENCH_GROUP(preview_parse)
             std::vector<PreviewBlock> blocks;
             PreviewRenderer::Output output;
             parse.push_back(time_ms([&] { bare_parse(text); }));
-            render.push_back(time_ms([&] { blocks = render_preview(text, palette); }));
+            render.push_back(time_ms([&] { blocks = render_preview(text); }));
             thread.push_back(time_ms([&] { output = PreviewRenderer::render(string, palette); }));
         }
         // The sectioned render of one keystroke, as the render thread gets
@@ -396,8 +396,8 @@ LUMEN_BENCH_GROUP(preview_patho)
             return best;
         };
         std::vector<PreviewBlock> blocks;
-        const double r1 = fastest([&] { blocks = render_preview(small, palette); });
-        const double r4 = fastest([&] { blocks = render_preview(large, palette); });
+        const double r1 = fastest([&] { blocks = render_preview(small); });
+        const double r4 = fastest([&] { blocks = render_preview(large); });
         const double p1 = fastest([&] { bare_parse(small); });
         const double p4 = fastest([&] { bare_parse(large); });
         bench::report(QStringLiteral("patho_ms_%1_4n").arg(p.name), r4, "ms", 5);

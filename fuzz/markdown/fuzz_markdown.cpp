@@ -6,11 +6,11 @@
 // part's text where the index says; source lines ascending and found again.
 #include "core/markdown/html_body.h"
 #include "core/markdown/html_document.h"
-#include "core/markdown/preview.h"
+#include "core/markdown/blocks.h"
 #include "fuzz_check.h"
-#include "preview/preview_document.h"
-#include "preview/preview_lines.h"
-#include "preview/preview_text.h"
+#include "preview/document.h"
+#include "preview/source_lines.h"
+#include "preview/plain_text.h"
 
 #include <QByteArrayView>
 #include <cstddef>
@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray md = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     static const Palette palette = Palette::for_mode(true);
 
-    const std::vector<PreviewBlock> blocks = render_preview(md, palette);
+    const std::vector<PreviewBlock> blocks = render_preview(md);
     check_blocks(blocks);
     PreviewContent content = compile_preview(blocks);
     check_content(content);

@@ -2,10 +2,10 @@
 // of edits the sectioned render, handed the edits as the render thread is,
 // must show exactly what a whole render of the new text shows: every
 // piece's kind, text, spans, styles and source lines, and the plain text.
-#include "core/markdown/preview.h"
+#include "core/markdown/blocks.h"
 #include "fuzz_check.h"
-#include "preview/preview_renderer_sections.h"
-#include "preview/preview_text.h"
+#include "preview/sectioned_render.h"
+#include "preview/plain_text.h"
 #include "support/preview_describe.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -28,7 +28,7 @@ QString added_text(FuzzedDataProvider &in)
 
 void check_same(const PreviewDocument &got, const QString &text, const Palette &palette)
 {
-    const PreviewContent want = compile_preview(render_preview(text.toUtf8(), palette));
+    const PreviewContent want = compile_preview(render_preview(text.toUtf8()));
     std::vector<RunStyle> got_styles, want_styles;
     FUZZ_CHECK(test::describe_document(got, got_styles) == test::describe_content(want, want_styles));
     FUZZ_CHECK(got_styles == want_styles);

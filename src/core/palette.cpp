@@ -35,6 +35,22 @@ quint32 Hsla::to_rgb() const
     return (byte(r) << 16) | (byte(g) << 8) | byte(b);
 }
 
+const Hsla &Palette::colour(ColourRole role) const
+{
+    switch (role) {
+    case ColourRole::Background: return background;
+    case ColourRole::Surface: return surface;
+    case ColourRole::Subtle: return subtle;
+    case ColourRole::Border: return border;
+    case ColourRole::Body: return body;
+    case ColourRole::Heading: return heading;
+    case ColourRole::Muted: return muted;
+    case ColourRole::Accent: return accent;
+    case ColourRole::QuoteRule: return quote_rule;
+    }
+    return body;
+}
+
 Palette Palette::for_mode(bool dark)
 {
     if (dark) {

@@ -12,9 +12,16 @@ struct Hsla {
     quint32 to_rgb() const;
 };
 
+// The roles by name, for what is styled once and coloured later: the
+// preview's spans name a role, and the palette in force gives its colour
+// when they are laid out, so switching the appearance parses nothing.
+enum class ColourRole : quint8 { Background, Surface, Subtle, Border, Body, Heading, Muted, Accent, QuoteRule };
+
 struct Palette {
     Hsla background, surface, subtle, border, body, heading, muted, accent, quote_rule;
     bool operator==(const Palette &) const = default;
+
+    const Hsla &colour(ColourRole role) const;
 
     static Palette for_mode(bool dark);
 };

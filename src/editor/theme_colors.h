@@ -1,6 +1,7 @@
 #pragma once
 // Palette roles as Qt colours for the editor widgets.
 #include "core/palette.h"
+#include "platform/colors.h"
 
 #include <QColor>
 
@@ -8,7 +9,7 @@ namespace lumen::theme {
 
 inline QColor color(const Hsla &c, double alpha = 1.0)
 {
-    QColor q = QColor::fromRgb(c.to_rgb());
+    QColor q = to_qcolor(c);
     q.setAlphaF(float(c.a * alpha));
     return q;
 }

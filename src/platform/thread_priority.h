@@ -8,7 +8,8 @@
 // Here, not lower: it is a call to the operating system, which the core and
 // the preview (pure computation) and the workspace (which reaches threads
 // only through the Background interface) leave to this layer. The
-// background service and the preview's render thread both call it.
+// background service and the preview's render thread (through the hook
+// its owner, the preview widget, hands it) both call it.
 namespace lumen {
 
 // Lowers the calling thread's priority; once per thread, later calls do

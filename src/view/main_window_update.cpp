@@ -6,7 +6,7 @@
 #include "view/main_window.h"
 
 #include "editor/editor_view.h"
-#include "view/colors.h"
+#include "platform/colors.h"
 #include "view/icons.h"
 #include "view/preview_view.h"
 #include "view/scroll_sync.h"

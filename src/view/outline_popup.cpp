@@ -1,6 +1,6 @@
 #include "view/outline_popup.h"
 
-#include "view/colors.h"
+#include "platform/colors.h"
 
 #include <QAbstractListModel>
 #include <QCoreApplication>

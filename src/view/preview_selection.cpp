@@ -1,4 +1,5 @@
-// PreviewView: selecting with the mouse and the keyboard, and copying.
+// PreviewView: selecting with the mouse and the keyboard, and copying; what
+// is selected is PreviewSelection's.
 //
 // A press places the selection's anchor, a drag its end; Shift+click moves
 // the end. A double-click goes to the source of the block under the pointer:
@@ -19,9 +20,7 @@ namespace lumen {
 
 void PreviewView::select(PreviewPosition anchor, PreviewPosition end)
 {
-    if (anchor == selection_anchor_ && end == selection_end_) return;
-    selection_anchor_ = anchor;
-    selection_end_ = end;
+    if (!selection_.set(anchor, end)) return;
     update();
     emit selection_changed();
 }
@@ -38,7 +37,7 @@ PreviewPosition PreviewView::position_at(QPointF point)
     if (!document_ || n == 0) return {};
     const double y = point.y() - PREVIEW_PADDING_VERTICAL;
     if (y < 0) return content_start();
-    const int index = piece_at(y);
+    const int index = layout_.piece_at(y);
     if (index >= n) return content_end(*document_);
     const PieceHit hit = hit_piece(piece_model(index), point - QPointF(PREVIEW_PADDING_HORIZONTAL, piece_top(index)));
     if (hit.text < 0) return {index, 0, 0};
@@ -69,94 +68,16 @@ void PreviewView::selectAll()
     if (document_) select(content_start(), content_end(*document_));
 }
 
-void PreviewView::keep_selection(size_t prefix, size_t old_suffix_start, size_t old_n, size_t new_n, bool reuse,
-                                 const PreviewDocument *old_document)
-{
-    if (selection_anchor_ == selection_end_) {
-        selection_anchor_ = selection_end_ = {};
-        return;
-    }
-    const PreviewPosition from = selection_start(), to = selection_end();
-    bool keep = false;
-    if (reuse) {
-        // Pieces before the edit keep their places, those after it move by
-        // the change in count; a selection that reaches into the edit goes.
-        if (size_t(to.piece) < prefix) {
-            keep = true;
-        } else if (size_t(from.piece) >= old_suffix_start) {
-            const int shift = int(new_n) - int(old_n);
-            selection_anchor_.piece += shift;
-            selection_end_.piece += shift;
-            keep = true;
-        }
-    } else if (old_document && size_t(old_document->piece_count()) == new_n) {
-        // A new look or width: the same text in the same places stays selected.
-        keep = plain_text(*old_document, from, to) == plain_text(*document_, from, to);
-    }
-    if (!keep) {
-        selection_anchor_ = selection_end_ = {};
-        unit_ = Unit::Character;
-        dragging_ = false;
-        emit selection_changed();
-    }
-}
-
-std::pair<PreviewPosition, PreviewPosition> PreviewView::unit_at(PreviewPosition p) const
-{
-    if (!document_ || document_->empty()) return {p, p};
-    if (unit_ == Unit::Block) {
-        const auto [first, last] = block_of_piece(*document_, p.piece);
-        const PreviewContent &content = document_->content_of(last);
-        const Piece &piece = document_->part_piece(last);
-        const int parts = part_count(content, piece);
-        PreviewPosition end{last, 0, 0};
-        if (parts > 0) end = {last, parts - 1, int(part_text(content, piece, parts - 1).size())};
-        return {PreviewPosition{first, 0, 0}, end};
-    }
-    if (unit_ == Unit::Word) {
-        const PreviewContent &content = document_->content_of(p.piece);
-        const Piece &piece = document_->part_piece(p.piece);
-        if (p.part >= part_count(content, piece)) return {p, p};
-        const QString text = part_text(content, piece, p.part);
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);
-        finder.setPosition(p.offset);
-        const bool at_start = finder.isAtBoundary() && (finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem);
-        qsizetype start = at_start ? p.offset : finder.toPreviousBoundary();
-        finder.setPosition(p.offset);
-        qsizetype end = finder.toNextBoundary();
-        if (start < 0) start = 0;
-        if (end < 0) end = text.size();
-        return {PreviewPosition{p.piece, p.part, int(start)}, PreviewPosition{p.piece, p.part, int(end)}};
-    }
-    return {p, p};
-}
-
 void PreviewView::extend_selection(PreviewPosition to)
 {
-    if (unit_ == Unit::Character) {
-        select(selection_anchor_, to);
-        return;
-    }
-    const auto [start, end] = unit_at(to);
-    if (start < origin_unit_.first) select(origin_unit_.second, start);
-    else select(origin_unit_.first, std::max(end, origin_unit_.second));
+    if (!document_ || !selection_.extend(*document_, to)) return;
+    update();
+    emit selection_changed();
 }
 
 std::vector<QTextLayout::FormatRange> PreviewView::selection_formats(int index, int text, int length) const
 {
-    const PreviewPosition from = selection_start(), to = selection_end();
-    if (index < from.piece || index > to.piece) return {};
-    int begin = 0, end = length;
-    if (index == from.piece) {
-        if (text < from.part) return {};
-        if (text == from.part) begin = from.offset;
-    }
-    if (index == to.piece) {
-        if (text > to.part) return {};
-        if (text == to.part) end = to.offset;
-    }
-    begin = std::clamp(begin, 0, length);
-    end = std::clamp(end, 0, length);
+    const auto [begin, end] = selection_.range_in(index, text, length);
     if (end <= begin) return {};
     QTextLayout::FormatRange range;
     range.start = begin;
@@ -218,12 +139,11 @@ void PreviewView::mousePressEvent(QMouseEvent *event)
     press_point_ = point;
     const PreviewPosition at = position_at(event->position());
     if (third) {
-        unit_ = Unit::Block;
-        origin_unit_ = unit_at(at);
-        select(origin_unit_.first, origin_unit_.second);
+        selection_.begin(*document_, PreviewSelection::Unit::Block, at);
+        select(selection_.origin().first, selection_.origin().second);
     } else {
-        unit_ = Unit::Character;
-        if (event->modifiers() & Qt::ShiftModifier) select(selection_anchor_, at);
+        selection_.begin(*document_, PreviewSelection::Unit::Character, at);
+        if (event->modifiers() & Qt::ShiftModifier) select(selection_.anchor(), at);
         else select(at, at);
     }
 }
@@ -237,8 +157,7 @@ void PreviewView::mouseDoubleClickEvent(QMouseEvent *event)
     dragging_ = true;
     press_point_ = point;
     const PreviewPosition at = position_at(event->position());
-    unit_ = Unit::Word;
-    origin_unit_ = unit_at(at);
+    selection_.begin(*document_, PreviewSelection::Unit::Word, at);
     activate_piece_ = at.piece;
 }
 

@@ -1,6 +1,7 @@
 #include "view/preview_view.h"
 
-#include "view/colors.h"
+#include "platform/colors.h"
+#include "platform/thread_priority.h"
 #include "view/preview_accessible.h"
 
 #include <QAbstractScrollArea>
@@ -22,38 +23,14 @@ namespace {
 constexpr int MAX_MODELS = 600;
 constexpr int KEEP_AROUND = 150;
 
-// How many pieces at the start and at the end of `fresh` are those of `old`.
-// Parts an edit did not touch are the very same parts: they are skipped
-// whole, and only the pieces of the parts it did touch compare by key.
-std::pair<size_t, size_t> unchanged_ends(const PreviewDocument &old, const PreviewDocument &fresh)
-{
-    const auto &a = old.parts(), &b = fresh.parts();
-    size_t parts_before = 0, parts_after = 0;
-    while (parts_before < a.size() && parts_before < b.size() && a[parts_before].content == b[parts_before].content)
-        ++parts_before;
-    while (parts_after < a.size() - parts_before && parts_after < b.size() - parts_before
-           && a[a.size() - 1 - parts_after].content == b[b.size() - 1 - parts_after].content)
-        ++parts_after;
-    const size_t old_n = size_t(old.piece_count()), new_n = size_t(fresh.piece_count());
-    size_t prefix = size_t(old.first_piece(int(parts_before)));
-    size_t suffix = old_n - size_t(old.first_piece(int(a.size() - parts_after)));
-    while (prefix < old_n - suffix && prefix < new_n - suffix
-           && old.part_piece(int(prefix)).key == fresh.part_piece(int(prefix)).key)
-        ++prefix;
-    while (suffix < old_n - prefix && suffix < new_n - prefix
-           && old.part_piece(int(old_n - 1 - suffix)).key == fresh.part_piece(int(new_n - 1 - suffix)).key)
-        ++suffix;
-    return {prefix, suffix};
-}
-
 } // namespace
 
-PreviewView::PreviewView(QWidget *parent) : QWidget(parent), renderer_(std::make_unique<PreviewRenderer>())
+PreviewView::PreviewView(QWidget *parent)
+    : QWidget(parent), renderer_(std::make_unique<PreviewRenderer>(nullptr, lower_thread_priority))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     setCursor(Qt::IBeamCursor);
-    tops_.assign(1, 0.0);
     connect(renderer_.get(), &PreviewRenderer::finished, this, &PreviewView::adopt);
     install_preview_accessibility();
     connect(this, &PreviewView::rendered, this, [this] { preview_text_changed(this); });
@@ -71,23 +48,41 @@ PreviewView::~PreviewView() = default;
 
 void PreviewView::show_document(PreviewRenderer::TextSource source, quint64 version, const Palette &palette)
 {
-    if (has_document_ && version_ == version && palette == palette_) return;
+    set_palette(palette);
+    if (has_document_ && version_ == version) return;
     source_ = std::move(source);
     version_ = version;
     fixed_text_.reset();
-    palette_ = palette;
     request_render();
 }
 
 void PreviewView::show_document(const QString &text, const Palette &palette)
 {
-    if (has_document_ && fixed_text_ && palette == palette_ && (text.isSharedWith(*fixed_text_) || text == *fixed_text_))
-        return;
+    set_palette(palette);
+    if (has_document_ && fixed_text_ && (text.isSharedWith(*fixed_text_) || text == *fixed_text_)) return;
     source_ = [text](quint64) { return PreviewRenderer::Input{0, text, std::nullopt}; };
     version_.reset();
     fixed_text_ = text;
-    palette_ = palette;
     request_render();
+}
+
+void PreviewView::set_palette(const Palette &palette)
+{
+    if (palette == palette_) return;
+    palette_ = palette;
+    if (!has_look_) return;
+    // The content names colour roles, so the text, the pieces and their
+    // heights are the same in the new colours: only the layouts, whose
+    // formats hold the old ones, go, and those in view are laid out again
+    // as they are painted.
+    look_.set_palette(palette);
+    drop_models();
+    if (document_) {
+        std::shared_ptr<const PreviewDocument> old = std::exchange(
+            document_, std::make_shared<PreviewDocument>(document_->in_palette(palette)));
+        renderer_->dispose(std::move(old));
+    }
+    update();
 }
 
 void PreviewView::request_render()
@@ -123,29 +118,36 @@ double PreviewView::content_width() const
     return std::max(0.0, width() - 2 * PREVIEW_PADDING_HORIZONTAL);
 }
 
-double PreviewView::piece_top(int index) const
-{
-    return PREVIEW_PADDING_VERTICAL + tops_[size_t(index)];
-}
+double PreviewView::piece_top(int index) const { return PREVIEW_PADDING_VERTICAL + layout_.top(index); }
 
-double PreviewView::piece_height(int index) const { return entries_[size_t(index)].height; }
+double PreviewView::piece_height(int index) const { return layout_.height(index); }
 
-bool PreviewView::piece_laid_out(int index) const { return entries_[size_t(index)].exact; }
+bool PreviewView::piece_laid_out(int index) const { return layout_.exact(index); }
 
 const PieceModel &PreviewView::piece_model(int index)
 {
-    Entry &e = entries_[size_t(index)];
-    if (!e.model) {
-        e.model = std::make_unique<PieceModel>(
+    std::unique_ptr<PieceModel> &model = models_[size_t(index)];
+    if (!model) {
+        model = std::make_unique<PieceModel>(
             build_piece(document_->content_of(index), document_->part_piece(index), look_, laid_out_width_));
-        ++models_;
+        ++held_models_;
     }
-    return *e.model;
+    return *model;
 }
 
-void PreviewView::set_look(const Palette &palette)
+void PreviewView::drop_models()
 {
-    look_ = PreviewLook::make(palette, font());
+    if (held_models_ > 0)
+        for (std::unique_ptr<PieceModel> &m : models_) m.reset();
+    held_models_ = 0;
+}
+
+// Its layout's height, now exact; true when that moved what follows it.
+bool PreviewView::measure(int index) { return layout_.measure(index, piece_model(index).height); }
+
+void PreviewView::set_look()
+{
+    look_ = PreviewLook::make(palette_, font());
     look_.zoom = zoom_;
     has_look_ = true;
 }
@@ -160,15 +162,13 @@ void PreviewView::set_zoom(double factor)
     Anchor a = anchor();
     {
         const QScopedValueRollback hold(preparing_, true);
-        const double before = a.index < int(entries_.size()) ? entries_[size_t(a.index)].height : 0;
+        const double before = a.index < layout_.size() ? layout_.height(a.index) : 0;
         forget_layouts();
-        if (a.index < int(entries_.size()) && before > 0) {
+        if (a.index < layout_.size() && before > 0) {
             // Its real height at the new size, so the fraction into it holds.
-            Entry &e = entries_[size_t(a.index)];
-            e.height = piece_model(a.index).height;
-            e.exact = true;
-            recompute_tops(size_t(a.index));
-            a.offset = a.offset / before * e.height;
+            measure(a.index);
+            layout_.sum_tops(a.index);
+            a.offset = a.offset / before * layout_.height(a.index);
         }
         apply_height();
         restore(a);
@@ -179,67 +179,74 @@ void PreviewView::set_zoom(double factor)
 
 void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document, std::shared_ptr<PreparedLayout> prepared)
 {
+    // Rendered before an appearance switch: shown in the colours switched to.
+    if (document->palette() != palette_) {
+        auto recoloured = std::make_shared<PreviewDocument>(document->in_palette(palette_));
+        renderer_->dispose(std::exchange(document, std::move(recoloured)));
+    }
     const Anchor old_anchor = anchor();
     const PreviewDocument &fresh = *document;
     const double width = width_to_show(fresh);
-    const bool reuse = has_look_ && document_ && fresh.palette() == look_.palette && width == laid_out_width_;
-    if (!has_look_ || fresh.palette() != look_.palette) set_look(fresh.palette());
+    const bool reuse = has_look_ && document_ && width == laid_out_width_;
+    if (!has_look_) set_look();
     laid_out_width_ = width;
 
     // Pieces an edit left alone form a common prefix and suffix; they keep
     // their layouts and heights. The ones between are new.
-    const size_t old_n = reuse ? entries_.size() : 0;
+    const size_t old_n = reuse ? size_t(layout_.size()) : 0;
     const size_t new_n = size_t(fresh.piece_count());
     const auto [prefix, suffix] = reuse ? unchanged_ends(*document_, fresh) : std::pair<size_t, size_t>{0, 0};
     // Estimated on the render thread: a document that shares no piece with
     // the shown one, in the look and at the width it is shown in.
-    const bool ready = prepared && prefix == 0 && suffix == 0 && fits(*prepared, fresh.palette(), width)
-                       && prepared->entries.size() == new_n;
-
-    if (!reuse) entries_.clear(), models_ = 0;
-    const size_t gone = old_n - suffix - prefix, added = new_n - suffix - prefix;
-    const auto first_gone = entries_.begin() + qsizetype(prefix);
-    models_ -= int(std::count_if(first_gone, first_gone + qsizetype(gone),
-                                 [](const Entry &e) { return bool(e.model); }));
-    // One move of the entries after the edit, whichever way they go.
-    if (ready) {
-        entries_ = std::move(prepared->entries);
-    } else if (added > gone) {
-        std::vector<Entry> room(added - gone);
-        entries_.insert(entries_.begin() + qsizetype(prefix + gone), std::make_move_iterator(room.begin()),
-                        std::make_move_iterator(room.end()));
-    } else {
-        entries_.erase(entries_.begin() + qsizetype(prefix + added), entries_.begin() + qsizetype(prefix + gone));
-    }
-    // A piece edited in place (as many pieces as before) most likely keeps
-    // its height: the old one is a better guess than an estimate, and the
-    // tops of the pieces after it need not move (a walk over all of them on
-    // a large document) until its layout says so.
-    const bool in_place = reuse && added == gone && !ready;
-    if (in_place) {
-        for (size_t i = prefix; i < prefix + added; ++i) entries_[i] = Entry{entries_[i].height, false, nullptr};
-    } else if (!ready) {
-        estimate(fresh, int(prefix), int(prefix + added), look_, width, entries_.data() + prefix);
-    }
+    const bool ready = prepared && prefix == 0 && suffix == 0 && fits(*prepared, width)
+                       && size_t(prepared->layout.size()) == new_n;
 
     // The view follows the piece it showed at its top; an edited piece
     // hands that role to the start of the edit, whose top did not move.
+    // Read from the old column, before the edit's pieces replace it.
     Anchor a = old_anchor;
     if (!reuse) {
         a.index = std::min(a.index, int(new_n));
     } else if (a.index >= int(old_n - suffix)) {
         a.index += int(new_n) - int(old_n);
     } else if (a.index > int(prefix)) {
-        a.offset += tops_[size_t(a.index)] - tops_[prefix];
+        a.offset += layout_.top(a.index) - layout_.top(int(prefix));
         a.index = int(prefix);
     }
+    const double old_suffix_top = reuse ? layout_.top(int(old_n - suffix)) : 0;
 
-    const double old_suffix_top = reuse ? tops_[old_n - suffix] : 0;
+    if (!reuse) models_.clear(), held_models_ = 0, layout_.assign(0);
+    const size_t gone = old_n - suffix - prefix, added = new_n - suffix - prefix;
+    const auto first_gone = models_.begin() + qsizetype(prefix);
+    held_models_ -= int(std::count_if(first_gone, first_gone + qsizetype(gone),
+                                      [](const std::unique_ptr<PieceModel> &m) { return bool(m); }));
+    // One move of the pieces after the edit, whichever way they go.
+    if (ready) layout_ = std::move(prepared->layout);
+    else layout_.splice(int(prefix), int(gone), int(added));
+    if (added > gone) {
+        std::vector<std::unique_ptr<PieceModel>> room(added - gone);
+        models_.insert(models_.begin() + qsizetype(prefix + gone), std::make_move_iterator(room.begin()),
+                       std::make_move_iterator(room.end()));
+    } else {
+        models_.erase(models_.begin() + qsizetype(prefix + added), models_.begin() + qsizetype(prefix + gone));
+    }
+    for (size_t i = prefix; i < prefix + added; ++i) models_[i].reset();
+    // A piece edited in place (as many pieces as before) most likely keeps
+    // its height: the old one is a better guess than an estimate, and the
+    // tops of the pieces after it need not move (a walk over all of them on
+    // a large document) until its layout says so; splice() kept the old
+    // heights as the guesses.
+    const bool in_place = reuse && added == gone && !ready;
+    if (!in_place && !ready) estimate(fresh, int(prefix), int(prefix + added), look_, width, layout_);
+
     std::shared_ptr<const PreviewDocument> old_document = std::move(document_);
     document_ = std::move(document);
     plain_index_.reset();
     ++content_serial_;
-    keep_selection(prefix, old_n - suffix, old_n, new_n, reuse, old_document.get());
+    if (!selection_.follow(old_document.get(), *document_, reuse, prefix, old_n - suffix)) {
+        dragging_ = false;
+        emit selection_changed();
+    }
     renderer_->dispose(std::move(old_document));
     refined_from_ = INFINITY;
     {
@@ -247,8 +254,7 @@ void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document, std::sh
         // not lay out pieces at the old position before the anchor is back.
         const QScopedValueRollback hold(preparing_, true);
         // In place, every height and so every top is as it was.
-        if (ready) tops_ = std::move(prepared->tops);
-        else if (!in_place) recompute_tops(reuse ? prefix : 0);
+        if (!ready && !in_place) layout_.sum_tops(reuse ? int(prefix) : 0);
         // The scroll bar coming or going resizes this widget on the way;
         // the pieces fit the final width once, below.
         const QScopedValueRollback adopting(adopting_, true);
@@ -263,8 +269,8 @@ void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document, std::sh
     if (!reuse) {
         update();
     } else {
-        const double new_suffix_top = tops_[new_n - suffix];
-        const double top = std::min(tops_[prefix], refined_from_);
+        const double new_suffix_top = layout_.top(int(new_n - suffix));
+        const double top = std::min(layout_.top(int(prefix)), refined_from_);
         const double bottom = new_suffix_top == old_suffix_top && refined_from_ == INFINITY ? new_suffix_top
                                                                                             : double(height());
         if (bottom > top)
@@ -284,26 +290,17 @@ void PreviewView::forget_layouts()
 {
     if (!document_) return;
     const double width = content_width();
-    estimate(*document_, 0, int(entries_.size()), look_, width, entries_.data());
-    models_ = 0;
+    estimate(*document_, 0, layout_.size(), look_, width, layout_);
+    drop_models();
     laid_out_width_ = width;
-    recompute_tops(0);
-}
-
-void PreviewView::recompute_tops(size_t from) { sum_tops(entries_, tops_, from); }
-
-void PreviewView::sum_tops(const std::vector<Entry> &entries, std::vector<double> &tops, size_t from)
-{
-    tops.resize(entries.size() + 1);
-    tops[0] = 0;
-    for (size_t i = from; i < entries.size(); ++i) tops[i + 1] = tops[i] + entries[i].height;
+    layout_.sum_tops(0);
 }
 
 void PreviewView::apply_height()
 {
     // Qt caps a widget's height; a document taller than that (some 18 MB of
     // prose) cannot be scrolled to its end.
-    const int total = int(std::min(std::ceil(2 * PREVIEW_PADDING_VERTICAL + tops_.back()), double(QWIDGETSIZE_MAX)));
+    const int total = int(std::min(std::ceil(2 * PREVIEW_PADDING_VERTICAL + layout_.bottom()), double(QWIDGETSIZE_MAX)));
     if (minimumHeight() == total) return;
     const QScopedValueRollback own(own_scrolls_, own_scrolls_ + 1);
     setMinimumHeight(total);
@@ -342,13 +339,12 @@ PreviewView::WidthRule PreviewView::width_rule() const
 PreviewRenderer::Prepare PreviewView::prepare_ahead() const
 {
     const WidthRule rule = width_rule();
-    const bool same_look = has_look_ && palette_ == look_.palette;
-    PreviewLook look = same_look ? look_ : PreviewLook::make(palette_, font());
+    PreviewLook look = has_look_ ? look_ : PreviewLook::make(palette_, font());
     look.zoom = zoom_;
     // A document that shares pieces with the shown one keeps their layouts
     // and estimates only the others (an edit's few) when it is taken in.
     // Not held: the render thread must not keep the shown document alive.
-    const bool may_reuse = document_ && same_look && (rule.wide == laid_out_width_ || rule.narrow == laid_out_width_);
+    const bool may_reuse = document_ && has_look_ && (rule.wide == laid_out_width_ || rule.narrow == laid_out_width_);
     const std::weak_ptr<const PreviewDocument> shown = may_reuse ? document_ : nullptr;
     return [look = std::move(look), rule, font = font(), may_reuse, shown](const PreviewDocument &document) {
         std::shared_ptr<PreparedLayout> none;
@@ -359,28 +355,27 @@ PreviewRenderer::Prepare PreviewView::prepare_ahead() const
             if (prefix + suffix > 0) return none;
         }
         auto prepared = std::make_shared<PreparedLayout>();
-        prepared->palette = look.palette;
         prepared->font = font;
         prepared->zoom = look.zoom;
         prepared->width = rule.width_for(document.piece_count());
-        const size_t n = size_t(document.piece_count());
-        prepared->entries.resize(n);
-        estimate(document, 0, int(n), look, prepared->width, prepared->entries.data());
-        sum_tops(prepared->entries, prepared->tops, 0);
+        const int n = document.piece_count();
+        prepared->layout.assign(n);
+        estimate(document, 0, n, look, prepared->width, prepared->layout);
+        prepared->layout.sum_tops(0);
         return prepared;
     };
 }
 
-bool PreviewView::fits(const PreparedLayout &prepared, const Palette &palette, double width) const
+bool PreviewView::fits(const PreparedLayout &prepared, double width) const
 {
-    return prepared.palette == palette && prepared.zoom == zoom_ && prepared.font == font() && prepared.width == width;
+    return prepared.zoom == zoom_ && prepared.font == font() && prepared.width == width;
 }
 
 void PreviewView::estimate(const PreviewDocument &document, int from, int to, const PreviewLook &look, double width,
-                           Entry *entries)
+                           PreviewLayout &layout)
 {
     document.for_each_piece(from, to, [&](int i, const PreviewContent &content, const Piece &piece) {
-        entries[i - from] = Entry{estimate_piece_height(content, piece, look, width), false, nullptr};
+        layout.estimate(i, estimate_piece_height(content, piece, look, width));
     });
 }
 
@@ -395,27 +390,13 @@ QAbstractScrollArea *PreviewView::scroll_area() const
     return area && area->viewport() == viewport ? area : nullptr;
 }
 
-int PreviewView::piece_at(double y) const
-{
-    // tops_[i + 1] is the bottom of piece i.
-    const auto it = std::upper_bound(tops_.begin() + 1, tops_.end(), y);
-    return int(it - (tops_.begin() + 1));
-}
-
-PreviewView::Anchor PreviewView::anchor() const
-{
-    const double y = visible_top() - PREVIEW_PADDING_VERTICAL;
-    Anchor a;
-    a.index = std::min(piece_at(y), int(entries_.size()));
-    a.offset = y - tops_[size_t(a.index)];
-    return a;
-}
+PreviewView::Anchor PreviewView::anchor() const { return layout_.anchor_at(visible_top() - PREVIEW_PADDING_VERTICAL); }
 
 void PreviewView::restore(const Anchor &a)
 {
     QAbstractScrollArea *area = scroll_area();
     if (!area || a.index < 0) return;
-    set_scroll(PREVIEW_PADDING_VERTICAL + tops_[size_t(std::min(a.index, int(entries_.size())))] + a.offset);
+    set_scroll(PREVIEW_PADDING_VERTICAL + layout_.y_of(a));
 }
 
 void PreviewView::set_scroll(double y)
@@ -441,36 +422,30 @@ void PreviewView::watch_scroll_bar()
 
 std::pair<int, double> PreviewView::top_piece() const
 {
-    const int n = int(entries_.size());
+    const int n = layout_.size();
     // The scroll position is whole pixels: a place set at a piece's top may
     // sit up to half a pixel above it.
     const double y = visible_top() - PREVIEW_PADDING_VERTICAL + 0.5;
-    const int index = piece_at(y);
+    const int index = layout_.piece_at(y);
     if (n == 0 || index >= n) return {n - 1, 1.0};
-    const double h = entries_[size_t(index)].height;
-    return {index, h > 0 ? std::clamp((y - 0.5 - tops_[size_t(index)]) / h, 0.0, 1.0) : 0.0};
+    const double h = layout_.height(index);
+    return {index, h > 0 ? std::clamp((y - 0.5 - layout_.top(index)) / h, 0.0, 1.0) : 0.0};
 }
 
 void PreviewView::scroll_to_piece(int index, double fraction)
 {
-    if (!document_ || entries_.empty()) return;
-    index = std::clamp(index, 0, int(entries_.size()) - 1);
-    Entry &e = entries_[size_t(index)];
-    if (!e.exact) {
-        // Its real height decides where the fraction lies; the pieces around
-        // it are laid out once the view is there.
-        const double h = piece_model(index).height;
-        e.exact = true;
-        if (h != e.height) {
-            e.height = h;
-            recompute_tops(size_t(index));
-            const QScopedValueRollback hold(preparing_, true);
-            apply_height();
-        }
+    if (!document_ || layout_.size() == 0) return;
+    index = std::clamp(index, 0, layout_.size() - 1);
+    // Its real height decides where the fraction lies; the pieces around it
+    // are laid out once the view is there.
+    if (!layout_.exact(index) && measure(index)) {
+        layout_.sum_tops(index);
+        const QScopedValueRollback hold(preparing_, true);
+        apply_height();
     }
     Anchor a;
     a.index = index;
-    a.offset = std::clamp(fraction, 0.0, 1.0) * e.height;
+    a.offset = std::clamp(fraction, 0.0, 1.0) * layout_.height(index);
     {
         const QScopedValueRollback hold(preparing_, true);
         restore(a);
@@ -498,7 +473,7 @@ bool PreviewView::at_edge(bool end) const
 
 void PreviewView::reveal_piece(int index)
 {
-    if (!document_ || index < 0 || index >= int(entries_.size())) return;
+    if (!document_ || index < 0 || index >= layout_.size()) return;
     const double top = piece_top(index), bottom = top + piece_height(index);
     const double view = visible_top(), height = visible_height();
     if (top >= view && bottom <= view + height) return;
@@ -520,7 +495,7 @@ void PreviewView::fit_width()
     Anchor a = anchor();
     const QScopedValueRollback hold(preparing_, true);
     forget_layouts();
-    if (a.index < int(entries_.size())) a.offset = std::min(a.offset, entries_[size_t(a.index)].height);
+    if (a.index < layout_.size()) a.offset = std::min(a.offset, layout_.height(a.index));
     apply_height();
     restore(a);
     update();
@@ -563,38 +538,30 @@ bool PreviewView::lay_out_visible()
     const double margin = visible_height();
     const double top = visible_top() - PREVIEW_PADDING_VERTICAL - margin;
     const double bottom = visible_top() - PREVIEW_PADDING_VERTICAL + visible_height() + margin;
-    const int n = int(entries_.size());
-    const int first = piece_at(top);
+    const int n = layout_.size();
+    const int first = layout_.piece_at(top);
     int i = first;
-    size_t first_changed = entries_.size();
-    for (double y = tops_[size_t(std::min(first, n))]; i < n && y < bottom; ++i) {
-        Entry &e = entries_[size_t(i)];
-        if (!e.exact) {
-            const double h = piece_model(i).height;
-            e.exact = true;
-            if (h != e.height) {
-                e.height = h;
-                first_changed = std::min(first_changed, size_t(i));
-            }
-        }
-        y += e.height;
+    int first_changed = n;
+    for (double y = layout_.top(std::min(first, n)); i < n && y < bottom; ++i) {
+        if (!layout_.exact(i) && measure(i)) first_changed = std::min(first_changed, i);
+        y += layout_.height(i);
     }
-    if (first_changed < entries_.size()) {
-        refined_from_ = std::min(refined_from_, tops_[first_changed]);
-        recompute_tops(first_changed);
+    if (first_changed < n) {
+        refined_from_ = std::min(refined_from_, layout_.top(first_changed));
+        layout_.sum_tops(first_changed);
     }
     evict_far_layouts(first, i);
-    return first_changed < entries_.size();
+    return first_changed < n;
 }
 
 void PreviewView::evict_far_layouts(int first, int last)
 {
-    if (models_ <= MAX_MODELS) return;
-    for (int i = 0; i < int(entries_.size()); ++i) {
-        Entry &e = entries_[size_t(i)];
-        if (e.model && (i < first - KEEP_AROUND || i > last + KEEP_AROUND)) {
-            e.model.reset();
-            --models_;
+    if (held_models_ <= MAX_MODELS) return;
+    for (int i = 0; i < int(models_.size()); ++i) {
+        std::unique_ptr<PieceModel> &m = models_[size_t(i)];
+        if (m && (i < first - KEEP_AROUND || i > last + KEEP_AROUND)) {
+            m.reset();
+            --held_models_;
         }
     }
 }
@@ -603,14 +570,14 @@ void PreviewView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect r = event->rect();
-    painter.fillRect(r, to_qcolor(has_look_ ? look_.palette.surface : palette_.surface));
+    painter.fillRect(r, to_qcolor(palette_.surface));
     if (!document_) return;
-    const int n = int(entries_.size());
+    const int n = layout_.size();
     bool missing = false;
     const bool selected = has_selection();
     const PreviewPosition from = selection_start(), to = selection_end();
-    for (int i = piece_at(r.top() - PREVIEW_PADDING_VERTICAL); i < n && piece_top(i) <= r.bottom(); ++i) {
-        missing = missing || !entries_[size_t(i)].exact;
+    for (int i = layout_.piece_at(r.top() - PREVIEW_PADDING_VERTICAL); i < n && piece_top(i) <= r.bottom(); ++i) {
+        missing = missing || !layout_.exact(i);
         const PieceModel &model = piece_model(i);
         std::vector<std::vector<QTextLayout::FormatRange>> marks;
         if (selected && i >= from.piece && i <= to.piece) {

@@ -5,12 +5,16 @@
 // content and lays out only the pieces near the visible part of the scroll
 // area. Every other piece has a height estimated from its length, refined
 // when it first comes into view. Layouts are cached per piece and kept for
-// pieces whose key is unchanged by an edit, as long as the width and the
-// palette stay the same. Whenever heights change, the piece at the top of
-// the view keeps its place on screen, so the scroll position survives edits.
-#include "preview/preview_text.h"
-#include "view/preview_paint.h"
-#include "view/preview_renderer.h"
+// pieces whose key is unchanged by an edit, as long as the width stays the
+// same. Whenever heights change, the piece at the top of the view keeps its
+// place on screen, so the scroll position survives edits. The content is
+// the same in either appearance: a switch renders nothing, and only the
+// layouts in view are made again in the new colours.
+#include "preview/layout.h"
+#include "preview/plain_text.h"
+#include "preview/selection.h"
+#include "view/piece_layout.h"
+#include "preview/renderer.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -27,27 +31,17 @@ class QScrollBar;
 
 namespace lumen {
 
-// A piece as the view holds it: its height, estimated until it is laid out,
-// and its layout while it is near the view.
-struct PreviewEntry {
-    double height = 0;
-    bool exact = false;
-    std::unique_ptr<PieceModel> model;
-};
-
 // Every piece of a document with its estimated height, and the tops these
 // give, made on the render thread for a document the view takes in whole
 // (its first, or the first after the look or the width changed): a large
 // document has hundreds of thousands of pieces, and estimating them held
-// the UI thread for 20 to 50 ms. It fits only the look and width it was
-// made for.
+// the UI thread for 20 to 50 ms. It fits only the font, zoom and width it
+// was made for; colours change no height.
 struct PreparedLayout {
-    Palette palette;
     QFont font;
     double zoom = 1;
     double width = 0;
-    std::vector<PreviewEntry> entries;
-    std::vector<double> tops; // as PreviewView's tops_
+    PreviewLayout layout;
 };
 
 class PreviewView : public QWidget {
@@ -65,11 +59,12 @@ public:
     ~PreviewView() override;
 
     // Shows the document `source` returns; cheap to call on every change of
-    // the text. `version` names the text: the same version in the same
-    // palette starts nothing. The render starts at once (or waits behind the
-    // running one) and asks the source for the text only then; while the
-    // widget is hidden nothing renders until it is shown. Holding no text
-    // here lets the editor change its text in place.
+    // the text. `version` names the text: the same version starts nothing,
+    // in a new palette too (the shown document takes its colours). The
+    // render starts at once (or waits behind the running one) and asks the
+    // source for the text only then; while the widget is hidden nothing
+    // renders until it is shown. Holding no text here lets the editor
+    // change its text in place.
     void show_document(PreviewRenderer::TextSource source, quint64 version, const Palette &palette);
     // Shows a fixed text.
     void show_document(const QString &text, const Palette &palette);
@@ -81,7 +76,7 @@ public:
 
     // The shown document and its geometry, in this widget's coordinates.
     const PreviewDocument *document() const { return document_.get(); }
-    int piece_count() const { return int(entries_.size()); }
+    int piece_count() const { return layout_.size(); }
     double piece_top(int index) const; // outer top, margins included
     double piece_height(int index) const;
     bool piece_laid_out(int index) const;
@@ -92,10 +87,10 @@ public:
     // The selection: from its anchor (where the drag began) to its end (where
     // the pointer is); empty when the two meet. It follows the text through
     // re-renders as long as the selected pieces are unchanged.
-    bool has_selection() const { return document_ && selection_anchor_ != selection_end_; }
-    PreviewPosition selection_start() const { return std::min(selection_anchor_, selection_end_); }
-    PreviewPosition selection_end() const { return std::max(selection_anchor_, selection_end_); }
-    PreviewPosition selection_focus() const { return selection_end_; } // the caret
+    bool has_selection() const { return document_ && !selection_.empty(); }
+    PreviewPosition selection_start() const { return selection_.start(); }
+    PreviewPosition selection_end() const { return selection_.end(); }
+    PreviewPosition selection_focus() const { return selection_.focus(); } // the caret
     void select(PreviewPosition anchor, PreviewPosition end);
     QString selected_text() const;
     // The place under a point of this widget (pieces near it are laid out).
@@ -157,7 +152,6 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    using Entry = PreviewEntry;
     // The content width a document is shown at, by its number of pieces
     // (see width_to_show()): worked out on the UI thread, used on either.
     struct WidthRule {
@@ -167,25 +161,22 @@ private:
         double width_for(int pieces) const { return pieces > fits ? narrow : wide; }
     };
     // The piece at the top of the view and how far the view is into it.
-    struct Anchor {
-        int index = -1;
-        double offset = 0;
-    };
+    using Anchor = PreviewLayout::Anchor;
 
     void adopt(std::shared_ptr<const PreviewDocument> document, std::shared_ptr<PreparedLayout> prepared);
     // What the render thread does ahead for the next document: estimates
     // it whole, unless it shares pieces with the shown one (an edit) and
     // keeps their layouts.
     PreviewRenderer::Prepare prepare_ahead() const;
-    bool fits(const PreparedLayout &prepared, const Palette &palette, double width) const;
-    // Estimates pieces [from, to) into `entries` (indexed from 0 at `from`).
+    bool fits(const PreparedLayout &prepared, double width) const;
+    // Estimates pieces [from, to) into `layout`.
     static void estimate(const PreviewDocument &document, int from, int to, const PreviewLook &look, double width,
-                         Entry *entries);
-    void set_look(const Palette &palette);
+                         PreviewLayout &layout);
+    void set_look();
+    void set_palette(const Palette &palette);
     void forget_layouts();
-    void recompute_tops(size_t from);
-    // tops[i + 1] = tops[i] + the height of entry i, from entry `from` on.
-    static void sum_tops(const std::vector<Entry> &entries, std::vector<double> &tops, size_t from);
+    void drop_models();
+    bool measure(int index);
     void apply_height();
     Anchor anchor() const;
     void restore(const Anchor &anchor);
@@ -193,7 +184,6 @@ private:
     void prepare_and_repaint();
     bool lay_out_visible();
     void evict_far_layouts(int first, int last);
-    int piece_at(double y) const; // first piece whose bottom is below y
     double visible_top() const;
     double visible_height() const;
     QAbstractScrollArea *scroll_area() const;
@@ -204,11 +194,7 @@ private:
     void watch_scroll_bar();
     void set_scroll(double y);
     // Selection helpers (preview_selection.cpp).
-    void keep_selection(size_t prefix, size_t old_suffix_start, size_t old_n, size_t new_n, bool reuse,
-                        const PreviewDocument *old_document);
     void extend_selection(PreviewPosition to);
-    std::pair<PreviewPosition, PreviewPosition> unit_at(PreviewPosition p) const;
-    void update_pieces(int first, int last);
     std::vector<QTextLayout::FormatRange> selection_formats(int index, int text, int length) const;
 
     std::unique_ptr<PreviewRenderer> renderer_;
@@ -226,9 +212,10 @@ private:
     PreviewLook look_;
     bool has_look_ = false;
     double laid_out_width_ = -1;
-    std::vector<Entry> entries_;
-    std::vector<double> tops_; // tops_[i]: top of piece i below the padding; size n + 1
-    int models_ = 0;           // entries holding a layout
+    PreviewLayout layout_; // tops below the padding
+    // Per piece, its layout while it is near the view.
+    std::vector<std::unique_ptr<PieceModel>> models_;
+    int held_models_ = 0; // models_ not null
     bool preparing_ = false;
     bool adopting_ = false; // a new document's height is being applied
     bool prepare_again_ = false;
@@ -237,11 +224,7 @@ private:
     QPointer<QScrollBar> watched_bar_;
     int own_scrolls_ = 0; // inside a scroll this widget makes itself
 
-    PreviewPosition selection_anchor_, selection_end_;
-    // How a drag extends: by characters, by words (after a double-click) or
-    // by blocks (after a triple-click); the unit the drag started on.
-    enum class Unit { Character, Word, Block } unit_ = Unit::Character;
-    std::pair<PreviewPosition, PreviewPosition> origin_unit_;
+    PreviewSelection selection_;
     bool dragging_ = false;
     QPoint press_point_;
     QElapsedTimer double_click_clock_; // since the last double-click

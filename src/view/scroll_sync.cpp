@@ -1,8 +1,8 @@
 #include "view/scroll_sync.h"
 
 #include "editor/editor_view.h"
-#include "preview/preview_lines.h"
-#include "preview/preview_text.h"
+#include "preview/source_lines.h"
+#include "preview/plain_text.h"
 #include "view/preview_view.h"
 
 #include <QEvent>

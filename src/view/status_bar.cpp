@@ -1,7 +1,7 @@
 #include "view/status_bar.h"
 
 #include "platform/fonts.h"
-#include "view/colors.h"
+#include "platform/colors.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "view/tab_bar.h"
 
-#include "view/colors.h"
+#include "platform/colors.h"
 #include "view/icons.h"
 
 #include <QMouseEvent>

@@ -2,8 +2,8 @@
 
 #include "core/display_locale.h"
 #include "editor/editor_view.h"
-#include "preview/preview_document.h"
-#include "view/colors.h"
+#include "preview/document.h"
+#include "platform/colors.h"
 #include "view/preview_view.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "view/toast.h"
 
-#include "view/colors.h"
+#include "platform/colors.h"
 #include "view/icons.h"
 
 #include <QCoreApplication>

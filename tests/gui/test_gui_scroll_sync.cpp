@@ -7,7 +7,7 @@
 // and each tab and the preview-only layout keep their place.
 #include "editor/code_editor.h"
 #include "editor/code_editor_pieces.h"
-#include "preview/preview_lines.h"
+#include "preview/source_lines.h"
 #include "support/app_window.h"
 #include "support/sync_probe.h"
 #include "view/main_window.h"

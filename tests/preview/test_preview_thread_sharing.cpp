@@ -5,9 +5,9 @@
 // under ThreadSanitizer (scripts/tsan.sh): the hand-over here is a
 // std::mutex, which it sees, where the application's is Qt's, which it
 // does not.
-#include "preview/preview_renderer_sections.h"
-#include "preview/preview_lines.h"
-#include "preview/preview_text.h"
+#include "preview/sectioned_render.h"
+#include "preview/source_lines.h"
+#include "preview/plain_text.h"
 
 #include <QtTest>
 #include <condition_variable>

@@ -5,7 +5,7 @@
 // show) and the styles in the order they are used. Two documents that show
 // the same thing describe the same, however they are cut into parts; the
 // fuzz targets and the whole-window tests compare renders with it.
-#include "preview/preview_document.h"
+#include "preview/document.h"
 
 #include <QByteArray>
 #include <vector>

@@ -4,7 +4,7 @@
 // at the preview's top, and whether that piece shows a given line.
 #include "editor/code_editor.h"
 #include "editor/code_editor_pieces.h"
-#include "preview/preview_lines.h"
+#include "preview/source_lines.h"
 #include "support/app_window.h"
 #include "view/main_window.h"
 #include "view/preview_view.h"

@@ -3,7 +3,7 @@
 // a piece sits in the viewport, and ways to reach pieces and their text.
 #include "core/palette.h"
 #include "support/shown_preview.h"
-#include "view/colors.h"
+#include "platform/colors.h"
 #include "view/preview_view.h"
 
 #include <QByteArray>

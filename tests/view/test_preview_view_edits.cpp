@@ -33,6 +33,75 @@ private slots:
         QCOMPARE(s.view->piece_model(0).texts.front().colour, colour(Palette::for_mode(false).heading));
     }
 
+    // The content names colour roles: the other appearance renders nothing,
+    // keeps every height and the scroll position, and lays out what is in
+    // view again in the new colours.
+    void an_appearance_switch_renders_nothing()
+    {
+        Shown s;
+        const QString text = "# Title\n\n" + paragraphs(400, "[link](u) word") + "## End\n";
+        s.show(text);
+        s.view->scroll_to_piece(200, 0);
+        const int scroll = s.bar()->value();
+        const PreviewDocument *dark = s.view->document();
+        std::vector<double> heights;
+        for (int i = 0; i < s.view->piece_count(); ++i) heights.push_back(s.view->piece_height(i));
+        const quint64 serial = s.view->content_serial();
+        int rendered = 0;
+        connect(s.view, &PreviewView::rendered, this, [&] { ++rendered; });
+
+        const Palette light = Palette::for_mode(false);
+        s.view->show_document(text, light);
+        QVERIFY(!s.view->renderer().busy());
+        QVERIFY(s.view->document()->palette() == light);
+        QCOMPARE(s.view->document()->parts().front().content, dark->parts().front().content);
+        QCOMPARE(s.view->content_serial(), serial);
+        QCOMPARE(s.bar()->value(), scroll);
+        for (int i = 0; i < s.view->piece_count(); ++i) QCOMPARE(s.view->piece_height(i), heights[size_t(i)]);
+        const PieceText &shown = s.view->piece_model(200).texts.front();
+        QCOMPARE(shown.colour, colour(light.body));
+        QCOMPARE(shown.layout->formats().front().format.foreground().color(), colour(light.accent));
+        QCOMPARE(s.view->piece_model(0).texts.front().colour, colour(light.heading));
+        const QImage frame = s.view->grab(QRect(0, scroll, 4, 4)).toImage();
+        QCOMPARE(frame.pixelColor(1, 1), colour(light.surface));
+        s.view->flush();
+        QCOMPARE(rendered, 0);
+    }
+
+    // A long document scrolled far down gives way to a short unrelated one
+    // (another tab), and back: the column is read where it was before the
+    // new pieces replace it, never past the end of the new one.
+    void a_short_document_replaces_a_long_one_scrolled_down()
+    {
+        Shown s;
+        const QString long_text = paragraphs(3000, "long");
+        s.show(long_text);
+        s.view->scroll_to_piece(2500, 0.5);
+        QVERIFY(s.bar()->value() > 0);
+        s.show("# Short\n\ntext");
+        QCOMPARE(s.view->piece_count(), 2);
+        QCOMPARE(s.bar()->value(), 0);
+        QCOMPARE(piece_bytes(*s.view, 1), QByteArray("text"));
+        s.show(long_text);
+        QCOMPARE(s.view->piece_count(), 3000);
+        QCOMPARE(piece_bytes(*s.view, 0), QByteArray("long 0"));
+    }
+
+    // A render asked for before the switch arrives after it: shown in the
+    // colours switched to.
+    void a_render_from_before_a_switch_takes_the_new_colours()
+    {
+        Shown s;
+        s.show("first");
+        const Palette light = Palette::for_mode(false);
+        s.view->show_document(QStringLiteral("# Second"), Palette::for_mode(true));
+        s.view->show_document(QStringLiteral("# Second"), light);
+        s.view->flush();
+        QCOMPARE(piece_bytes(*s.view, 0), QByteArray("Second"));
+        QVERIFY(s.view->document()->palette() == light);
+        QCOMPARE(s.view->piece_model(0).texts.front().colour, colour(light.heading));
+    }
+
     void far_pieces_are_estimated_then_laid_out_in_view()
     {
         Shown s;

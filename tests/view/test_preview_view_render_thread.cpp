@@ -64,7 +64,7 @@ private slots:
             renderer.request(source, p);
             renderer.flush();
             QVERIFY(!delivered.isEmpty());
-            QCOMPARE(delivered.last(), compile_preview(render_preview(text.toUtf8(), p)).text);
+            QCOMPARE(delivered.last(), compile_preview(render_preview(text.toUtf8())).text);
         };
         expect();
         QCOMPARE(whole, 1);
@@ -140,7 +140,8 @@ private slots:
                 gate.acquire();
                 return PreviewRenderer::render(t, p);
             },
-            nullptr, &timers, [&] { return timers.now(); });
+            nullptr, [&](QObject *context, int ms, std::function<void()> fn) { timers.start(context, ms, std::move(fn)); },
+            [&] { return timers.now(); });
         connect(&renderer, &PreviewRenderer::finished, this,
                 [&](std::shared_ptr<const PreviewDocument> d) {
                     events << "shown " + QString::fromUtf8(d->parts().front().content->text);

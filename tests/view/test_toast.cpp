@@ -1,6 +1,6 @@
 // The toast's look, place and keyed animation, alone and inside the window.
 #include "support/fakes.h"
-#include "view/colors.h"
+#include "platform/colors.h"
 #include "view/main_window.h"
 #include "view/toast.h"
 #include "workspace/workspace.h"

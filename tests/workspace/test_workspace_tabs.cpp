@@ -1,4 +1,4 @@
-#include "core/markdown/preview.h"
+#include "core/markdown/blocks.h"
 #include "support/fakes.h"
 #include "support/workspace_helpers.h"
 #include "workspace/workspace.h"
@@ -48,7 +48,7 @@ private slots:
     // example, a nested list and a rule.
     void welcome_text_reads_as_a_tour()
     {
-        const auto blocks = render_preview(welcome_text().toUtf8(), Palette::for_mode(true));
+        const auto blocks = render_preview(welcome_text().toUtf8());
         QStringList headings;
         int code_blocks = 0, rules = 0, nested_items = 0;
         for (const PreviewBlock &b : blocks) {

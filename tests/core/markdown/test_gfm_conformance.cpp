@@ -8,7 +8,7 @@
 // Examples of extensions that are off must differ from their reference.
 #include "core/markdown/html_body.h"
 #include "core/markdown/markdown_parser.h"
-#include "core/markdown/preview.h"
+#include "core/markdown/blocks.h"
 #include "core/markdown/gfm_examples.h"
 
 #include <QtTest>
@@ -146,7 +146,7 @@ private slots:
     {
         QFETCH(int, index);
         const SpecExample &e = examples_[std::size_t(index)];
-        const auto blocks = render_preview(e.markdown, Palette::for_mode(true));
+        const auto blocks = render_preview(e.markdown);
         // Both outputs come from one parse: the HTML rows already prove an
         // extension that is off stays off, and a link's text reads the same
         // whether or not it became a link.

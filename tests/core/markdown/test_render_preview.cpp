@@ -1,7 +1,7 @@
 // render_preview: Markdown in, preview blocks out. Each row names the
-// Markdown and the blocks expected, built from the palette under test so the
-// same rows check both appearance modes.
-#include "core/markdown/preview.h"
+// Markdown and the blocks expected; colours are palette roles, the same in
+// both appearance modes.
+#include "core/markdown/blocks.h"
 
 #include <QtTest>
 #include <functional>
@@ -11,7 +11,7 @@ using namespace lumen;
 namespace {
 
 using Blocks = std::vector<PreviewBlock>;
-using Expected = std::function<Blocks(const Palette &)>;
+using Expected = std::function<Blocks()>;
 
 // --- expected values -------------------------------------------------------
 
@@ -23,31 +23,31 @@ RunStyle em()
     s.italic = true;
     return s;
 }
-RunStyle strong(const Palette &p)
+RunStyle strong()
 {
     RunStyle s;
-    s.colour = p.body;
+    s.colour = ColourRole::Body;
     s.font_weight = 700;
     return s;
 }
-RunStyle strike(const Palette &p)
+RunStyle strike()
 {
     RunStyle s;
-    s.colour = p.muted;
+    s.colour = ColourRole::Muted;
     s.strikethrough = Strikethrough{1, std::nullopt};
     return s;
 }
-RunStyle link(const Palette &p)
+RunStyle link()
 {
     RunStyle s;
-    s.colour = p.accent;
+    s.colour = ColourRole::Accent;
     s.underline = Underline{1, std::nullopt, false};
     return s;
 }
-RunStyle code(const Palette &p)
+RunStyle code()
 {
     RunStyle s;
-    s.background = p.subtle;
+    s.background = ColourRole::Subtle;
     return s;
 }
 
@@ -90,9 +90,9 @@ const QByteArray bullet = "\xE2\x80\xA2 ";
 
 // --- readable failure output ---------------------------------------------
 
-QByteArray describe(const std::optional<Hsla> &c)
+QByteArray describe(const std::optional<ColourRole> &c)
 {
-    return c ? QByteArray::number(c->to_rgb(), 16) + '/' + QByteArray::number(c->a) : "-";
+    return c ? "role " + QByteArray::number(int(*c)) : "-";
 }
 
 QByteArray describe(const StyledText &t)
@@ -172,104 +172,104 @@ private slots:
         QTest::addColumn<Expected>("expected");
         auto row = [](const char *name, QByteArray md, Expected e) { QTest::newRow(name) << md << e; };
 
-        row("empty document", "", [](auto &) { return Blocks{}; });
-        row("blank lines only", "\n\n  \n", [](auto &) { return Blocks{}; });
-        row("paragraph", "Hello world\n", [](auto &) { return Blocks{para("Hello world")}; });
-        row("two paragraphs", "a\n\nb", [](auto &) { return Blocks{para("a"), para("b")}; });
-        row("heading 1", "# Title\n", [](auto &) { return Blocks{heading(1, "Title")}; });
-        row("heading 6 with emphasis", "###### six *x*", [](auto &) {
+        row("empty document", "", [] { return Blocks{}; });
+        row("blank lines only", "\n\n  \n", [] { return Blocks{}; });
+        row("paragraph", "Hello world\n", [] { return Blocks{para("Hello world")}; });
+        row("two paragraphs", "a\n\nb", [] { return Blocks{para("a"), para("b")}; });
+        row("heading 1", "# Title\n", [] { return Blocks{heading(1, "Title")}; });
+        row("heading 6 with emphasis", "###### six *x*", [] {
             return Blocks{heading(6, "six x", {span(4, 5, em())})};
         });
-        row("empty heading emits nothing", "#\n\nb", [](auto &) { return Blocks{para("b")}; });
-        row("setext heading", "Title\n---\n", [](auto &) { return Blocks{heading(2, "Title")}; });
-        row("rule after blank line", "a\n\n---\n", [](auto &) { return Blocks{para("a"), rule()}; });
-        row("soft break is a space", "a\nb", [](auto &) { return Blocks{para("a b")}; });
-        row("hard break by spaces", "a  \nb", [](auto &) { return Blocks{para("a\nb")}; });
-        row("hard break by backslash", "a\\\nb", [](auto &) { return Blocks{para("a\nb")}; });
-        row("emphasis", "*a* b", [](auto &) { return Blocks{para("a b", {span(0, 1, em())})}; });
-        row("strong", "x **b**", [](auto &p) { return Blocks{para("x b", {span(2, 3, strong(p))})}; });
-        row("strong and emphasis merge", "***a***", [](auto &p) {
-            RunStyle s = strong(p);
+        row("empty heading emits nothing", "#\n\nb", [] { return Blocks{para("b")}; });
+        row("setext heading", "Title\n---\n", [] { return Blocks{heading(2, "Title")}; });
+        row("rule after blank line", "a\n\n---\n", [] { return Blocks{para("a"), rule()}; });
+        row("soft break is a space", "a\nb", [] { return Blocks{para("a b")}; });
+        row("hard break by spaces", "a  \nb", [] { return Blocks{para("a\nb")}; });
+        row("hard break by backslash", "a\\\nb", [] { return Blocks{para("a\nb")}; });
+        row("emphasis", "*a* b", [] { return Blocks{para("a b", {span(0, 1, em())})}; });
+        row("strong", "x **b**", [] { return Blocks{para("x b", {span(2, 3, strong())})}; });
+        row("strong and emphasis merge", "***a***", [] {
+            RunStyle s = strong();
             s.italic = true;
             return Blocks{para("a", {span(0, 1, s)})};
         });
-        row("strikethrough with strong inside", "~~a **b**~~", [](auto &p) {
-            RunStyle inner = strike(p);
-            inner.colour = p.body; // the strong entry is innermost
+        row("strikethrough with strong inside", "~~a **b**~~", [] {
+            RunStyle inner = strike();
+            inner.colour = ColourRole::Body; // the strong entry is innermost
             inner.font_weight = 700;
-            return Blocks{para("a b", {span(0, 2, strike(p)), span(2, 3, inner)})};
+            return Blocks{para("a b", {span(0, 2, strike()), span(2, 3, inner)})};
         });
-        row("link shows its label only", "see [site](https://example.com \"t\")", [](auto &p) {
-            return Blocks{para("see site", {span(4, 8, link(p))})};
+        row("link shows its label only", "see [site](https://example.com \"t\")", [] {
+            return Blocks{para("see site", {span(4, 8, link())})};
         });
-        row("link inside strong", "**[a](u)**", [](auto &p) {
-            RunStyle s = link(p);
+        row("link inside strong", "**[a](u)**", [] {
+            RunStyle s = link();
             s.font_weight = 700;
             return Blocks{para("a", {span(0, 1, s)})};
         });
-        row("strong inside link", "[**a**](u)", [](auto &p) {
-            RunStyle s = link(p);
-            s.colour = p.body;
+        row("strong inside link", "[**a**](u)", [] {
+            RunStyle s = link();
+            s.colour = ColourRole::Body;
             s.font_weight = 700;
             return Blocks{para("a", {span(0, 1, s)})};
         });
-        row("inline code is padded inside its background", "a `b` c", [](auto &p) {
-            return Blocks{para("a  b  c", {span(2, 5, code(p))})};
+        row("inline code is padded inside its background", "a `b` c", [] {
+            return Blocks{para("a  b  c", {span(2, 5, code())})};
         });
-        row("inline code inside emphasis", "*`x`*", [](auto &p) {
-            RunStyle s = code(p);
+        row("inline code inside emphasis", "*`x`*", [] {
+            RunStyle s = code();
             s.italic = true;
             return Blocks{para(" x ", {span(0, 3, s)})};
         });
-        row("multi-byte text: byte offsets", "*\xC3\xA9* \xC3\xBC **\xE2\x82\xAC**", [](auto &p) {
-            return Blocks{para("\xC3\xA9 \xC3\xBC \xE2\x82\xAC", {span(0, 2, em()), span(6, 9, strong(p))})};
+        row("multi-byte text: byte offsets", "*\xC3\xA9* \xC3\xBC **\xE2\x82\xAC**", [] {
+            return Blocks{para("\xC3\xA9 \xC3\xBC \xE2\x82\xAC", {span(0, 2, em()), span(6, 9, strong())})};
         });
-        row("image shows its alt text plainly", "![logo](logo.png)", [](auto &) { return Blocks{para("logo")}; });
-        row("raw HTML block hidden", "<div>\nhidden\n</div>\n\nshown", [](auto &) { return Blocks{para("shown")}; });
-        row("inline HTML tags vanish", "a <span>b</span> c", [](auto &) { return Blocks{para("a b c")}; });
-        row("fenced code keeps its final line break", "```rust\nfn x() {}\n\n```\n", [](auto &) {
+        row("image shows its alt text plainly", "![logo](logo.png)", [] { return Blocks{para("logo")}; });
+        row("raw HTML block hidden", "<div>\nhidden\n</div>\n\nshown", [] { return Blocks{para("shown")}; });
+        row("inline HTML tags vanish", "a <span>b</span> c", [] { return Blocks{para("a b c")}; });
+        row("fenced code keeps its final line break", "```rust\nfn x() {}\n\n```\n", [] {
             return Blocks{code_block("fn x() {}\n\n")};
         });
-        row("indented code", "    x\n    y\n", [](auto &) { return Blocks{code_block("x\ny\n")}; });
-        row("empty fenced code", "```\n```\n", [](auto &) { return Blocks{code_block("")}; });
-        row("bullet list", "- a\n- b\n", [](auto &) {
+        row("indented code", "    x\n    y\n", [] { return Blocks{code_block("x\ny\n")}; });
+        row("empty fenced code", "```\n```\n", [] { return Blocks{code_block("")}; });
+        row("bullet list", "- a\n- b\n", [] {
             return Blocks{item(1, bullet + "a"), item(1, bullet + "b"), list_end()};
         });
-        row("ordered list from 3", "3. a\n4. b\n", [](auto &) {
+        row("ordered list from 3", "3. a\n4. b\n", [] {
             return Blocks{item(1, "3. a"), item(1, "4. b"), list_end()};
         });
-        row("ordered list from 0", "0. a\n1. b\n", [](auto &) {
+        row("ordered list from 0", "0. a\n1. b\n", [] {
             return Blocks{item(1, "0. a"), item(1, "1. b"), list_end()};
         });
-        row("list item with styles", "- **a** b\n", [](auto &p) {
-            return Blocks{item(1, bullet + "a b", {span(4, 5, strong(p))}), list_end()};
+        row("list item with styles", "- **a** b\n", [] {
+            return Blocks{item(1, bullet + "a b", {span(4, 5, strong())}), list_end()};
         });
-        row("nested list keeps the parent's words", "- a\n  1. b\n  2. c\n- d\n", [](auto &) {
+        row("nested list keeps the parent's words", "- a\n  1. b\n  2. c\n- d\n", [] {
             return Blocks{item(1, bullet + "a"), item(2, "1. b"), item(2, "2. c"), list_end(),
                           item(1, bullet + "d"), list_end()};
         });
-        row("loose list keeps its markers", "- a\n\n- b\n", [](auto &) {
+        row("loose list keeps its markers", "- a\n\n- b\n", [] {
             return Blocks{item(1, bullet), para("a"), item(1, bullet), para("b"), list_end()};
         });
-        row("code block first in an item keeps the marker before it", "- ```\n  x\n  ```\n", [](auto &) {
+        row("code block first in an item keeps the marker before it", "- ```\n  x\n  ```\n", [] {
             return Blocks{item(1, bullet), code_block("x\n"), list_end()};
         });
-        row("rule in an item", "- ***\n", [](auto &) { return Blocks{item(1, bullet), rule(), list_end()}; });
-        row("heading in an item", "- # H\n", [](auto &) {
+        row("rule in an item", "- ***\n", [] { return Blocks{item(1, bullet), rule(), list_end()}; });
+        row("heading in an item", "- # H\n", [] {
             return Blocks{item(1, bullet), heading(1, "H"), list_end()};
         });
-        row("task-list brackets stay text", "- [ ] todo\n", [](auto &) {
+        row("task-list brackets stay text", "- [ ] todo\n", [] {
             return Blocks{item(1, bullet + "[ ] todo"), list_end()};
         });
-        row("block quote", "> a\n> b\n", [](auto &) { return Blocks{quoted("a b")}; });
-        row("outer quote keeps its look after an inner one", "> a\n>\n> > b\n>\n> c\n\nd", [](auto &) {
+        row("block quote", "> a\n> b\n", [] { return Blocks{quoted("a b")}; });
+        row("outer quote keeps its look after an inner one", "> a\n>\n> > b\n>\n> c\n\nd", [] {
             return Blocks{quoted("a"), quoted("b"), quoted("c"), para("d")};
         });
-        row("heading in a quote is an ordinary heading", "> # H\n> p\n", [](auto &) {
+        row("heading in a quote is an ordinary heading", "> # H\n> p\n", [] {
             return Blocks{heading(1, "H"), quoted("p")};
         });
         row("table with alignments and styles", "| l | c | r | n |\n|:--|:-:|--:|---|\n| *a* | b | c |\n",
-            [](auto &) {
+            [] {
                 PreviewBlock t = block(BlockKind::Table);
                 t.alignments = {TableAlignment::Left, TableAlignment::Center, TableAlignment::Right,
                                 TableAlignment::None};
@@ -277,31 +277,28 @@ private slots:
                           TableRow{false, {cell("a", {span(0, 1, em())}), cell("b"), cell("c"), cell("")}}};
                 return Blocks{t};
             });
-        row("table with a header only", "| a |\n|---|\n", [](auto &) {
+        row("table with a header only", "| a |\n|---|\n", [] {
             PreviewBlock t = block(BlockKind::Table);
             t.alignments = {TableAlignment::None};
             t.rows = {TableRow{true, {cell("a")}}};
             return Blocks{t};
         });
-        row("NUL becomes U+FFFD", QByteArray("a\0b", 3), [](auto &) { return Blocks{para("a\xEF\xBF\xBD" "b")}; });
-        row("invalid UTF-8 becomes U+FFFD", "a\xFF" "b", [](auto &) { return Blocks{para("a\xEF\xBF\xBD" "b")}; });
-        row("CRLF line ends", "# T\r\n\r\npara\r\nline  \r\nx\r\n\r\n```\r\nc\r\n```\r\n", [](auto &) {
+        row("NUL becomes U+FFFD", QByteArray("a\0b", 3), [] { return Blocks{para("a\xEF\xBF\xBD" "b")}; });
+        row("invalid UTF-8 becomes U+FFFD", "a\xFF" "b", [] { return Blocks{para("a\xEF\xBF\xBD" "b")}; });
+        row("CRLF line ends", "# T\r\n\r\npara\r\nline  \r\nx\r\n\r\n```\r\nc\r\n```\r\n", [] {
             return Blocks{heading(1, "T"), para("para line\nx"), code_block("c\n")};
         });
-        row("unclosed emphasis stays text", "*a **b", [](auto &) { return Blocks{para("*a **b")}; });
+        row("unclosed emphasis stays text", "*a **b", [] { return Blocks{para("*a **b")}; });
     }
 
     void blocks()
     {
         QFETCH(QByteArray, markdown);
         QFETCH(Expected, expected);
-        for (bool dark : {true, false}) {
-            const Palette palette = Palette::for_mode(dark);
-            const Blocks actual = without_lines(render_preview(markdown, palette));
-            const Blocks want = expected(palette);
-            QCOMPARE(describe(actual), describe(want));
-            QVERIFY(actual == want);
-        }
+        const Blocks actual = without_lines(render_preview(markdown));
+        const Blocks want = expected();
+        QCOMPARE(describe(actual), describe(want));
+        QVERIFY(actual == want);
     }
 
     // Where each block came from in the source, for scrolling the editor and
@@ -334,17 +331,7 @@ private slots:
     {
         QFETCH(QByteArray, markdown);
         QFETCH(QByteArray, expected);
-        QCOMPARE(describe_lines(render_preview(markdown, Palette::for_mode(true))), expected);
-    }
-
-    void modes_give_different_colours()
-    {
-        const QByteArray md = "[a](u)";
-        const auto dark = render_preview(md, Palette::for_mode(true));
-        const auto light = render_preview(md, Palette::for_mode(false));
-        QVERIFY(dark.at(0).content.spans.at(0).style.colour == Palette::for_mode(true).accent);
-        QVERIFY(light.at(0).content.spans.at(0).style.colour == Palette::for_mode(false).accent);
-        QVERIFY(dark != light);
+        QCOMPARE(describe_lines(render_preview(markdown)), expected);
     }
 
     void builder_spans_follow_the_style_stack()
@@ -352,7 +339,7 @@ private slots:
         RunStyle bold;
         bold.font_weight = 700;
         RunStyle red;
-        red.colour = Hsla{0, 1, 0.5, 1};
+        red.colour = ColourRole::Accent;
         RunStyle light;
         light.font_weight = 300;
 
@@ -374,10 +361,10 @@ private slots:
 
         RunStyle bold_red;
         bold_red.font_weight = 700;
-        bold_red.colour = Hsla{0, 1, 0.5, 1};
+        bold_red.colour = ColourRole::Accent;
         RunStyle light_red; // the innermost weight wins
         light_red.font_weight = 300;
-        light_red.colour = Hsla{0, 1, 0.5, 1};
+        light_red.colour = ColourRole::Accent;
         const StyledText t = b.into_styled_text();
         QCOMPARE(t.text, QByteArray("plain xyzw!"));
         const std::vector<StyledSpan> want{{6, 7, bold_red}, {7, 9, light_red}, {9, 10, bold}};

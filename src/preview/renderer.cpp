@@ -1,19 +1,30 @@
-#include "view/preview_renderer.h"
+#include "preview/renderer.h"
 
-#include "platform/thread_priority.h"
-#include "preview/preview_renderer_sections.h"
+#include "preview/sectioned_render.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 namespace lumen {
 
-PreviewRenderer::PreviewRenderer(QObject *parent) : PreviewRenderer(RenderFn{}, parent) {}
+PreviewRenderer::PreviewRenderer(QObject *parent, OnRenderThread on_render_thread)
+    : PreviewRenderer(RenderFn{}, parent, {}, {}, std::move(on_render_thread))
+{
+}
 
-PreviewRenderer::PreviewRenderer(RenderFn render, QObject *parent, Timers *timers, Clock clock)
-    : QObject(parent), render_(std::move(render)), timers_(timers ? timers : &qt_timers_), clock_(std::move(clock))
+PreviewRenderer::PreviewRenderer(RenderFn render, QObject *parent, StartTimer start_timer, Clock clock,
+                                 OnRenderThread on_render_thread)
+    : QObject(parent), render_(std::move(render)), start_timer_(std::move(start_timer)), clock_(std::move(clock)),
+      on_render_thread_(std::move(on_render_thread))
 {
     if (!render_) sectioned_ = std::make_shared<SectionedRender>();
+    if (!start_timer_) {
+        start_timer_ = [](QObject *context, int ms, std::function<void()> fn) {
+            // With the context as receiver, destroying it cancels the timer.
+            QTimer::singleShot(ms, Qt::PreciseTimer, context, std::move(fn));
+        };
+    }
     if (!clock_) {
         clock_ = [] {
             static const QElapsedTimer steady = [] { QElapsedTimer t; t.start(); return t; }();
@@ -45,7 +56,7 @@ PreviewRenderer::Output PreviewRenderer::render(QString text, const Palette &pal
     text = QString();
     auto scratch = std::make_shared<Scratch>(
         Scratch{markdown::Document::parse(std::string_view(utf8.constData(), std::size_t(utf8.size()))), {}});
-    scratch->blocks = render_preview(scratch->document, palette);
+    scratch->blocks = render_preview(scratch->document);
     return {std::make_shared<const PreviewDocument>(PreviewDocument::whole(compile_preview(scratch->blocks), palette)),
             std::move(scratch)};
 }
@@ -75,7 +86,7 @@ void PreviewRenderer::start(Job job)
     held_ = sectioned_ ? input.revision : 0;
     pool_.start([this, input = std::move(input), palette = job.palette, generation = job.generation,
                   prepare = std::move(job.prepare)]() mutable {
-        lower_thread_priority();
+        if (on_render_thread_) on_render_thread_();
         Output output;
         if (sectioned_) {
             std::optional<PreviewDocument> document = sectioned_->render(std::move(input), palette);
@@ -152,7 +163,7 @@ void PreviewRenderer::start_quiet(int ms)
     quiet_active_ = true;
     quiet_ms_ = ms;
     const quint64 generation = ++quiet_generation_;
-    timers_->start(this, ms, [this, generation] {
+    start_timer_(this, ms, [this, generation] {
         if (generation != quiet_generation_) return;
         quiet_active_ = false;
         start_waiting();

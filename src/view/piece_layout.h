@@ -2,8 +2,9 @@
 // How one preview piece looks on screen: its outer height (margins included,
 // since neighbouring margins add up) and what to draw, as plain shapes and
 // laid-out text relative to the piece's top-left corner. Built on the UI
-// thread with QTextLayout; PreviewView stacks the pieces and paints them.
-#include "preview/preview_pieces.h"
+// thread with QTextLayout, in the colours of the look's palette (the
+// content names roles); PreviewView stacks the pieces and paints them.
+#include "preview/pieces.h"
 
 #include <QColor>
 #include <QFont>
@@ -36,6 +37,8 @@ struct PreviewLook {
     int font_px(double base_px) const { return std::max(1, int(std::lround(base_px * zoom))); }
 
     static PreviewLook make(const Palette &palette, const QFont &ui_font);
+    // Another appearance: only colours change, never a size.
+    void set_palette(const Palette &palette);
     QFont text_font(int pixel_size, int weight, bool italic) const;
 };
 

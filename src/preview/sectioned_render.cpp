@@ -1,6 +1,6 @@
-#include "preview/preview_renderer_sections.h"
+#include "preview/sectioned_render.h"
 
-#include "core/markdown/preview_sections_impl.h"
+#include "preview/sections_impl.h"
 
 #include <utility>
 
@@ -10,7 +10,6 @@ template class BasicPreviewSections<PreviewContent>;
 
 SectionedRender::SectionedRender()
     : sections_([](std::vector<PreviewBlock> &&blocks) {
-          // The palette only colours spans; the document carries it.
           auto content = std::make_shared<PreviewContent>(compile_preview(blocks));
           // Kept until the section changes: without the room left for growth.
           content->spans.shrink_to_fit();
@@ -25,11 +24,11 @@ SectionedRender::SectionedRender()
 std::optional<PreviewDocument> SectionedRender::render(RenderInput input, const Palette &palette)
 {
     if (input.edits) {
-        if (!sections_.apply(*input.edits, palette)) return std::nullopt;
+        if (!sections_.apply(*input.edits)) return std::nullopt;
     } else {
         const QByteArray utf8 = input.text.toUtf8();
         input.text = QString();
-        sections_.update(utf8, palette);
+        sections_.update(utf8);
     }
     std::vector<PreviewPart> parts = std::move(spare_.parts);
     parts.clear();

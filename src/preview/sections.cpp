@@ -1,4 +1,4 @@
-#include "core/markdown/preview_sections_impl.h"
+#include "preview/sections_impl.h"
 
 namespace lumen {
 

@@ -10,10 +10,8 @@
 // starts only when the text has been still for half as long as the last
 // render took (at most QUIET_MAX_MS): a burst of typing costs one render
 // during it and one after it.
-#include "platform/qt_timers.h"
-#include "preview/preview_document.h"
-#include "preview/preview_renderer_sections.h"
-#include "workspace/services.h"
+#include "preview/document.h"
+#include "preview/sectioned_render.h"
 
 #include <QObject>
 #include <QSemaphore>
@@ -54,15 +52,22 @@ public:
     // Milliseconds on a monotonic clock: how long a render took decides the
     // quiet period after it.
     using Clock = std::function<qint64()>;
+    // Runs `fn` once after `ms` on the UI thread, unless `context` is gone
+    // by then: the quiet period's timer.
+    using StartTimer = std::function<void(QObject *context, int ms, std::function<void()> fn)>;
+    // Called on the render thread before each render. Asking
+    // the system for a lower priority is the owner's business, not this
+    // pipeline's, which reaches no operating system service of its own.
+    using OnRenderThread = std::function<void()>;
 
     // The default renders section by section (SectionedRender), keeping the
     // sections and the text of the last render between renders (so it takes
     // edits). A custom RenderFn always gets the whole text.
-    explicit PreviewRenderer(QObject *parent = nullptr);
-    // `timers` and `clock` run the quiet period (null: Qt's timers and the
-    // steady clock); tests pass virtual time.
-    explicit PreviewRenderer(RenderFn render, QObject *parent = nullptr, Timers *timers = nullptr,
-                             Clock clock = {});
+    explicit PreviewRenderer(QObject *parent = nullptr, OnRenderThread on_render_thread = {});
+    // `start_timer` and `clock` run the quiet period (empty: Qt's timers and
+    // the steady clock); tests pass virtual time.
+    explicit PreviewRenderer(RenderFn render, QObject *parent = nullptr, StartTimer start_timer = {},
+                             Clock clock = {}, OnRenderThread on_render_thread = {});
     ~PreviewRenderer() override; // waits for a running render
 
     // Renders what `source` returns once the running render is done: a
@@ -128,9 +133,9 @@ private:
     QSemaphore rendered_;
     bool running_ = false;
     std::optional<Job> waiting_;
-    QtTimers qt_timers_;
-    Timers *timers_;
+    StartTimer start_timer_;
     Clock clock_;
+    OnRenderThread on_render_thread_;
     bool quiet_active_ = false;
     int quiet_ms_ = 0;
     quint64 quiet_generation_ = 0;

@@ -31,8 +31,8 @@
 // What a section keeps of its blocks is the caller's type: the blocks
 // themselves (PreviewSections), or what the preview compiles them into. The
 // cut only holds it, so the members are defined once, in
-// preview_sections_impl.h, and instantiated explicitly for each kind kept.
-#include "core/markdown/preview.h"
+// sections_impl.h, and instantiated explicitly for each kind kept.
+#include "core/markdown/blocks.h"
 #include "core/text_edits.h"
 
 #include <QByteArray>
@@ -60,12 +60,12 @@ public:
     };
 
     // Renders `utf8`, parsing only sections not seen in the previous text.
-    void update(const QByteArray &utf8, const Palette &palette);
+    void update(const QByteArray &utf8);
     // Renders the last text after `edits` (in UTF-16 offsets, one after the
     // other), parsing only the sections they touched. False, forgetting the
     // text, when they do not fit it (an edit past its end, or inside a
     // character's UTF-8 form); the next call must be update().
-    bool apply(const std::vector<TextEdit> &edits, const Palette &palette);
+    bool apply(const std::vector<TextEdit> &edits);
     // The text of the last update, in UTF-8.
     const QByteArray &text() const { return text_; }
 
@@ -84,11 +84,11 @@ private:
     struct Fresh {
         QHash<QByteArray, Entry> checked, unchecked;
     };
-    const Entry &parse(const QByteArray &text, bool checked, const Palette &palette, Fresh &fresh);
+    const Entry &parse(const QByteArray &text, bool checked, Fresh &fresh);
     // Bytes [first, old_end) of the last text became [first, new_end) of
     // text_ (first == -1: the whole text is new); the sections are cut again
     // between the changed bytes and the first unchanged start after them.
-    void recut(qsizetype first, qsizetype old_end, qsizetype new_end, qsizetype old_size16, const Palette &palette);
+    void recut(qsizetype first, qsizetype old_end, qsizetype new_end, qsizetype old_size16);
     // Byte offset of UTF-16 offset `at` in text_ while edits are applied:
     // sections before `first` and from `old_end` on (shifted) still mark
     // places of known offsets. -1 when `at` is past the end or inside a
@@ -105,8 +105,6 @@ private:
     // How often "]:" and a carriage return occur in text_: either makes it render whole.
     qsizetype references_ = 0, returns_ = 0;
     bool whole_ = false;
-    Palette palette_;
-    bool has_palette_ = false;
     int parses_ = 0;
 };
 

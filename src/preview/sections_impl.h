@@ -1,9 +1,9 @@
 #pragma once
 // The members of BasicPreviewSections, for the files that instantiate it:
-// preview_sections.cpp for the blocks, and the preview for what it compiles
+// sections.cpp for the blocks, and the preview for what it compiles
 // them into. Everything else sees only the declarations of those
 // instantiations and parses none of this.
-#include "core/markdown/preview_sections.h"
+#include "preview/sections.h"
 
 #include <algorithm>
 #include <cstring>
@@ -65,8 +65,7 @@ inline bool fence_closer(const char *p, const char *end, char mark, int length)
 template <class Content> BasicPreviewSections<Content>::BasicPreviewSections(Keep keep) : keep_(std::move(keep)) {}
 
 template <class Content>
-auto BasicPreviewSections<Content>::parse(const QByteArray &text, bool checked, const Palette &palette,
-                                          Fresh &fresh_both) -> const Entry &
+auto BasicPreviewSections<Content>::parse(const QByteArray &text, bool checked, Fresh &fresh_both) -> const Entry &
 {
     // A checked parse keeps nothing when its check fails, so a text that
     // ends on a possible start is looked up apart from the same text parsed
@@ -86,7 +85,7 @@ auto BasicPreviewSections<Content>::parse(const QByteArray &text, bool checked, 
                              && entry.last.first_line == boundary_line;
         if (entry.starts_fresh) document.drop_last_block();
     }
-    if (!checked || entry.starts_fresh) entry.kept = keep_(render_preview(document, palette));
+    if (!checked || entry.starts_fresh) entry.kept = keep_(render_preview(document));
     return *fresh.insert(text, std::move(entry));
 }
 
@@ -208,7 +207,7 @@ inline qsizetype references_at(const QByteArray &text, qsizetype from, qsizetype
 } // namespace sections_detail
 
 template <class Content>
-void BasicPreviewSections<Content>::update(const QByteArray &utf8, const Palette &palette)
+void BasicPreviewSections<Content>::update(const QByteArray &utf8)
 {
     const qsizetype old_size16 = size16_;
     const QByteArray old_text = std::exchange(text_, utf8);
@@ -222,7 +221,7 @@ void BasicPreviewSections<Content>::update(const QByteArray &utf8, const Palette
         old_end = old_text.size() - suffix;
         new_end = text_.size() - suffix;
     }
-    recut(first, old_end, new_end, old_size16, palette);
+    recut(first, old_end, new_end, old_size16);
 }
 
 template <class Content>
@@ -260,7 +259,7 @@ qsizetype BasicPreviewSections<Content>::byte_of(qsizetype at, const Changed &c)
 }
 
 template <class Content>
-bool BasicPreviewSections<Content>::apply(const std::vector<TextEdit> &edits, const Palette &palette)
+bool BasicPreviewSections<Content>::apply(const std::vector<TextEdit> &edits)
 {
     const qsizetype old_size16 = size16_;
     Changed c;
@@ -300,12 +299,11 @@ bool BasicPreviewSections<Content>::apply(const std::vector<TextEdit> &edits, co
         c.shift8 += in8 - (z - a);
         c.shift16 += in16 - e.removed;
     }
-    if (!c.any && has_palette_ && palette == palette_) {
+    if (!c.any) {
         parses_ = 0;
         return true;
     }
-    if (!c.any) c = {true, text_.size(), size16_, text_.size(), size16_, 0, 0};
-    recut(sections_.empty() ? -1 : c.lo8, c.hi8 - c.shift8, c.hi8, old_size16, palette);
+    recut(sections_.empty() ? -1 : c.lo8, c.hi8 - c.shift8, c.hi8, old_size16);
     return true;
 }
 
@@ -315,16 +313,12 @@ void BasicPreviewSections<Content>::forget()
     text_.clear();
     sections_.clear();
     size16_ = references_ = returns_ = 0;
-    has_palette_ = false;
 }
 
 template <class Content>
 void BasicPreviewSections<Content>::recut(qsizetype first, qsizetype old_end, qsizetype new_end,
-                                          qsizetype old_size16, const Palette &palette)
+                                          qsizetype old_size16)
 {
-    const bool same_look = has_palette_ && palette == palette_;
-    palette_ = palette;
-    has_palette_ = true;
     parses_ = 0;
     const bool whole = references_ > 0 || returns_ > 0;
     // The new list is built in the memory of the one before last: on a
@@ -346,7 +340,7 @@ void BasicPreviewSections<Content>::recut(qsizetype first, qsizetype old_end, qs
     qsizetype from16 = 0;
     qsizetype suffix_begin = size + 1; // new offsets from here on are unchanged
     qsizetype shift = 0, shift16 = 0;
-    if (same_look && !whole && !was_whole && !old.empty() && first >= 0) {
+    if (!whole && !was_whole && !old.empty() && first >= 0) {
         const qsizetype prefix = first;
         suffix_begin = new_end;
         shift = new_end - old_end;
@@ -408,13 +402,13 @@ void BasicPreviewSections<Content>::recut(qsizetype first, qsizetype old_end, qs
         int growth = 0;
         for (;;) {
             if (next.at_end()) {
-                const Entry &e = parse(QByteArray::fromRawData(data + cur.begin, size - cur.begin), false, palette, fresh);
+                const Entry &e = parse(QByteArray::fromRawData(data + cur.begin, size - cur.begin), false, fresh);
                 sections_.push_back({cur.line, cur.begin, size, cur16, e.kept});
                 break;
             }
             // The section and the line that may start the next one.
             const qsizetype line_end = std::min(next.end + 1, size);
-            const Entry &e = parse(QByteArray::fromRawData(data + cur.begin, line_end - cur.begin), true, palette, fresh);
+            const Entry &e = parse(QByteArray::fromRawData(data + cur.begin, line_end - cur.begin), true, fresh);
             if (e.starts_fresh) {
                 sections_.push_back({cur.line, cur.begin, next.begin, cur16, e.kept});
                 break;

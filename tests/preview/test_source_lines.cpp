@@ -2,8 +2,8 @@
 // which line a place in the preview came from, over a document with gaps
 // between blocks, a list's spacer, a fenced code block and a table; whole,
 // and in parts compiled on their own whose lines the document shifts.
-#include "core/markdown/preview.h"
-#include "preview/preview_lines.h"
+#include "core/markdown/blocks.h"
+#include "preview/source_lines.h"
 
 #include <QtTest>
 
@@ -33,14 +33,14 @@ const char *const DOCUMENT = "# Title\n"      // 1
 PreviewDocument document(bool parts)
 {
     const Palette palette = Palette::for_mode(true);
-    if (!parts) return PreviewDocument::whole(compile_preview(render_preview(QByteArray(DOCUMENT), palette)), palette);
+    if (!parts) return PreviewDocument::whole(compile_preview(render_preview(QByteArray(DOCUMENT))), palette);
     const QList<QByteArray> lines = QByteArray(DOCUMENT).split('\n');
     std::vector<PreviewPart> out;
     const int starts[] = {1, 6, 9, 15, int(lines.size())};
     for (int i = 0; i + 1 < int(std::size(starts)); ++i) {
         QByteArray text;
         for (int l = starts[i]; l < starts[i + 1]; ++l) text += lines[l - 1] + '\n';
-        out.push_back({std::make_shared<const PreviewContent>(compile_preview(render_preview(text, palette))),
+        out.push_back({std::make_shared<const PreviewContent>(compile_preview(render_preview(text))),
                        starts[i] - 1});
     }
     return PreviewDocument(std::move(out), palette);
@@ -141,4 +141,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPreviewLines)
-#include "test_preview_lines.moc"
+#include "test_source_lines.moc"

@@ -3,7 +3,7 @@
 // span for span and line for line. Each row has a fixed seed, so a failure
 // repeats; the failing step prints the text that broke.
 #include "core/markdown/gfm_examples.h"
-#include "core/markdown/preview_sections.h"
+#include "preview/sections.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -160,7 +160,6 @@ private slots:
         } else {
             text = random_document(rng, examples_, blocks);
         }
-        const Palette palette = Palette::for_mode(seed % 2);
         PreviewSections sections;
         std::vector<QByteArray> history;
         QString shown = QString::fromUtf8(text); // what the sections hold, by_edits
@@ -168,9 +167,9 @@ private slots:
         for (int step = 0; step <= steps; ++step) {
             if (!by_edits) {
                 if (step > 0) text = edit(rng, text, history, examples_);
-                sections.update(text, palette);
+                sections.update(text);
             } else if (step == 0) {
-                sections.update(text, palette);
+                sections.update(text);
             } else {
                 std::vector<TextEdit> edits;
                 for (int n = 1 + int(rng.bounded(3)); n > 0; --n) {
@@ -179,10 +178,10 @@ private slots:
                     shown = next;
                     text = shown.toUtf8();
                 }
-                QVERIFY(sections.apply(edits, palette));
+                QVERIFY(sections.apply(edits));
                 QCOMPARE(sections.text(), text);
             }
-            const std::vector<PreviewBlock> want = render_preview(text, palette);
+            const std::vector<PreviewBlock> want = render_preview(text);
             const std::vector<PreviewBlock> got = sections.blocks();
             if (got != want) {
                 qWarning().noquote() << "step" << step << "text:\n" << QString::fromUtf8(text.left(4000));
@@ -212,14 +211,13 @@ private slots:
         QFETCH(int, parses);
         QByteArray text;
         for (int i = 0; i < 40; ++i) text += "# Part " + QByteArray::number(i) + "\n\nSome *text* here.\n\n";
-        const Palette palette = Palette::for_mode(true);
         PreviewSections sections;
-        sections.update(text, palette);
+        sections.update(text);
         QCOMPARE(sections.sections().size(), size_t(40));
         text.insert(text.indexOf("Some", text.indexOf("# Part " + QByteArray::number(section) + '\n')), insert);
-        sections.update(text, palette);
+        sections.update(text);
         QCOMPARE(sections.parses(), parses);
-        QVERIFY(sections.blocks() == render_preview(text, palette));
+        QVERIFY(sections.blocks() == render_preview(text));
     }
 
     // Definitions apply across sections; a lone carriage return ends a line
@@ -241,12 +239,11 @@ private slots:
         QFETCH(int, first_line);
         QFETCH(int, spans);
         PreviewSections sections;
-        const Palette palette = Palette::for_mode(false);
-        sections.update(text, palette);
+        sections.update(text);
         QCOMPARE(sections.sections().size(), size_t(1));
         const std::vector<PreviewBlock> blocks = sections.blocks();
-        QCOMPARE(describe(blocks), describe(render_preview(text, palette)));
-        QVERIFY(blocks == render_preview(text, palette));
+        QCOMPARE(describe(blocks), describe(render_preview(text)));
+        QVERIFY(blocks == render_preview(text));
         QCOMPARE(blocks.at(size_t(block)).first_line, first_line);
         QCOMPARE(blocks.at(size_t(block)).content.spans.size(), size_t(spans));
     }
@@ -267,16 +264,15 @@ private slots:
     {
         QFETCH(TextEdit, edit);
         const QString text = QStringLiteral("# a\U0001F600\n\nb\n"); // 9 units, the pair at 3
-        const Palette palette = Palette::for_mode(true);
         PreviewSections sections;
-        sections.update(text.toUtf8(), palette);
-        QVERIFY(sections.apply({TextEdit{0, 0, QString()}}, palette));
-        QVERIFY(!sections.apply({edit}, palette));
+        sections.update(text.toUtf8());
+        QVERIFY(sections.apply({TextEdit{0, 0, QString()}}));
+        QVERIFY(!sections.apply({edit}));
         QVERIFY(sections.sections().empty());
         QVERIFY(sections.text().isEmpty());
         // A whole text starts it over.
-        sections.update(text.toUtf8(), palette);
-        QVERIFY(sections.blocks() == render_preview(text.toUtf8(), palette));
+        sections.update(text.toUtf8());
+        QVERIFY(sections.blocks() == render_preview(text.toUtf8()));
     }
 
 private:
@@ -284,4 +280,4 @@ private:
 };
 
 QTEST_GUILESS_MAIN(TestPreviewSections)
-#include "test_preview_sections.moc"
+#include "test_sections.moc"

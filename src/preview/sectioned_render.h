@@ -4,9 +4,9 @@
 // a render hands the widget the sections' contents as they are. A keystroke
 // then parses and compiles only the sections it touched, and the rest of the
 // document costs a pointer per section.
-#include "core/markdown/preview_sections.h"
+#include "preview/sections.h"
 #include "core/text_edits.h"
-#include "preview/preview_document.h"
+#include "preview/document.h"
 
 #include <QString>
 #include <optional>

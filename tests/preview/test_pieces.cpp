@@ -1,6 +1,6 @@
 // compile_preview: the source lines each piece carries, so that the editor
 // and the preview can be scrolled together.
-#include "preview/preview_pieces.h"
+#include "preview/pieces.h"
 
 #include <QtTest>
 
@@ -30,7 +30,7 @@ private slots:
     {
         QFETCH(QByteArray, markdown);
         const QList<QByteArray> source = markdown.split('\n');
-        const PreviewContent content = compile_preview(render_preview(markdown, Palette::for_mode(true)));
+        const PreviewContent content = compile_preview(render_preview(markdown));
         int runs = 0, previous_last = 0;
         for (const Piece &p : content.pieces) {
             if (p.kind != PieceKind::Code) continue;
@@ -53,7 +53,7 @@ private slots:
         QByteArray markdown = "# Head\n\n| a |\n|---|\n| 1 |\n| 2 |\n\n";
         for (int i = 0; i < 3000; ++i) markdown += "word" + QByteArray::number(i) + (i % 7 ? " " : "\n");
         markdown += "\n\n---\n";
-        const PreviewContent content = compile_preview(render_preview(markdown, Palette::for_mode(true)));
+        const PreviewContent content = compile_preview(render_preview(markdown));
         QStringList got;
         int text_runs = 0;
         for (const Piece &p : content.pieces) {
@@ -71,4 +71,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestPreviewPieces)
-#include "test_preview_pieces.moc"
+#include "test_pieces.moc"

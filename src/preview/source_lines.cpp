@@ -1,4 +1,4 @@
-#include "preview/preview_lines.h"
+#include "preview/source_lines.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "view/preview_paint.h"
+#include "view/piece_layout.h"
 
 #include "core/long_lines.h"
-#include "core/markdown/preview_style.h"
+#include "preview/style.h"
 #include "platform/fonts.h"
-#include "view/colors.h"
+#include "platform/colors.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -101,18 +101,19 @@ qsizetype utf16_units(const char *data, qsizetype from, qsizetype to)
     return units;
 }
 
-QTextCharFormat char_format(const RunStyle &r)
+// The span's roles in the colours of the look's palette.
+QTextCharFormat char_format(const RunStyle &r, const Palette &palette)
 {
     QTextCharFormat f;
-    if (r.colour) f.setForeground(to_qcolor(*r.colour));
+    if (r.colour) f.setForeground(to_qcolor(palette.colour(*r.colour)));
     if (r.font_weight) f.setFontWeight(*r.font_weight);
     if (r.italic) f.setFontItalic(*r.italic);
-    if (r.background) f.setBackground(to_qcolor(*r.background));
+    if (r.background) f.setBackground(to_qcolor(palette.colour(*r.background)));
     if (r.underline) {
         f.setFontUnderline(true);
         f.setUnderlineStyle(r.underline->wavy ? QTextCharFormat::WaveUnderline
                                               : QTextCharFormat::SingleUnderline);
-        if (r.underline->colour) f.setUnderlineColor(to_qcolor(*r.underline->colour));
+        if (r.underline->colour) f.setUnderlineColor(to_qcolor(palette.colour(*r.underline->colour)));
     }
     // Qt draws the strike line in the text colour; the renderer never asks
     // for another one.
@@ -150,7 +151,7 @@ std::unique_ptr<QTextLayout> make_layout(const QString &text, const QFont &font,
 // Spans [span_begin, span_end) of the content over its bytes [begin, end),
 // for a layout of just those bytes.
 void apply_spans(QTextLayout &layout, const PreviewContent &c, quint32 begin, quint32 end, quint32 span_begin,
-                 quint32 span_end)
+                 quint32 span_end, const Palette &palette)
 {
     if (span_begin == span_end) return;
     QList<QTextLayout::FormatRange> ranges;
@@ -163,7 +164,7 @@ void apply_spans(QTextLayout &layout, const PreviewContent &c, quint32 begin, qu
         if (stop <= start) continue;
         unit += utf16_units(data, byte, start);
         const qsizetype length = utf16_units(data, start, stop);
-        ranges.append({int(unit), int(length), char_format(*c.styles[s.style])});
+        ranges.append({int(unit), int(length), char_format(*c.styles[s.style], palette)});
         unit += length;
         byte = stop;
     }
@@ -276,7 +277,7 @@ PieceModel build_text(const PreviewContent &c, const Piece &piece, const Preview
     PieceText text;
     text.layout = make_layout(display_text(c.bytes(piece.begin, piece.end)),
                               look.text_font(t.font_px, t.weight, t.italic), Qt::AlignLeft);
-    apply_spans(*text.layout, c, piece.begin, piece.end, piece.span_begin, piece.span_end);
+    apply_spans(*text.layout, c, piece.begin, piece.end, piece.span_begin, piece.span_end, look.palette);
     const double text_height = place_lines(*text.layout, text_width, t.font_px * t.line_height);
     text.origin = QPointF(t.box_left + t.text_left, t.top_margin);
     text.colour = t.colour;
@@ -339,7 +340,7 @@ PieceModel build_table_row(const PreviewContent &c, const Piece &piece, const Pr
             column < table.alignment_count ? c.alignments[table.first_alignment + column] : TableAlignment::None;
         PieceText text;
         text.layout = make_layout(display_text(c.bytes(cell.begin, cell.end)), font, alignment_of(align));
-        apply_spans(*text.layout, c, cell.begin, cell.end, cell.span_begin, cell.span_end);
+        apply_spans(*text.layout, c, cell.begin, cell.end, cell.span_begin, cell.span_end, look.palette);
         text_height = std::max(text_height, place_lines(*text.layout, columns.text_width, cell_line_px(look)));
         text.colour = look.colours.body;
         m.texts.push_back(std::move(text));
@@ -370,9 +371,7 @@ PieceModel build_table_row(const PreviewContent &c, const Piece &piece, const Pr
 PreviewLook PreviewLook::make(const Palette &palette, const QFont &ui_font)
 {
     PreviewLook look;
-    look.palette = palette;
-    look.colours = {to_qcolor(palette.body),   to_qcolor(palette.heading), to_qcolor(palette.muted),
-                    to_qcolor(palette.subtle), to_qcolor(palette.border),  to_qcolor(palette.quote_rule)};
+    look.set_palette(palette);
     look.ui_font = ui_font;
     look.mono_font = monospace_font(int(ps::CODE_BLOCK.font_px));
     const double size = 100;
@@ -383,6 +382,13 @@ PreviewLook PreviewLook::make(const Palette &palette, const QFont &ui_font)
     mono.setPixelSize(int(size));
     look.mono_advance = QFontMetricsF(mono).horizontalAdvance(QLatin1Char('m')) / size;
     return look;
+}
+
+void PreviewLook::set_palette(const Palette &p)
+{
+    palette = p;
+    colours = {to_qcolor(p.body),   to_qcolor(p.heading), to_qcolor(p.muted),
+               to_qcolor(p.subtle), to_qcolor(p.border),  to_qcolor(p.quote_rule)};
 }
 
 QFont PreviewLook::text_font(int pixel_size, int weight, bool italic) const

@@ -9,7 +9,7 @@
 // A piece's offsets (text, spans, cells, tables) and styles belong to its
 // part's content; its source lines are the part's plus the part's line
 // shift. A block never spans two parts. Nothing here needs QtGui.
-#include "preview/preview_pieces.h"
+#include "preview/pieces.h"
 
 #include <algorithm>
 #include <memory>
@@ -34,10 +34,15 @@ public:
     // Parts without pieces are left out: every part holds a piece. `starts`:
     // memory for the piece index (its contents are dropped).
     PreviewDocument(std::vector<PreviewPart> parts, const Palette &palette, std::vector<int> starts = {});
-    // One whole content as a single part, rendered with `palette`.
+    // One whole content as a single part, shown in `palette`.
     static PreviewDocument whole(PreviewContent content, const Palette &palette);
 
+    // The appearance the document is shown in. Its content names colour
+    // roles, not colours, so it is the same in every appearance.
     const Palette &palette() const { return palette_; }
+    // The same parts shown in `palette`: an appearance switch copies a
+    // pointer per part and parses nothing.
+    PreviewDocument in_palette(const Palette &palette) const;
     int piece_count() const { return starts_.empty() ? 0 : starts_.back(); }
     bool empty() const { return piece_count() == 0; }
 

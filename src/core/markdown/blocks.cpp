@@ -1,4 +1,4 @@
-#include "core/markdown/preview.h"
+#include "core/markdown/blocks.h"
 
 #include <algorithm>
 #include <charconv>
@@ -80,16 +80,16 @@ PreviewBlock block_of(BlockKind kind)
 //   keep the quote look.
 class PreviewSink final : public markdown::Sink {
 public:
-    explicit PreviewSink(const Palette &palette)
+    PreviewSink()
     {
         emphasis_.italic = true;
-        strong_.colour = palette.body;
+        strong_.colour = ColourRole::Body;
         strong_.font_weight = 700;
-        strikethrough_.colour = palette.muted;
+        strikethrough_.colour = ColourRole::Muted;
         strikethrough_.strikethrough = Strikethrough{1, std::nullopt};
-        link_.colour = palette.accent;
+        link_.colour = ColourRole::Accent;
         link_.underline = Underline{1, std::nullopt, false};
-        code_span_.background = palette.subtle;
+        code_span_.background = ColourRole::Subtle;
     }
 
     std::vector<PreviewBlock> finish()
@@ -313,15 +313,14 @@ private:
 
 } // namespace
 
-std::vector<PreviewBlock> render_preview(const QByteArray &utf8, const Palette &palette)
+std::vector<PreviewBlock> render_preview(const QByteArray &utf8)
 {
-    return render_preview(markdown::Document::parse(std::string_view(utf8.constData(), std::size_t(utf8.size()))),
-                          palette);
+    return render_preview(markdown::Document::parse(std::string_view(utf8.constData(), std::size_t(utf8.size()))));
 }
 
-std::vector<PreviewBlock> render_preview(const markdown::Document &document, const Palette &palette)
+std::vector<PreviewBlock> render_preview(const markdown::Document &document)
 {
-    PreviewSink sink(palette);
+    PreviewSink sink;
     document.walk(sink);
     return sink.finish();
 }

@@ -1,4 +1,4 @@
-#include "preview/preview_text.h"
+#include "preview/plain_text.h"
 
 #include <algorithm>
 

@@ -16,25 +16,27 @@
 
 namespace lumen {
 
+// Colours are palette roles: the look in force when the spans are laid out
+// turns them into colours, so the blocks are the same in either appearance.
 struct Underline {
     double thickness_px = 1;
-    std::optional<Hsla> colour; // absent: the text colour
+    std::optional<ColourRole> colour; // absent: the text colour
     bool wavy = false;
     bool operator==(const Underline &) const = default;
 };
 
 struct Strikethrough {
     double thickness_px = 1;
-    std::optional<Hsla> colour; // absent: the text colour
+    std::optional<ColourRole> colour; // absent: the text colour
     bool operator==(const Strikethrough &) const = default;
 };
 
 // Attributes laid over a block's own look; an absent one leaves it in force.
 struct RunStyle {
-    std::optional<Hsla> colour;
+    std::optional<ColourRole> colour;
     std::optional<int> font_weight; // 100..900
     std::optional<bool> italic;
-    std::optional<Hsla> background;
+    std::optional<ColourRole> background;
     std::optional<Underline> underline;
     std::optional<Strikethrough> strikethrough;
     bool operator==(const RunStyle &) const = default;
@@ -115,10 +117,11 @@ struct PreviewBlock {
     bool operator==(const PreviewBlock &) const = default;
 };
 
-// The preview of a whole document. Never fails; keeps nothing between calls.
-std::vector<PreviewBlock> render_preview(const QByteArray &utf8, const Palette &palette);
+// The preview of a whole document, in either appearance. Never fails; keeps
+// nothing between calls.
+std::vector<PreviewBlock> render_preview(const QByteArray &utf8);
 // The same over a document parsed beforehand, so that a caller can free the
 // parse tree when it suits it (a 10 MB document's tree takes a while).
-std::vector<PreviewBlock> render_preview(const markdown::Document &document, const Palette &palette);
+std::vector<PreviewBlock> render_preview(const markdown::Document &document);
 
 } // namespace lumen

@@ -13,7 +13,7 @@
 // line breaks, list items by one line break and every other block by an
 // empty line. List markers are part of the items' text. Nothing here needs
 // QtGui.
-#include "preview/preview_document.h"
+#include "preview/document.h"
 
 #include <QString>
 #include <compare>

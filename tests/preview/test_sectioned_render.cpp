@@ -3,8 +3,8 @@
 // compile_preview() gives for the whole text, after every edit; and an edit
 // must leave the parts of the sections it did not touch as they were.
 #include "core/markdown/gfm_examples.h"
-#include "preview/preview_renderer_sections.h"
-#include "preview/preview_text.h"
+#include "preview/sectioned_render.h"
+#include "preview/plain_text.h"
 #include "support/preview_describe.h"
 
 #include <QRandomGenerator>
@@ -62,7 +62,7 @@ private slots:
             }
             const PreviewDocument got = *render.render({0, QString::fromUtf8(text), std::nullopt}, palette);
             const QByteArray utf8 = QString::fromUtf8(text).toUtf8(); // as the renderer sees it
-            const PreviewContent want = compile_preview(render_preview(utf8, palette));
+            const PreviewContent want = compile_preview(render_preview(utf8));
             std::vector<RunStyle> got_styles, want_styles;
             QCOMPARE(describe(got, got_styles), describe(want, want_styles));
             QCOMPARE(got.piece_count(), int(want.pieces.size()));
@@ -105,7 +105,28 @@ private slots:
         QCOMPARE(moved.parts().back().line_shift, after.parts().back().line_shift + 2);
         QCOMPARE(moved.piece(moved.piece_count() - 1).piece.first_line, 25);
     }
+
+    // Colours are roles resolved where the document is drawn: the same text
+    // in the other appearance parses nothing and shares every part.
+    void another_palette_parses_nothing()
+    {
+        QByteArray text;
+        for (int i = 0; i < 6; ++i) text += "# Part " + QByteArray::number(i) + "\n\n**Bold** [link](u).\n\n";
+        SectionedRender render;
+        const PreviewDocument dark = *render.render({1, QString::fromUtf8(text), std::nullopt}, Palette::for_mode(true));
+        const std::optional<PreviewDocument> light = render.render({1, {}, std::vector<TextEdit>{}}, Palette::for_mode(false));
+        QVERIFY(light);
+        QCOMPARE(render.sections().parses(), 0);
+        QVERIFY(light->palette() == Palette::for_mode(false));
+        QCOMPARE(light->parts().size(), dark.parts().size());
+        for (size_t i = 0; i < dark.parts().size(); ++i) QCOMPARE(light->parts()[i].content, dark.parts()[i].content);
+        // The shown document takes the other palette the same way.
+        const PreviewDocument switched = dark.in_palette(Palette::for_mode(false));
+        QVERIFY(switched.palette() == Palette::for_mode(false));
+        QCOMPARE(switched.piece_count(), dark.piece_count());
+        QCOMPARE(switched.parts().front().content, dark.parts().front().content);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPreviewRendererSections)
-#include "test_preview_renderer_sections.moc"
+#include "test_sectioned_render.moc"

@@ -1,4 +1,4 @@
-#include "preview/preview_pieces.h"
+#include "preview/pieces.h"
 
 #include <QHashFunctions>
 #include <algorithm>
@@ -25,7 +25,7 @@ public:
         std::memcpy(&bits, &v, sizeof bits);
         add(bits);
     }
-    void add(const Hsla &c) { add(c.h), add(c.s), add(c.l), add(c.a); }
+    void add(ColourRole c) { add(quint64(c)); }
     template <typename T> void add(const std::optional<T> &v)
     {
         add(quint64(v.has_value()));
@@ -276,9 +276,8 @@ qsizetype text_size(const PreviewBlock &b)
 
 const RunStyle *shared_style(const RunStyle &style, quint64 key)
 {
-    // Never freed: the styles come from the palettes' colours and the
-    // markup's combinations, a bounded set, and a document gone keeps no
-    // count of them.
+    // Never freed: the styles come from the markup's combinations, a
+    // bounded set, and a document gone keeps no count of them.
     static std::mutex mutex;
     static auto *const styles = new std::unordered_multimap<quint64, const RunStyle *>;
     const std::lock_guard lock(mutex);

@@ -1,4 +1,4 @@
-#include "view/colors.h"
+#include "platform/colors.h"
 
 namespace lumen {
 

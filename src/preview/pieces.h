@@ -13,7 +13,7 @@
 // Each piece carries a key, a hash of everything it draws, so the widget can
 // keep the layout of a piece whose key did not change between two renders.
 // Nothing here needs QtGui.
-#include "core/markdown/preview.h"
+#include "core/markdown/blocks.h"
 
 #include <QtGlobal>
 #include <string_view>
@@ -94,8 +94,8 @@ inline constexpr qsizetype PIECE_MAX_BYTES = 8192;
 inline constexpr quint32 TEXT_CUT_RATE = 256; // about one word in 256
 inline constexpr quint32 CODE_CUT_RATE = 64;  // about one line in 64
 
-// Flattens the blocks, cuts them into pieces and keys them. The blocks'
-// palette is the document's to keep (PreviewDocument).
+// Flattens the blocks, cuts them into pieces and keys them. Their colours
+// stay roles: a key names what a piece draws in any appearance.
 PreviewContent compile_preview(const std::vector<PreviewBlock> &blocks);
 
 // The one copy of `style` (whose hash is `key`) that every content points

@@ -1,4 +1,5 @@
 #pragma once
+// Palette colours as Qt colours, for every widget that paints with them.
 #include "core/palette.h"
 
 #include <QColor>

@@ -4,7 +4,7 @@
 // covers its lines [first, last]; a place inside it is spread evenly over
 // them, so long code blocks and tables track line by line. Binary searches:
 // no step walks the document. Nothing here needs QtGui.
-#include "preview/preview_document.h"
+#include "preview/document.h"
 
 namespace lumen {
 

@@ -1,4 +1,4 @@
-#include "preview/preview_document.h"
+#include "preview/document.h"
 
 #include <algorithm>
 
@@ -29,6 +29,13 @@ PreviewDocument PreviewDocument::whole(PreviewContent content, const Palette &pa
     std::vector<PreviewPart> parts;
     parts.push_back({std::make_shared<const PreviewContent>(std::move(content)), 0});
     return PreviewDocument(std::move(parts), palette);
+}
+
+PreviewDocument PreviewDocument::in_palette(const Palette &palette) const
+{
+    PreviewDocument out = *this;
+    out.palette_ = palette;
+    return out;
 }
 
 int PreviewDocument::part_of(int index) const
