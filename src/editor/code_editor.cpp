@@ -3,6 +3,7 @@
 #include "core/long_lines.h"
 #include "platform/fonts.h"
 #include "editor/code_editor_pieces.h"
+#include "editor/focus_dimmer.h"
 #include "editor/line_number_gutter.h"
 #include "editor/list_enter.h"
 #include "editor/markdown_highlighter.h"
@@ -69,6 +70,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palet
     search_bar_ = new SearchBar(this, pieces_, this);
     highlighter_ = new MarkdownHighlighter(this);
     spell_ = new SpellOverlay(this);
+    dimmer_ = new FocusDimmer(this);
 
     connect(this, &QPlainTextEdit::blockCountChanged, this, &CodeEditor::update_margins);
     connect(document(), &QTextDocument::contentsChange, this,
@@ -82,7 +84,10 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palet
         const int line = pieces_->line_number(textCursor().block());
         if (line != last_cursor_block_) gutter_->update();
         last_cursor_block_ = line;
+        follow_focus();
+        hold_caret_at_middle();
     });
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &CodeEditor::limit_overscroll);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (search_bar_->isVisible()) update_extra_selections();
     });
@@ -444,6 +449,7 @@ void CodeEditor::resizeEvent(QResizeEvent *event)
     QPlainTextEdit::resizeEvent(event);
     update_margins();
     update_extra_selections();
+    hold_caret_at_middle();
 }
 
 void CodeEditor::set_spelling(Spelling *spelling) { spell_->set_spelling(spelling); }
@@ -451,9 +457,11 @@ void CodeEditor::set_spelling(Spelling *spelling) { spell_->set_spelling(spellin
 void CodeEditor::paintEvent(QPaintEvent *event)
 {
     QPlainTextEdit::paintEvent(event);
-    if (!spell_->active()) return;
+    if (!spell_->active() && !dimmer_->active()) return;
     QPainter painter(viewport());
-    spell_->paint(painter, event->rect());
+    // Underlines after the dimming, so they keep their colour.
+    dimmer_->paint(painter, event->rect());
+    if (spell_->active()) spell_->paint(painter, event->rect());
 }
 
 void CodeEditor::contextMenuEvent(QContextMenuEvent *event)
@@ -471,11 +479,19 @@ void CodeEditor::update_margins()
 {
     const int gutter_width = gutter_->width_for(std::max(pieces_->line_count(), line_count_hint_));
     const int bar_height = search_bar_->isVisible() ? search_bar_->sizeHint().height() : 0;
-    // Runs on every change of the line count; the margins rarely move.
-    const QMargins margins(gutter_width, 0, 0, bar_height);
-    if (margins != viewportMargins()) setViewportMargins(margins);
     const QRect r = contentsRect();
-    gutter_->setGeometry(r.left(), r.top(), gutter_width, r.height() - bar_height);
+    // The reading column is centred in the pane, the gutter right beside it.
+    int left = gutter_width, right = 0;
+    if (look_.reading_column) {
+        const int text_width = r.width() - (verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0);
+        const int column = reading_column_width();
+        left = std::max(gutter_width, (text_width - column) / 2);
+        right = std::max(0, text_width - left - column);
+    }
+    // Runs on every change of the line count; the margins rarely move.
+    const QMargins margins(left, 0, right, bar_height);
+    if (margins != viewportMargins()) setViewportMargins(margins);
+    gutter_->setGeometry(r.left() + left - gutter_width, r.top(), gutter_width, r.height() - bar_height);
     search_bar_->setGeometry(r.left(), r.bottom() + 1 - bar_height, r.width(), bar_height);
 }
 
@@ -483,7 +499,7 @@ void CodeEditor::update_extra_selections()
 {
     QList<QTextEdit::ExtraSelection> selections;
     QTextEdit::ExtraSelection line;
-    line.format.setBackground(theme::mix(palette_.background, palette_.subtle, 0.6));
+    line.format.setBackground(theme::current_line(palette_));
     line.format.setProperty(QTextFormat::FullWidthSelection, true);
     line.cursor = textCursor();
     line.cursor.clearSelection();

@@ -12,6 +12,7 @@
 
 namespace lumen {
 
+class FocusDimmer;
 class LineNumberGutter;
 class LinePieces;
 class MarkdownHighlighter;
@@ -53,6 +54,15 @@ public:
     // The text's size at 100 %, in pixels.
     static constexpr int FONT_PX = 14;
     void set_zoom(double factor) override;
+
+    // Focus, typewriter scrolling and the reading column
+    // (code_editor_writing.cpp).
+    void set_writing_look(const WritingLook &look) override;
+    const WritingLook &writing_look() const { return look_; }
+    FocusDimmer *focus_dimmer() const { return dimmer_; }
+    // The reading column's width at the font in use: its characters and
+    // the text's margins on both sides.
+    int reading_column_width() const;
 
     // EditorView: places count logical lines, so a line held in pieces
     // reads as one line whose fraction runs over all its pieces' rows by
@@ -154,6 +164,12 @@ private:
     void update_margins();
     void update_extra_selections();
     void check_view_moved();
+    // The typewriter: the caret's line back at the middle of the view, and
+    // the scroll range half a screen past the end so the last lines reach it.
+    void hold_caret_at_middle();
+    void limit_overscroll();
+    // After a caret move: the focus on screen repainted when it moved.
+    void follow_focus();
     std::function<void()> whole_text_needed_;
 
     Palette palette_;
@@ -162,6 +178,9 @@ private:
     MarkdownHighlighter *highlighter_ = nullptr;
     SearchBar *search_bar_ = nullptr;
     SpellOverlay *spell_ = nullptr;
+    FocusDimmer *dimmer_ = nullptr;
+    WritingLook look_;
+    bool centering_ = false;
     int last_cursor_block_ = -1;
     bool user_edits_enabled_ = true;
     bool wraps_anywhere_ = false;

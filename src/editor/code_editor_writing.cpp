@@ -1,0 +1,62 @@
+// The editor's writing modes: focus, typewriter scrolling and the reading
+// column. None of them lays out more than the lines on screen.
+#include "core/writing/reading_column.h"
+#include "editor/code_editor.h"
+#include "editor/focus_dimmer.h"
+
+#include <QScrollBar>
+#include <QTextDocument>
+#include <cmath>
+
+namespace lumen {
+
+void CodeEditor::set_writing_look(const WritingLook &look)
+{
+    if (look == look_) return;
+    const WritingLook before = look_;
+    look_ = look;
+    if (look.reading_column != before.reading_column) update_margins();
+    if (look.focus != before.focus) {
+        dimmer_->set_unit(look.focus);
+        dimmer_->focus_moved();
+        viewport()->update();
+    }
+    if (look.typewriter != before.typewriter) {
+        // Qt then lets the view scroll past the end; limit_overscroll keeps
+        // that to half a screen.
+        setCenterOnScroll(look.typewriter);
+        hold_caret_at_middle();
+    }
+}
+
+int CodeEditor::reading_column_width() const
+{
+    const double chars = writing::READING_COLUMN_CHARS * fontMetrics().averageCharWidth();
+    return int(std::lround(chars + 2 * document()->documentMargin()));
+}
+
+void CodeEditor::hold_caret_at_middle()
+{
+    if (!look_.typewriter || centering_ || !isVisible()) return;
+    centering_ = true;
+    centerCursor();
+    centering_ = false;
+}
+
+void CodeEditor::limit_overscroll()
+{
+    if (!look_.typewriter) return;
+    // Qt's own range with centring on reaches a whole screen past the end;
+    // the last line needs only to reach the middle.
+    QScrollBar *bar = verticalScrollBar();
+    const int rows_above_middle = viewport()->height() / 2 / std::max(1, fontMetrics().lineSpacing());
+    const int limit = std::max(0, document()->lineCount() - 1 - rows_above_middle);
+    if (bar->maximum() > limit) bar->setMaximum(limit);
+}
+
+void CodeEditor::follow_focus()
+{
+    if (dimmer_->active() && dimmer_->focus_moved()) viewport()->update();
+}
+
+} // namespace lumen
