@@ -3,6 +3,7 @@
 #include "core/long_lines.h"
 #include "platform/fonts.h"
 #include "editor/code_editor_pieces.h"
+#include "editor/editor_layout.h"
 #include "editor/focus_dimmer.h"
 #include "editor/line_number_gutter.h"
 #include "editor/list_enter.h"
@@ -53,11 +54,22 @@ std::pair<QTextBlock, QTextBlock> covered_blocks(const QTextCursor &c, const Lin
 
 CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palette::for_mode(true))
 {
+    {
+        // Before anything watches the document: a layout whose width
+        // changes lay out only the lines shown.
+        auto *doc = new QTextDocument(this);
+        layout_ = new EditorLayout(doc);
+        doc->setDocumentLayout(layout_);
+        setDocument(doc);
+    }
     // First to hear of every change, so everything after maps positions anew.
     pieces_ = new LinePieces(document());
     setFrameShape(QFrame::NoFrame);
     setFont(monospace_font(FONT_PX));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Lines always wrap; Qt's own record of the widest line may be from
+    // another width than the one shown (see resizeEvent).
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Long words and URLs wrap too rather than running off the pane.
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(false);
@@ -219,6 +231,7 @@ void CodeEditor::set_text_wrapped(const QString &text)
         pieces_->set_text(text, set_plain);
     } else {
         if (!document()->isEmpty()) pieces_->set_text(QString(), set_plain);
+        sync_layout_width();
         const int hint = line_count_hint_;
         set_line_count_hint(std::max(lines, hint));
         const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
@@ -446,10 +459,29 @@ QVariant CodeEditor::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void CodeEditor::resizeEvent(QResizeEvent *event)
 {
-    QPlainTextEdit::resizeEvent(event);
+    layout_->set_wrap_width(viewport()->width());
+    if (event->oldSize().width() != event->size().width() && document()->blockCount() > FEW_BLOCKS) {
+        // Qt would clear every line's layout (giving each one) and walk them
+        // all; the editor's layout lays the lines out at the new width as
+        // they are shown. Qt sees a change of the height alone.
+        QResizeEvent height_only(event->size(), QSize(event->size().width(), event->oldSize().height()));
+        QPlainTextEdit::resizeEvent(&height_only);
+    } else {
+        QPlainTextEdit::resizeEvent(event);
+    }
     update_margins();
     update_extra_selections();
     hold_caret_at_middle();
+}
+
+void CodeEditor::sync_layout_width()
+{
+    if (document()->blockCount() > FEW_BLOCKS) return;
+    // A width change as Qt's layout hears of one: a resize whose old width
+    // differs.
+    const QSize size = viewport()->size();
+    QResizeEvent change(size, QSize(size.width() + 1, size.height()));
+    QPlainTextEdit::resizeEvent(&change);
 }
 
 void CodeEditor::set_spelling(Spelling *spelling) { spell_->set_spelling(spelling); }

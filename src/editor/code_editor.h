@@ -12,6 +12,7 @@
 
 namespace lumen {
 
+class EditorLayout;
 class FocusDimmer;
 class LineNumberGutter;
 class LinePieces;
@@ -50,6 +51,11 @@ public:
     // be selected and copied.
     void set_user_edits_enabled(bool on) override;
     bool user_edits_enabled() const { return user_edits_enabled_; }
+
+    // Up to this many blocks a width change goes through Qt's own layout,
+    // which then lays out every line (cheap for so few); beyond it only
+    // the lines shown are laid out at the new width.
+    static constexpr int FEW_BLOCKS = 2000;
 
     // The text's size at 100 %, in pixels.
     static constexpr int FONT_PX = 14;
@@ -163,6 +169,9 @@ private:
     void step_over_piece_boundary(const QKeyEvent *event);
     void update_margins();
     void update_extra_selections();
+    // Tells Qt's own layout the viewport's width while that is cheap (a
+    // document of few lines, or an empty one); see resizeEvent.
+    void sync_layout_width();
     void check_view_moved();
     // The typewriter: the caret's line back at the middle of the view, and
     // the scroll range half a screen past the end so the last lines reach it.
@@ -173,6 +182,7 @@ private:
     std::function<void()> whole_text_needed_;
 
     Palette palette_;
+    EditorLayout *layout_ = nullptr;
     LinePieces *pieces_ = nullptr;
     LineNumberGutter *gutter_ = nullptr;
     MarkdownHighlighter *highlighter_ = nullptr;
