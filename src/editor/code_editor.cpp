@@ -521,9 +521,10 @@ void CodeEditor::update_margins()
         right = std::max(0, text_width - left - column);
     }
     // Runs on every change of the line count; the margins rarely move.
-    const QMargins margins(left, 0, right, bar_height);
+    const QMargins margins(left, top_pad_, right, bar_height);
     if (margins != viewportMargins()) setViewportMargins(margins);
-    gutter_->setGeometry(r.left() + left - gutter_width, r.top(), gutter_width, r.height() - bar_height);
+    gutter_->setGeometry(r.left() + left - gutter_width, r.top() + top_pad_, gutter_width,
+                         r.height() - bar_height - top_pad_);
     search_bar_->setGeometry(r.left(), r.bottom() + 1 - bar_height, r.width(), bar_height);
 }
 

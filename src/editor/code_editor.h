@@ -177,6 +177,10 @@ private:
     // the scroll range half a screen past the end so the last lines reach it.
     void hold_caret_at_middle();
     void limit_overscroll();
+    // How far below the text's top the caret's row has its middle; -1 when
+    // that is more than `limit` (only the blocks above it within `limit`
+    // are measured).
+    int caret_depth(int limit) const;
     // After a caret move: the focus on screen repainted when it moved.
     void follow_focus();
     std::function<void()> whole_text_needed_;
@@ -191,6 +195,9 @@ private:
     FocusDimmer *dimmer_ = nullptr;
     WritingLook look_;
     bool centering_ = false;
+    // Blank room above the text while the typewriter holds one of the
+    // first lines at the middle (the view cannot scroll above the start).
+    int top_pad_ = 0;
     int last_cursor_block_ = -1;
     bool user_edits_enabled_ = true;
     bool wraps_anywhere_ = false;

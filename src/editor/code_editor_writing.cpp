@@ -5,7 +5,9 @@
 #include "editor/focus_dimmer.h"
 
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <cmath>
 
 namespace lumen {
@@ -25,6 +27,10 @@ void CodeEditor::set_writing_look(const WritingLook &look)
         // Qt then lets the view scroll past the end; limit_overscroll keeps
         // that to half a screen.
         setCenterOnScroll(look.typewriter);
+        if (!look.typewriter && top_pad_ != 0) {
+            top_pad_ = 0;
+            update_margins();
+        }
         hold_caret_at_middle();
     }
 }
@@ -39,8 +45,32 @@ void CodeEditor::hold_caret_at_middle()
 {
     if (!look_.typewriter || centering_ || !isVisible()) return;
     centering_ = true;
-    centerCursor();
+    // The middle of the editor's whole height, the room above included.
+    const int middle = (viewport()->height() + top_pad_) / 2;
+    const int depth = caret_depth(middle);
+    const int pad = depth >= 0 ? middle - depth : 0;
+    if (pad != top_pad_) {
+        top_pad_ = pad;
+        update_margins();
+    }
+    if (pad > 0) verticalScrollBar()->setValue(0);
+    else centerCursor();
     centering_ = false;
+}
+
+int CodeEditor::caret_depth(int limit) const
+{
+    const QTextCursor caret = textCursor();
+    const QTextBlock target = caret.block();
+    qreal y = document()->documentMargin();
+    for (QTextBlock b = document()->firstBlock(); b.isValid() && b != target; b = b.next()) {
+        y += blockBoundingRect(b).height();
+        if (y > limit) return -1;
+    }
+    blockBoundingRect(target); // lays it out
+    const QTextLine row = target.layout()->lineForTextPosition(caret.positionInBlock());
+    if (row.isValid()) y += row.y() + row.height() / 2;
+    return y > limit ? -1 : int(std::lround(y));
 }
 
 void CodeEditor::limit_overscroll()
