@@ -77,10 +77,11 @@ void CodeEditor::limit_overscroll()
 {
     if (!look_.typewriter) return;
     // Qt's own range with centring on reaches a whole screen past the end;
-    // the last line needs only to reach the middle.
+    // the last line needs only to reach the middle (a row of slack: the
+    // middle may fall on a row's lower half).
     QScrollBar *bar = verticalScrollBar();
     const int rows_above_middle = viewport()->height() / 2 / std::max(1, fontMetrics().lineSpacing());
-    const int limit = std::max(0, document()->lineCount() - 1 - rows_above_middle);
+    const int limit = std::max(0, document()->lineCount() - rows_above_middle);
     if (bar->maximum() > limit) bar->setMaximum(limit);
 }
 

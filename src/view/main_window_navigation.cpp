@@ -80,7 +80,8 @@ void MainWindow::go_to_line(int line)
     doc.input->set_cursor(TextPosition{line, 0});
     EditorView *view = editor_view_of(*doc.input);
     if (!view) return;
-    view->scroll_to_line(line + 1);
+    // The typewriter already holds the heading's line at the middle.
+    if (!modes_->typewriter()) view->scroll_to_line(line + 1);
     if (shown_preview_only_) {
         // The hidden editor's view moves unseen: the preview goes to the
         // heading itself, and follows the editor again once it is back.
