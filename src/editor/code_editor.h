@@ -146,6 +146,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     // File drops belong to the window (they open documents); only text is
     // dropped into the editor.
     bool canInsertFromMimeData(const QMimeData *source) const override;

@@ -4,6 +4,8 @@
 #include "editor/code_editor.h"
 #include "editor/focus_dimmer.h"
 
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -44,6 +46,9 @@ int CodeEditor::reading_column_width() const
 void CodeEditor::hold_caret_at_middle()
 {
     if (!look_.typewriter || centering_ || !isVisible()) return;
+    // Not while the mouse selects: the text would move under the pointer
+    // and the selection run away. The release brings the caret back.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
     centering_ = true;
     // The middle of the editor's whole height, the room above included.
     const int middle = (viewport()->height() + top_pad_) / 2;
@@ -71,6 +76,13 @@ int CodeEditor::caret_depth(int limit) const
     const QTextLine row = target.layout()->lineForTextPosition(caret.positionInBlock());
     if (row.isValid()) y += row.y() + row.height() / 2;
     return y > limit ? -1 : int(std::lround(y));
+}
+
+void CodeEditor::mouseReleaseEvent(QMouseEvent *event)
+{
+    QPlainTextEdit::mouseReleaseEvent(event);
+    // The buttons are still held while their release is handled.
+    QMetaObject::invokeMethod(this, &CodeEditor::hold_caret_at_middle, Qt::QueuedConnection);
 }
 
 void CodeEditor::limit_overscroll()

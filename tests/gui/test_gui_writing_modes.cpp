@@ -296,6 +296,7 @@ private slots:
         QTest::addColumn<bool>("held"); // at the middle
         QTest::newRow("caret keys") << "F9;Down;Down;Down" << true;
         QTest::newRow("page down") << "F9;PgDown;PgDown" << true;
+        QTest::newRow("a click") << "F9;click:Line 25 " << true;
         QTest::newRow("typing lines") << "F9;Return;Return;type:more;Return" << true;
         QTest::newRow("the last line") << "F9;Ctrl+End" << true;
         QTest::newRow("the first line") << "F9;Ctrl+End;Ctrl+Home" << true;
