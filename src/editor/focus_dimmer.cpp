@@ -58,6 +58,8 @@ std::vector<Range> subtract(int from, int to, const std::vector<Range> &holes)
 
 } // namespace
 
+FocusDimmer::FocusDimmer(CodeEditor *editor) : QObject(editor), editor_(editor) {}
+
 Range FocusDimmer::paragraph_range(const QTextBlock &caret_block) const
 {
     const LinePieces &pieces = *editor_->pieces();

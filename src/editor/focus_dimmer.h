@@ -8,6 +8,7 @@
 #include "editor/editor_view.h"
 
 #include <QColor>
+#include <QObject>
 #include <utility>
 
 class QPainter;
@@ -18,12 +19,13 @@ namespace lumen {
 
 class CodeEditor;
 
-class FocusDimmer {
+// The editor's child: it lives as long as the editor.
+class FocusDimmer : public QObject {
 public:
     // How much of the background is laid over text outside the focus.
     static constexpr double DIM = 0.6;
 
-    explicit FocusDimmer(CodeEditor *editor) : editor_(editor) {}
+    explicit FocusDimmer(CodeEditor *editor);
 
     void set_unit(FocusUnit unit) { unit_ = unit; }
     FocusUnit unit() const { return unit_; }
