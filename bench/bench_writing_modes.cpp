@@ -2,7 +2,8 @@
 //
 // typing_p95_ratio_{1mb,10mb}_{focus,typewriter}_on_off: keystroke to frame
 // with paragraph focus (or typewriter scrolling) on and off, in turns, in
-// the middle of the document.
+// the middle of the document; typing_cpu_ms_per_key_*: the main thread's CPU
+// time per key in the same turns.
 // fullscreen_toggle_ms_10mb, resize_ms_10mb, zoom_reset_ms_10mb: from full
 // screen switched on or off (the editor's width changed as a drag of the
 // split does, Ctrl+0 after a zoom) to the end of the editor's first frame
@@ -14,11 +15,19 @@
 
 #include <QSplitter>
 #include <algorithm>
+#include <ctime>
 #include <functional>
 
 namespace lumen::bench {
 
 namespace {
+
+double thread_cpu_ms()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
 
 void typing_on_off(BenchWindow &w, const QString &size, const QString &mode,
                    const std::function<void(bool)> &set)
@@ -28,10 +37,13 @@ void typing_on_off(BenchWindow &w, const QString &size, const QString &mode,
     w.type(5);
     w.settle();
     std::vector<double> on, off;
-    for (int round = 0; round < 8; ++round) {
+    double cpu_on = 0, cpu_off = 0;
+    for (int round = 0; round < 12; ++round) {
         set(round % 2 == 0);
         w.settle();
+        const double cpu = thread_cpu_ms();
         const ScheduledTyping typed = w.type(40, round * 40);
+        (round % 2 == 0 ? cpu_on : cpu_off) += thread_cpu_ms() - cpu;
         auto &into = round % 2 == 0 ? on : off;
         into.insert(into.end(), typed.latency_ms.begin(), typed.latency_ms.end());
     }
@@ -41,6 +53,9 @@ void typing_on_off(BenchWindow &w, const QString &size, const QString &mode,
     report_spread(QStringLiteral("typing"), QStringLiteral("%1_%2_off").arg(size, mode), off);
     const double a = percentiles(on).p95, b = percentiles(off).p95;
     report(QStringLiteral("typing_p95_ratio_%1_%2_on_off").arg(size, mode), b > 0 ? a / b : 0, "x", 0);
+    // The main thread's own work per key, which other load on the machine inflates far less.
+    report(QStringLiteral("typing_cpu_ms_per_key_%1_%2_on").arg(size, mode), cpu_on / double(on.size()), "ms", int(on.size()));
+    report(QStringLiteral("typing_cpu_ms_per_key_%1_%2_off").arg(size, mode), cpu_off / double(off.size()), "ms", int(off.size()));
 }
 
 void typing_figures(const QString &size, qsizetype bytes)

@@ -58,8 +58,14 @@ void CodeEditor::hold_caret_at_middle()
         top_pad_ = pad;
         update_margins();
     }
-    if (pad > 0) verticalScrollBar()->setValue(0);
-    else centerCursor();
+    if (pad > 0) {
+        verticalScrollBar()->setValue(0);
+    } else {
+        // Most keys leave the caret's row where it was: Qt's centring walks
+        // half a screen of blocks to find that out.
+        const int off = cursorRect().center().y() - viewport()->height() / 2;
+        if (std::abs(off) > fontMetrics().lineSpacing() / 2) centerCursor();
+    }
     centering_ = false;
 }
 
