@@ -58,6 +58,32 @@ private slots:
         QCOMPARE(shown, focus);
     }
 
+    // A line longer than a piece is held as several blocks: still one
+    // paragraph, and its sentences are found around the caret.
+    void line_in_pieces()
+    {
+        CodeEditor editor;
+        editor.resize(600, 400);
+        editor.show();
+        const QString sentence = QStringLiteral("Words of one sentence here. ");
+        const QString line = sentence.repeated(3 * CodeEditor::LONG_LINE / int(sentence.size()));
+        editor.set_text_wrapped(QStringLiteral("Before.\n\n") + line + QStringLiteral("\n\nAfter."));
+        QVERIFY(editor.document()->blockCount() > 5);
+        QTextCursor c = editor.textCursor();
+        const int start = 9, middle = start + int(line.size()) / 2;
+        c.setPosition(middle);
+        editor.setTextCursor(c);
+        editor.set_writing_look({FocusUnit::Paragraph, false, false});
+        const auto [from, to] = editor.focus_dimmer()->focus_range();
+        QCOMPARE(from, start);
+        QCOMPARE(editor.document()->findBlock(to).next().text(), QString());
+        QCOMPARE(editor.document()->findBlock(to).next().next().text(), QString("After."));
+        editor.set_writing_look({FocusUnit::Sentence, false, false});
+        const auto [s_from, s_to] = editor.focus_dimmer()->focus_range();
+        QVERIFY(s_from <= middle && middle < s_to);
+        QVERIFY(s_to - s_from <= sentence.size() + 1);
+    }
+
     void line_is_the_row_on_screen()
     {
         CodeEditor editor;

@@ -144,6 +144,31 @@ private slots:
         // Nothing scrolls sideways: every row fits.
         QCOMPARE(e->horizontalScrollBar()->value(), 0);
     }
+
+    // A width change lays out the lines shown (and the last screen, for the
+    // scroll range), not the rest.
+    void only_the_lines_shown_are_laid_out()
+    {
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        a.window()->split()->setSizes({700, 500});
+        a.doc().input->set_text(paragraphs(6000));
+        settle(a);
+        CodeEditor *e = a.editor();
+        e->scroll_to_line(3000);
+        settle(a);
+        const QList<int> sizes = a.window()->split()->sizes();
+        a.window()->split()->setSizes({sizes[0] - 250, sizes[1] + 250});
+        settle(a);
+        const qreal width = e->viewport()->width() - 2 * e->document()->documentMargin();
+        int at_new_width = 0;
+        for (QTextBlock b = e->document()->firstBlock(); b.isValid(); b = b.next()) {
+            const QTextLayout *layout = b.layout();
+            if (layout->lineCount() > 0 && std::abs(layout->lineAt(0).width() - width) < 0.1) ++at_new_width;
+        }
+        const int rows_on_screen = e->viewport()->height() / e->fontMetrics().lineSpacing();
+        QVERIFY2(at_new_width > 0 && at_new_width <= 3 * rows_on_screen, qPrintable(QString::number(at_new_width)));
+    }
 };
 
 QTEST_MAIN(TestGuiWidthChanges)
