@@ -28,6 +28,7 @@
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
@@ -308,7 +309,8 @@ LUMEN_BENCH_GROUP(preview_typing_patho)
 // the user opens one (read and decoded in the background, then filled into
 // the editor by steps). VmHWM is the peak resident size so far; VmRSS what
 // is resident at the moment. The edit is one keystroke after everything
-// has settled; the next render runs while the last one is shown.
+// has settled; the next render runs while the last one is shown. The
+// resize after it makes the editor and the window narrower and wide again.
 namespace {
 
 struct RssWay {
@@ -341,9 +343,23 @@ void rss_child(const RssWay &way)
     const quint64 opened = status_kb("VmHWM:"), resident = status_kb("VmRSS:");
     send_key(w, 0);
     const bool rendered = wait_for_render(w.win->preview());
-    std::printf("%llu %llu %llu %llu %d\n", static_cast<unsigned long long>(empty),
+    const quint64 edited = status_kb("VmHWM:");
+    // Then the editor narrower and back, as a drag of the split does, and
+    // the window too, each shown.
+    const QList<int> sizes = w.win->split()->sizes();
+    for (const int d : {-120, 0}) {
+        w.win->split()->setSizes({sizes[0] + d, sizes[1] - d});
+        w.settle();
+    }
+    const QSize size = w.win->size();
+    for (const int width : {size.width() - 200, size.width()}) {
+        w.win->resize(width, size.height());
+        w.settle();
+    }
+    std::printf("%llu %llu %llu %llu %d %llu\n", static_cast<unsigned long long>(empty),
                 static_cast<unsigned long long>(opened), static_cast<unsigned long long>(resident),
-                static_cast<unsigned long long>(status_kb("VmHWM:")), rendered ? 1 : 0);
+                static_cast<unsigned long long>(edited), rendered ? 1 : 0,
+                static_cast<unsigned long long>(status_kb("VmHWM:")));
 }
 
 } // namespace
@@ -368,7 +384,7 @@ LUMEN_BENCH_GROUP(preview_rss)
             return;
         }
         const QList<QByteArray> kb = child.readAllStandardOutput().trimmed().split(' ');
-        if (kb.size() != 5) {
+        if (kb.size() != 6) {
             bench::fail_group(QStringLiteral("the memory child (%1) printed no figures").arg(QLatin1String(way.child)));
             return;
         }
@@ -378,6 +394,7 @@ LUMEN_BENCH_GROUP(preview_rss)
         if (way.bytes == (10 << 20) && !way.open_file) bench::report(QStringLiteral("peak_rss_mb_empty_window"), mb(0), "MB");
         bench::report(QStringLiteral("peak_rss_mb_%1").arg(suffix), mb(1), "MB");
         bench::report(QStringLiteral("peak_rss_mb_%1_after_edit").arg(suffix), mb(3), "MB");
+        bench::report(QStringLiteral("peak_rss_mb_%1_after_resize").arg(suffix), mb(5), "MB");
         bench::report(QStringLiteral("rss_resident_mb_%1").arg(suffix), mb(2), "MB");
     }
 }

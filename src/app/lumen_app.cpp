@@ -5,6 +5,7 @@
 #include "app/appearance.h"
 #include "app/key_interceptor.h"
 #include "app/spelling_menu.h"
+#include "app/writing_menu.h"
 #include "export/export_actions.h"
 #include "platform/fonts.h"
 #include "spelling/enchant_speller.h"
@@ -235,6 +236,7 @@ void LumenApp::install_menus()
     item(view, ActionId::ZoomIn, tr("Zoom In"));
     item(view, ActionId::ZoomOut, tr("Zoom Out"));
     item(view, ActionId::ZoomReset, tr("Actual Size"));
+    add_writing_items(view, window_->writing_modes(), window_);
 }
 
 void LumenApp::dispatch(ActionId id)

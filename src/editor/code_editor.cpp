@@ -3,6 +3,8 @@
 #include "core/long_lines.h"
 #include "platform/fonts.h"
 #include "editor/code_editor_pieces.h"
+#include "editor/editor_layout.h"
+#include "editor/focus_dimmer.h"
 #include "editor/line_number_gutter.h"
 #include "editor/list_enter.h"
 #include "editor/markdown_highlighter.h"
@@ -52,11 +54,22 @@ std::pair<QTextBlock, QTextBlock> covered_blocks(const QTextCursor &c, const Lin
 
 CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palette::for_mode(true))
 {
+    {
+        // Before anything watches the document: a layout whose width
+        // changes lay out only the lines shown.
+        auto *doc = new QTextDocument(this);
+        layout_ = new EditorLayout(doc);
+        doc->setDocumentLayout(layout_);
+        setDocument(doc);
+    }
     // First to hear of every change, so everything after maps positions anew.
     pieces_ = new LinePieces(document());
     setFrameShape(QFrame::NoFrame);
     setFont(monospace_font(FONT_PX));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Lines always wrap; Qt's own record of the widest line may be from
+    // another width than the one shown (see resizeEvent).
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Long words and URLs wrap too rather than running off the pane.
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(false);
@@ -69,6 +82,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palet
     search_bar_ = new SearchBar(this, pieces_, this);
     highlighter_ = new MarkdownHighlighter(this);
     spell_ = new SpellOverlay(this);
+    dimmer_ = new FocusDimmer(this);
 
     connect(this, &QPlainTextEdit::blockCountChanged, this, &CodeEditor::update_margins);
     connect(document(), &QTextDocument::contentsChange, this,
@@ -82,7 +96,10 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palet
         const int line = pieces_->line_number(textCursor().block());
         if (line != last_cursor_block_) gutter_->update();
         last_cursor_block_ = line;
+        follow_focus();
+        hold_caret_at_middle();
     });
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &CodeEditor::limit_overscroll);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (search_bar_->isVisible()) update_extra_selections();
     });
@@ -214,6 +231,7 @@ void CodeEditor::set_text_wrapped(const QString &text)
         pieces_->set_text(text, set_plain);
     } else {
         if (!document()->isEmpty()) pieces_->set_text(QString(), set_plain);
+        sync_layout_width();
         const int hint = line_count_hint_;
         set_line_count_hint(std::max(lines, hint));
         const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
@@ -441,9 +459,29 @@ QVariant CodeEditor::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void CodeEditor::resizeEvent(QResizeEvent *event)
 {
-    QPlainTextEdit::resizeEvent(event);
+    layout_->set_wrap_width(viewport()->width());
+    if (event->oldSize().width() != event->size().width() && document()->blockCount() > FEW_BLOCKS) {
+        // Qt would clear every line's layout (giving each one) and walk them
+        // all; the editor's layout lays the lines out at the new width as
+        // they are shown. Qt sees a change of the height alone.
+        QResizeEvent height_only(event->size(), QSize(event->size().width(), event->oldSize().height()));
+        QPlainTextEdit::resizeEvent(&height_only);
+    } else {
+        QPlainTextEdit::resizeEvent(event);
+    }
     update_margins();
     update_extra_selections();
+    hold_caret_at_middle();
+}
+
+void CodeEditor::sync_layout_width()
+{
+    if (document()->blockCount() > FEW_BLOCKS) return;
+    // A width change as Qt's layout hears of one: a resize whose old width
+    // differs.
+    const QSize size = viewport()->size();
+    QResizeEvent change(size, QSize(size.width() + 1, size.height()));
+    QPlainTextEdit::resizeEvent(&change);
 }
 
 void CodeEditor::set_spelling(Spelling *spelling) { spell_->set_spelling(spelling); }
@@ -451,9 +489,11 @@ void CodeEditor::set_spelling(Spelling *spelling) { spell_->set_spelling(spellin
 void CodeEditor::paintEvent(QPaintEvent *event)
 {
     QPlainTextEdit::paintEvent(event);
-    if (!spell_->active()) return;
+    if (!spell_->active() && !dimmer_->active()) return;
     QPainter painter(viewport());
-    spell_->paint(painter, event->rect());
+    // Underlines after the dimming, so they keep their colour.
+    dimmer_->paint(painter, event->rect());
+    if (spell_->active()) spell_->paint(painter, event->rect());
 }
 
 void CodeEditor::contextMenuEvent(QContextMenuEvent *event)
@@ -471,11 +511,20 @@ void CodeEditor::update_margins()
 {
     const int gutter_width = gutter_->width_for(std::max(pieces_->line_count(), line_count_hint_));
     const int bar_height = search_bar_->isVisible() ? search_bar_->sizeHint().height() : 0;
-    // Runs on every change of the line count; the margins rarely move.
-    const QMargins margins(gutter_width, 0, 0, bar_height);
-    if (margins != viewportMargins()) setViewportMargins(margins);
     const QRect r = contentsRect();
-    gutter_->setGeometry(r.left(), r.top(), gutter_width, r.height() - bar_height);
+    // The reading column is centred in the pane, the gutter right beside it.
+    int left = gutter_width, right = 0;
+    if (look_.reading_column) {
+        const int text_width = r.width() - (verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0);
+        const int column = reading_column_width();
+        left = std::max(gutter_width, (text_width - column) / 2);
+        right = std::max(0, text_width - left - column);
+    }
+    // Runs on every change of the line count; the margins rarely move.
+    const QMargins margins(left, top_pad_, right, bar_height);
+    if (margins != viewportMargins()) setViewportMargins(margins);
+    gutter_->setGeometry(r.left() + left - gutter_width, r.top() + top_pad_, gutter_width,
+                         r.height() - bar_height - top_pad_);
     search_bar_->setGeometry(r.left(), r.bottom() + 1 - bar_height, r.width(), bar_height);
 }
 
@@ -483,7 +532,7 @@ void CodeEditor::update_extra_selections()
 {
     QList<QTextEdit::ExtraSelection> selections;
     QTextEdit::ExtraSelection line;
-    line.format.setBackground(theme::mix(palette_.background, palette_.subtle, 0.6));
+    line.format.setBackground(theme::current_line(palette_));
     line.format.setProperty(QTextFormat::FullWidthSelection, true);
     line.cursor = textCursor();
     line.cursor.clearSelection();

@@ -12,6 +12,8 @@
 
 namespace lumen {
 
+class EditorLayout;
+class FocusDimmer;
 class LineNumberGutter;
 class LinePieces;
 class MarkdownHighlighter;
@@ -50,9 +52,23 @@ public:
     void set_user_edits_enabled(bool on) override;
     bool user_edits_enabled() const { return user_edits_enabled_; }
 
+    // Up to this many blocks a width change goes through Qt's own layout,
+    // which then lays out every line (cheap for so few); beyond it only
+    // the lines shown are laid out at the new width.
+    static constexpr int FEW_BLOCKS = 2000;
+
     // The text's size at 100 %, in pixels.
     static constexpr int FONT_PX = 14;
     void set_zoom(double factor) override;
+
+    // Focus, typewriter scrolling and the reading column
+    // (code_editor_writing.cpp).
+    void set_writing_look(const WritingLook &look) override;
+    const WritingLook &writing_look() const { return look_; }
+    FocusDimmer *focus_dimmer() const { return dimmer_; }
+    // The reading column's width at the font in use: its characters and
+    // the text's margins on both sides.
+    int reading_column_width() const;
 
     // EditorView: places count logical lines, so a line held in pieces
     // reads as one line whose fraction runs over all its pieces' rows by
@@ -130,6 +146,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     // File drops belong to the window (they open documents); only text is
     // dropped into the editor.
     bool canInsertFromMimeData(const QMimeData *source) const override;
@@ -153,15 +170,35 @@ private:
     void step_over_piece_boundary(const QKeyEvent *event);
     void update_margins();
     void update_extra_selections();
+    // Tells Qt's own layout the viewport's width while that is cheap (a
+    // document of few lines, or an empty one); see resizeEvent.
+    void sync_layout_width();
     void check_view_moved();
+    // The typewriter: the caret's line back at the middle of the view, and
+    // the scroll range half a screen past the end so the last lines reach it.
+    void hold_caret_at_middle();
+    void limit_overscroll();
+    // How far below the text's top the caret's row has its middle; -1 when
+    // that is more than `limit` (only the blocks above it within `limit`
+    // are measured).
+    int caret_depth(int limit) const;
+    // After a caret move: the focus on screen repainted when it moved.
+    void follow_focus();
     std::function<void()> whole_text_needed_;
 
     Palette palette_;
+    EditorLayout *layout_ = nullptr;
     LinePieces *pieces_ = nullptr;
     LineNumberGutter *gutter_ = nullptr;
     MarkdownHighlighter *highlighter_ = nullptr;
     SearchBar *search_bar_ = nullptr;
     SpellOverlay *spell_ = nullptr;
+    FocusDimmer *dimmer_ = nullptr;
+    WritingLook look_;
+    bool centering_ = false;
+    // Blank room above the text while the typewriter holds one of the
+    // first lines at the middle (the view cannot scroll above the start).
+    int top_pad_ = 0;
     int last_cursor_block_ = -1;
     bool user_edits_enabled_ = true;
     bool wraps_anywhere_ = false;

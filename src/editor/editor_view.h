@@ -28,6 +28,20 @@ namespace lumen {
 
 class TextInput;
 
+// How the text is set for writing, for the session. Focus dims everything
+// outside the caret's sentence, line (the row on screen) or paragraph; the
+// typewriter keeps the caret's line at the middle of the view; the reading
+// column sets the text in a centred column of a comfortable measure when
+// the pane is wider than that.
+enum class FocusUnit { Off, Sentence, Line, Paragraph };
+
+struct WritingLook {
+    FocusUnit focus = FocusUnit::Off;
+    bool typewriter = false;
+    bool reading_column = false;
+    bool operator==(const WritingLook &) const = default;
+};
+
 class EditorView {
 public:
     // The widget to place in the window. It lives as long as the tab's
@@ -41,6 +55,8 @@ public:
     // The session's zoom (1 = 100 %) of the text, the gutter following;
     // cheap when it is the one already applied.
     virtual void set_zoom(double factor) = 0;
+    // Cheap when it is the look already applied.
+    virtual void set_writing_look(const WritingLook &look) = 0;
 
     // The logical line at the top of the view, with how far into it the view is.
     virtual double top_line() const = 0;

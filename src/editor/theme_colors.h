@@ -22,4 +22,7 @@ inline QColor mix(const Hsla &a, const Hsla &b, double t)
     return QColor(channel(x.red(), y.red()), channel(x.green(), y.green()), channel(x.blue(), y.blue()));
 }
 
+// The band behind the caret's line.
+inline QColor current_line(const Palette &palette) { return mix(palette.background, palette.subtle, 0.6); }
+
 } // namespace lumen::theme

@@ -28,6 +28,7 @@ class TextCountsLabel;
 class OutlineCache;
 class OutlinePopup;
 class Zoom;
+class WritingModes;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -57,6 +58,7 @@ public:
     TextCountsLabel *text_counts() const { return counts_; }
     const MainViewModel &model() const { return model_; }
     Zoom &zoom() const { return *zoom_; }
+    WritingModes &writing_modes() const { return *modes_; }
     // The "Go to Heading" popup; null until first opened.
     OutlinePopup *outline_popup() const { return outline_; }
 
@@ -106,6 +108,8 @@ private:
     // Zoom and the editors and preview it sizes (main_window_navigation.cpp).
     void build_navigation();
     void apply_zoom();
+    // The writing modes on every editor and the preview.
+    void apply_writing_look();
     // The preview was handed a new text: the outline follows it once it rests.
     void note_text_shown();
 
@@ -134,6 +138,7 @@ private:
     StatusBar *status_bar_ = nullptr;
     Toast *toast_ = nullptr;
     Zoom *zoom_ = nullptr;
+    WritingModes *modes_ = nullptr;
     OutlinePopup *outline_ = nullptr;
     OutlineCache *outline_cache_ = nullptr;
     QPointer<QWidget> shown_editor_;

@@ -7,6 +7,7 @@
 #include "view/outline_popup.h"
 #include "view/preview_view.h"
 #include "view/scroll_sync.h"
+#include "view/writing_modes.h"
 #include "view/zoom.h"
 #include "workspace/workspace.h"
 
@@ -25,6 +26,17 @@ void MainWindow::build_navigation()
     zoom_->watch_wheel_over(editor_pane_);
     zoom_->watch_wheel_over(preview_pane_);
     connect(zoom_, &Zoom::changed, this, &MainWindow::apply_zoom);
+    modes_ = new WritingModes(this);
+    connect(modes_, &WritingModes::changed, this, &MainWindow::apply_writing_look);
+}
+
+void MainWindow::apply_writing_look()
+{
+    if (workspace_) {
+        for (const Tab &tab : workspace_->tabs())
+            if (EditorView *view = editor_view_of(*tab.doc->input)) view->set_writing_look(modes_->look());
+    }
+    preview_->set_reading_column(modes_->reading_column());
 }
 
 void MainWindow::apply_zoom()
@@ -68,7 +80,8 @@ void MainWindow::go_to_line(int line)
     doc.input->set_cursor(TextPosition{line, 0});
     EditorView *view = editor_view_of(*doc.input);
     if (!view) return;
-    view->scroll_to_line(line + 1);
+    // The typewriter already holds the heading's line at the middle.
+    if (!modes_->typewriter()) view->scroll_to_line(line + 1);
     if (shown_preview_only_) {
         // The hidden editor's view moves unseen: the preview goes to the
         // heading itself, and follows the editor again once it is back.

@@ -14,6 +14,7 @@
 #include "view/tab_bar.h"
 #include "view/text_counts_label.h"
 #include "view/toast.h"
+#include "view/writing_modes.h"
 #include "view/zoom.h"
 #include "workspace/workspace.h"
 
@@ -150,6 +151,7 @@ void MainWindow::place_editors(const Palette &palette)
         if (editor_stack_->indexOf(view->widget()) < 0) editor_stack_->addWidget(view->widget());
         view->set_palette(palette);
         view->set_zoom(zoom().factor());
+        view->set_writing_look(writing_modes().look());
     }
 }
 

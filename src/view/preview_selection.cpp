@@ -39,7 +39,7 @@ PreviewPosition PreviewView::position_at(QPointF point)
     if (y < 0) return content_start();
     const int index = layout_.piece_at(y);
     if (index >= n) return content_end(*document_);
-    const PieceHit hit = hit_piece(piece_model(index), point - QPointF(PREVIEW_PADDING_HORIZONTAL, piece_top(index)));
+    const PieceHit hit = hit_piece(piece_model(index), point - QPointF(content_left(), piece_top(index)));
     if (hit.text < 0) return {index, 0, 0};
     return {index, hit.text, hit.offset};
 }
@@ -48,7 +48,7 @@ QRectF PreviewView::position_rect(PreviewPosition position)
 {
     if (!document_ || position.piece < 0 || position.piece >= piece_count()) return {};
     const QRectF r = caret_rect(piece_model(position.piece), position.part, position.offset);
-    return r.translated(PREVIEW_PADDING_HORIZONTAL, piece_top(position.piece));
+    return r.translated(content_left(), piece_top(position.piece));
 }
 
 const PlainTextIndex &PreviewView::plain_text_index()

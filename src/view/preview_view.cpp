@@ -1,5 +1,6 @@
 #include "view/preview_view.h"
 
+#include "core/writing/reading_column.h"
 #include "platform/colors.h"
 #include "platform/thread_priority.h"
 #include "view/preview_accessible.h"
@@ -115,7 +116,25 @@ void PreviewView::showEvent(QShowEvent *event)
 
 double PreviewView::content_width() const
 {
-    return std::max(0.0, width() - 2 * PREVIEW_PADDING_HORIZONTAL);
+    return fit_column(std::max(0.0, width() - 2 * PREVIEW_PADDING_HORIZONTAL));
+}
+
+double PreviewView::content_left() const { return (width() - content_width()) / 2; }
+
+double PreviewView::fit_column(double available) const
+{
+    if (!reading_column_) return available;
+    const double advance = has_look_ ? look_.ui_advance : 0.5;
+    const double body_px = has_look_ ? look_.font_px(PREVIEW_REM_PX) : PREVIEW_REM_PX * zoom_;
+    return std::min(available, std::round(writing::READING_COLUMN_CHARS * advance * body_px));
+}
+
+void PreviewView::set_reading_column(bool on)
+{
+    if (on == reading_column_) return;
+    reading_column_ = on;
+    fit_width();
+    prepare_and_repaint();
 }
 
 double PreviewView::piece_top(int index) const { return PREVIEW_PADDING_VERTICAL + layout_.top(index); }
@@ -327,13 +346,14 @@ double PreviewView::width_to_show(const PreviewDocument &document) const
 PreviewView::WidthRule PreviewView::width_rule() const
 {
     const double width = content_width();
+    const double full = std::max(0.0, this->width() - 2 * PREVIEW_PADDING_HORIZONTAL);
     QAbstractScrollArea *area = scroll_area();
     if (!area || area->verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded) return {width, width};
     QScrollBar *bar = area->verticalScrollBar();
     if (bar->isVisibleTo(area) || style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, bar))
         return {width, width};
     // Every piece is at least a pixel tall.
-    return {width, std::max(0.0, width - bar->sizeHint().width()), area->viewport()->height()};
+    return {width, fit_column(std::max(0.0, full - bar->sizeHint().width())), area->viewport()->height()};
 }
 
 PreviewRenderer::Prepare PreviewView::prepare_ahead() const
@@ -585,7 +605,7 @@ void PreviewView::paintEvent(QPaintEvent *event)
             for (size_t t = 0; t < model.texts.size(); ++t)
                 marks[t] = selection_formats(i, int(t), int(model.texts[t].layout->text().size()));
         }
-        model.paint(painter, QPointF(PREVIEW_PADDING_HORIZONTAL, piece_top(i)), marks);
+        model.paint(painter, QPointF(content_left(), piece_top(i)), marks);
     }
     // A piece shown before it was measured: fix the geometry after this paint.
     if (missing) QMetaObject::invokeMethod(this, &PreviewView::prepare_and_repaint, Qt::QueuedConnection);

@@ -83,6 +83,12 @@ public:
     // The piece's layout, built on demand.
     const PieceModel &piece_model(int index);
     double content_width() const;
+    // Where the column of text starts: centred in the widget.
+    double content_left() const;
+    // The reading column: the text at most about READING_COLUMN_CHARS
+    // characters of the body font wide (the zoom scales it), centred.
+    void set_reading_column(bool on);
+    bool reading_column() const { return reading_column_; }
 
     // The selection: from its anchor (where the drag began) to its end (where
     // the pointer is); empty when the two meet. It follows the text through
@@ -189,6 +195,8 @@ private:
     QAbstractScrollArea *scroll_area() const;
     double width_to_show(const PreviewDocument &document) const;
     WidthRule width_rule() const;
+    // `available` held to the reading column when it is on.
+    double fit_column(double available) const;
     // Estimates every piece again when the width changed since they were.
     void fit_width();
     void watch_scroll_bar();
@@ -216,6 +224,7 @@ private:
     // Per piece, its layout while it is near the view.
     std::vector<std::unique_ptr<PieceModel>> models_;
     int held_models_ = 0; // models_ not null
+    bool reading_column_ = false;
     bool preparing_ = false;
     bool adopting_ = false; // a new document's height is being applied
     bool prepare_again_ = false;

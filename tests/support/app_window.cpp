@@ -137,6 +137,32 @@ bool AppWindow::pick_menu_item(const QString &menu_title, const QString &item) c
     return false;
 }
 
+bool AppWindow::pick_menu_item(const QString &menu_title, const QString &submenu, const QString &item) const
+{
+    QMenuBar *bar = window()->menuBar();
+    QAction *menu_action = nullptr;
+    for (QAction *a : bar->actions())
+        if (a->text() == menu_title) menu_action = a;
+    if (!menu_action || !menu_action->menu()) return false;
+    QMenu *menu = menu_action->menu();
+    click(bar, bar->actionGeometry(menu_action).center());
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); })) return false;
+    for (QAction *a : menu->actions()) {
+        if (a->text() != submenu || !a->menu()) continue;
+        QMenu *sub = a->menu();
+        click(menu, menu->actionGeometry(a).center());
+        if (!QTest::qWaitFor([sub] { return sub->isVisible(); })) break;
+        for (QAction *b : sub->actions()) {
+            if (b->text() != item) continue;
+            click(sub, sub->actionGeometry(b).center());
+            return QTest::qWaitFor([menu] { return !menu->isVisible(); });
+        }
+        break;
+    }
+    menu->close();
+    return false;
+}
+
 QStringList AppWindow::tab_labels() const
 {
     window()->flush_updates();

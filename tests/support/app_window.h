@@ -60,6 +60,8 @@ public:
                Qt::KeyboardModifiers mods = Qt::NoModifier) const;
     // Picks an item of the menu bar's `menu` ("Edit") as a click on it would.
     bool pick_menu_item(const QString &menu, const QString &item) const;
+    // The same for `item` of the submenu `submenu` of `menu`.
+    bool pick_menu_item(const QString &menu, const QString &submenu, const QString &item) const;
 
     // What the window shows once it has caught up with the workspace.
     QStringList tab_labels() const;
