@@ -115,6 +115,13 @@ void LumenApp::setup()
         recovery_ = std::make_unique<Recovery>(*window_->workspace(), *recovery_store_, *services.timers);
     }
     exports_ = new ExportActions(this);
+    connect(spelling_.get(), &Spelling::not_added, this, [this](const QString &word) {
+        if (Workspace *w = workspace())
+            w->show_toast(tr("Could not add \u201C%1\u201D to the dictionary: the personal word list could not be "
+                             "written. It is ignored until Lumenpad quits.")
+                              .arg(word),
+                          Workspace::TOAST_LONG_HOLD_MS, ToastKind::Failure);
+    });
     connect(window_, &MainWindow::copy_requested, this, [this] { run_main_view_action(ActionId::CopyPreview); });
 
     // 10. The interceptors, each holding a weak reference to the workspace.

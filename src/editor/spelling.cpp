@@ -29,8 +29,9 @@ bool Spelling::set_language(const QString &tag)
 
 void Spelling::add(const QString &word)
 {
-    speller_->add(word);
+    const bool kept = speller_->add(word);
     bump();
+    if (!kept) emit not_added(word);
 }
 
 void Spelling::ignore(const QString &word)

@@ -34,6 +34,9 @@ public:
 
 signals:
     void changed();
+    // add() could not put `word` in the personal word list; it is accepted
+    // for this session only, and the user should hear why it comes back.
+    void not_added(const QString &word);
 
 private:
     void bump();
