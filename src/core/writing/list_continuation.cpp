@@ -1,8 +1,12 @@
 #include "core/writing/list_continuation.h"
 
+#include <algorithm>
+
 namespace lumen::writing {
 
 namespace {
+
+constexpr qlonglong LARGEST_ITEM_NUMBER = 999'999'999;
 
 bool is_space(QChar c) { return c == u' ' || c == u'\t'; }
 
@@ -40,7 +44,9 @@ Prefix read_prefix(QStringView s)
     } else {
         while (k < s.size() && k - j < 9 && s[k].isDigit() && s[k].unicode() < 128) ++k;
         if (k == j || k >= s.size() || (s[k] != u'.' && s[k] != u')')) return p;
-        marker = QString::number(s.mid(j, k - j).toLongLong() + 1).append(s[k]);
+        // CommonMark reads at most nine digits; the rendered numbers follow
+        // the first item's whatever the later ones say.
+        marker = QString::number(std::min(s.mid(j, k - j).toLongLong() + 1, LARGEST_ITEM_NUMBER)).append(s[k]);
         ++k;
     }
     // A marker needs a space after it: a lone "-" being typed is no item yet.

@@ -42,6 +42,7 @@ private slots:
         QTest::newRow("dash word is no marker") << "-milk|" << 0 << "-";
         QTest::newRow("number without dot") << "2020 was|" << 0 << "-";
         QTest::newRow("thematic break") << "- - -|" << 0 << "-";
+        QTest::newRow("nine digits stay nine") << "999999999. last|" << 0 << "\n999999999. ";
         QTest::newRow("ten digits are no marker") << "1234567890. x|" << 0 << "-";
         QTest::newRow("in a fence") << "- milk|" << 1 << "-";
         QTest::newRow("indented code") << "    - milk|" << 0 << "-";
