@@ -245,6 +245,28 @@ private slots:
         QCOMPARE(marked(a.editor()), QString());
     }
 
+    void dictionaries_come_after_the_first_frame()
+    {
+        OpenUrlQueue queue;
+        LumenApp app(queue);
+        app.setup();
+        // Nothing opened yet: the first frame does not wait for Enchant.
+        QVERIFY(!app.spelling()->ready());
+        auto *languages = app.main_window()->findChild<QMenu *>("SpellingLanguage");
+        QVERIFY(languages && !languages->isEnabled());
+        auto *editor = app.main_window()->findChild<CodeEditor *>();
+        QVERIFY(editor);
+        editor->setPlainText(QStringLiteral("Teh cat"));
+        QCOMPARE(marked(editor), QString());
+        QVERIFY(QTest::qWaitFor([&] { return app.spelling()->ready(); }));
+        // What was typed meanwhile is checked once they are in.
+        QCOMPARE(marked(editor), QString("Teh"));
+        QVERIFY(languages->isEnabled());
+        QStringList tags;
+        for (const QAction *l : languages->actions()) tags << l->data().toString();
+        QVERIFY2(tags.contains("en_US"), qPrintable(tags.join(", ")));
+    }
+
     void no_dictionary_disables_the_item()
     {
         OpenUrlQueue queue;
