@@ -7,8 +7,11 @@
 #include "core/palette.h"
 #include "editor/editor_view.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace lumen {
 
@@ -49,6 +52,7 @@ public:
     // be selected and copied.
     void set_user_edits_enabled(bool on) override;
     bool user_edits_enabled() const { return user_edits_enabled_; }
+    void set_typing_held(bool on) override;
 
     // The text's size at 100 %, in pixels.
     static constexpr int FONT_PX = 14;
@@ -152,6 +156,7 @@ private:
     // piece boundary first crosses it, so the key acts on a character.
     void step_over_piece_boundary(const QKeyEvent *event);
     void update_margins();
+    void replay_held_keys();
     void update_extra_selections();
     void check_view_moved();
     std::function<void()> whole_text_needed_;
@@ -164,6 +169,12 @@ private:
     SpellOverlay *spell_ = nullptr;
     int last_cursor_block_ = -1;
     bool user_edits_enabled_ = true;
+    // Keys typed while the text was not there, oldest first; they keep
+    // being held until the replay that follows the end of the hold has run,
+    // so a key typed meanwhile cannot overtake them.
+    bool typing_held_ = false;
+    bool replay_due_ = false;
+    std::vector<std::unique_ptr<QKeyEvent>> held_keys_;
     bool wraps_anywhere_ = false;
     int line_count_hint_ = 0;
     int shown_top_ = 0; // the scroll bar's value when view_moved() last went out

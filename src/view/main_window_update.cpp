@@ -54,8 +54,10 @@ void MainWindow::workspace_changed()
     // Likewise whether the editor takes typing: "i" and the letters right
     // behind it may arrive together.
     TabDocument &active = workspace_->active_document();
-    if (EditorView *view = editor_view_of(*active.input))
+    if (EditorView *view = editor_view_of(*active.input)) {
         view->set_user_edits_enabled(MainViewModel::takes_user_edits(active));
+        view->set_typing_held(active.is_loading());
+    }
     schedule_update();
 }
 
@@ -174,7 +176,10 @@ bool MainWindow::show_active_editor(const MainViewModel &m, bool edits_changed)
         sync_->set_editor(view);
         counts_->set_editor(view);
     }
-    if (view && (switched || edits_changed)) view->set_user_edits_enabled(m.editor_takes_user_edits);
+    if (view && (switched || edits_changed)) {
+        view->set_user_edits_enabled(m.editor_takes_user_edits);
+        view->set_typing_held(workspace_->active_document().is_loading());
+    }
     return switched;
 }
 
