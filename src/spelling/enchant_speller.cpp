@@ -18,17 +18,18 @@ constexpr const char *PROVIDER_ORDER = "hunspell,nuspell,aspell,hspell";
 
 } // namespace
 
-void EnchantSpeller::order_providers(EnchantBroker *broker)
+void EnchantSpeller::order_providers(EnchantBroker *broker, const QByteArray &tag)
 {
+    // Per language: Debian's own ordering names Aspell first for en_US, and
+    // that beats an order given for "*".
     const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                         + QStringLiteral("/enchant/enchant.ordering");
-    if (!QFileInfo::exists(own)) enchant_broker_set_ordering(broker, "*", PROVIDER_ORDER);
+    if (!QFileInfo::exists(own)) enchant_broker_set_ordering(broker, tag.constData(), PROVIDER_ORDER);
 }
 
 EnchantSpeller::EnchantSpeller() : broker_(enchant_broker_init())
 {
     if (!broker_) return;
-    order_providers(broker_);
     enchant_broker_list_dicts(
         broker_,
         [](const char *tag, const char *, const char *, const char *, void *data) {
@@ -55,13 +56,28 @@ EnchantSpeller::~EnchantSpeller()
 bool EnchantSpeller::set_language(const QString &tag)
 {
     if (!broker_) return false;
-    EnchantDict *dict = enchant_broker_request_dict(broker_, tag.toUtf8().constData());
+    const QByteArray utf8_tag = tag.toUtf8();
+    order_providers(broker_, utf8_tag);
+    EnchantDict *dict = enchant_broker_request_dict(broker_, utf8_tag.constData());
     if (!dict) return false;
     if (dict_) enchant_broker_free_dict(broker_, dict_);
     dict_ = dict;
     language_ = tag;
     known_.clear();
     return true;
+}
+
+QString EnchantSpeller::provider() const
+{
+    QString name;
+    if (dict_)
+        enchant_dict_describe(
+            dict_,
+            [](const char *, const char *provider, const char *, const char *, void *data) {
+                *static_cast<QString *>(data) = QString::fromUtf8(provider);
+            },
+            &name);
+    return name;
 }
 
 bool EnchantSpeller::check(QStringView word)
@@ -106,9 +122,10 @@ bool EnchantSpeller::kept_for_next_start(const QByteArray &utf8) const
 {
     EnchantBroker *fresh = enchant_broker_init();
     if (!fresh) return false;
-    order_providers(fresh);
+    const QByteArray tag = language_.toUtf8();
+    order_providers(fresh, tag);
     bool kept = false;
-    if (EnchantDict *dict = enchant_broker_request_dict(fresh, language_.toUtf8().constData())) {
+    if (EnchantDict *dict = enchant_broker_request_dict(fresh, tag.constData())) {
         kept = enchant_dict_is_added(dict, utf8.constData(), utf8.size()) != 0
                || enchant_dict_check(dict, utf8.constData(), utf8.size()) == 0;
         enchant_broker_free_dict(fresh, dict);

@@ -28,13 +28,16 @@ public:
     QStringList languages() const override { return languages_; }
     QString language() const override { return language_; }
     bool set_language(const QString &tag) override;
+    // The Enchant provider behind the dictionary in use ("hunspell"); empty
+    // without one.
+    QString provider() const;
     bool check(QStringView word) override;
     QStringList suggest(QStringView word, int max) override;
     bool add(const QString &word) override;
     void ignore(const QString &word) override;
 
 private:
-    static void order_providers(str_enchant_broker *broker);
+    static void order_providers(str_enchant_broker *broker, const QByteArray &tag);
     bool kept_for_next_start(const QByteArray &utf8) const;
 
     str_enchant_broker *broker_ = nullptr;

@@ -54,14 +54,22 @@ private slots:
         {
             EnchantSpeller speller;
             QCOMPARE(speller.language(), QString("en_US"));
+            // Whatever else is installed (Debian orders Aspell first for
+            // en_US): the list the README names is Hunspell's through Enchant.
+            QCOMPARE(speller.provider(), QString("hunspell"));
             QVERIFY(!speller.check(word));
             QCOMPARE(speller.add(word), kept);
             // Kept or not, the word stands for the rest of the session.
             QVERIFY(speller.check(word));
         }
-        // The next start knows it only when it was kept.
+        // The next start knows it only when it was kept, in Enchant's own list.
         EnchantSpeller next;
         QCOMPARE(next.check(word), kept);
+        if (kept) {
+            QFile words(list());
+            QVERIFY(words.open(QIODevice::ReadOnly));
+            QVERIFY(words.readAll().contains(word.toUtf8()));
+        }
     }
 };
 
