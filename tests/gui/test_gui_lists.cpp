@@ -33,6 +33,8 @@ private slots:
         QTest::newRow("quote ended, next paragraph apart") << "> quote line|" << "<enter>more<enter><enter>after"
                                                             << "> quote line\n> more\n\nafter|";
         QTest::newRow("list ended mid-text") << "- a\n- |\nnext" << "<enter>" << "- a\n\n|\nnext";
+        QTest::newRow("no list after a paragraph") << "after\n999999999. item|" << "<enter>"
+                                                    << "after\n999999999. item\n|";
         QTest::newRow("one undo step ends and takes back") << "- a\n- |" << "<enter><undo>" << "- a\n- |";
         QTest::newRow("split mid-line") << "- mi|lk" << "<enter>" << "- mi\n- |lk";
         QTest::newRow("one undo step") << "- milk|" << "<enter><undo>" << "- milk|";

@@ -18,7 +18,10 @@ struct Prefix {
     bool list = false;
 };
 
-Prefix read_prefix(QStringView s)
+// `item`: the line opens a list item as CommonMark reads it after the line
+// before (an ordered item other than 1, or an empty one, cannot interrupt a
+// paragraph); otherwise only its quote markers count.
+Prefix read_prefix(QStringView s, bool item)
 {
     Prefix p;
     int i = 0;
@@ -33,6 +36,7 @@ Prefix read_prefix(QStringView s)
         ++p.quotes;
     }
     p.end = i;
+    if (!item) return p;
     int j = i;
     while (j < s.size() && s[j] == u' ') ++j;
     const QStringView indent = s.mid(i, j - i);
@@ -73,7 +77,8 @@ Prefix read_prefix(QStringView s)
 
 std::optional<ListEnter> list_enter(QStringView line, int column, const md::LineState &previous)
 {
-    switch (md::classify_line(line, previous).kind) {
+    const md::LineResult read = md::classify_line(line, previous);
+    switch (read.kind) {
     case md::LineKind::FenceOpen: case md::LineKind::FenceContent: case md::LineKind::FenceClose:
     case md::LineKind::IndentedCode: case md::LineKind::Html: case md::LineKind::ThematicBreak:
     case md::LineKind::SetextUnderline: case md::LineKind::LinkDefinition:
@@ -81,7 +86,9 @@ std::optional<ListEnter> list_enter(QStringView line, int column, const md::Line
     default:
         break;
     }
-    const Prefix p = read_prefix(line);
+    const bool item = std::any_of(read.runs.begin(), read.runs.end(),
+                                  [](const md::Run &run) { return (run.styles & md::ListMarker) != 0; });
+    const Prefix p = read_prefix(line, item);
     if (!p.list && p.quotes == 0) return std::nullopt;
     // Enter before the text starts is an ordinary break (a new line above).
     if (column < p.end) return std::nullopt;

@@ -12,7 +12,8 @@
 // ordinary line break.
 //
 // Lines are read as the preview reads them, CommonMark without front matter:
-// "- a" under a leading "---" is a list item there too.
+// "- a" under a leading "---" is a list item there too, and "7. a" right
+// under a paragraph is that paragraph's text, not an item.
 #include "core/markdown/markdown_syntax.h"
 
 #include <QString>
