@@ -29,6 +29,8 @@ struct BenchWindow {
     {
         app.setup();
         win = app.main_window();
+        // The dictionaries come after the first frame; typing is measured with them in.
+        while (!app.spelling()->ready()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         app.workspace()->active_document().input->set_text(text);
         editor = qobject_cast<QPlainTextEdit *>(app.workspace()->active_document().input->widget());
         editor->setFocus();

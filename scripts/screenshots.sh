@@ -6,19 +6,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if [ "${1:-}" != --inside ]; then
-  bash scripts/setup-deps.sh
-  make build
-  exec xvfb-run -a -s "-screen 0 1200x800x24 -nolisten tcp" bash "$0" --inside
-fi
+bash scripts/setup-deps.sh
+make build
 
 scratch=$(mktemp -d)
 pids=()
+# shellcheck source=private-x.sh
+. scripts/private-x.sh
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  stop_private_x
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+start_private_x "$scratch" -screen 0 1200x800x24
 
 # A home of its own: no running Lumenpad to hand the file to, nothing recovered.
 mkdir -p "$scratch/home" "$scratch/runtime"

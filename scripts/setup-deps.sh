@@ -11,6 +11,7 @@ PACKAGES=(
   libcmark-gfm-dev libcmark-gfm-extensions-dev cmark-gfm
   libbenchmark-dev
   libenchant-2-dev hunspell-en-us
+  aspell-en  # the spelling tests run with Aspell beside Hunspell, as many desktops have it
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xdotool imagemagick poppler-utils
   desktop-file-utils appstream dpkg-dev file

@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 namespace lumen {
 
@@ -90,8 +91,9 @@ void LumenApp::setup()
     // 3. Always start dark, whatever the desktop's setting.
     set_kit_theme(true);
 
-    spelling_ = std::make_unique<Spelling>(speller_override_ ? std::move(speller_override_)
-                                                             : std::make_unique<EnchantSpeller>());
+    // Enchant opens its dictionaries just after the first frame (see
+    // eventFilter): it took a third of the time to it.
+    spelling_ = std::make_unique<Spelling>(std::move(speller_override_));
     inputs_.set_spelling(spelling_.get());
 
     window_ = new MainWindow;
@@ -116,6 +118,13 @@ void LumenApp::setup()
         recovery_ = std::make_unique<Recovery>(*window_->workspace(), *recovery_store_, *services.timers);
     }
     exports_ = new ExportActions(this);
+    connect(spelling_.get(), &Spelling::not_added, this, [this](const QString &word) {
+        if (Workspace *w = workspace())
+            w->show_toast(tr("Could not add \u201C%1\u201D to the dictionary: the personal word list could not be "
+                             "written. It is ignored until Lumenpad quits.")
+                              .arg(word),
+                          Workspace::TOAST_LONG_HOLD_MS, ToastKind::Failure);
+    });
     connect(window_, &MainWindow::copy_requested, this, [this] { run_main_view_action(ActionId::CopyPreview); });
 
     // 10. The interceptors, each holding a weak reference to the workspace.
@@ -151,6 +160,15 @@ void LumenApp::setup()
     qApp->installEventFilter(interceptors_);
 
     window_->show();
+    // Should no frame come (a window that is never exposed), the dictionaries
+    // come all the same.
+    if (!spelling_->ready()) QTimer::singleShot(SPELLER_LATEST_MS, this, &LumenApp::load_speller);
+}
+
+void LumenApp::load_speller()
+{
+    if (!spelling_ || spelling_->ready()) return;
+    spelling_->set_speller(std::make_unique<EnchantSpeller>());
 }
 
 void LumenApp::enable_recovery(const QString &root) { recovery_root_ = root; }
@@ -318,6 +336,9 @@ void LumenApp::apply_appearance(bool dark)
 
 bool LumenApp::eventFilter(QObject *watched, QEvent *event)
 {
+    // Queued behind the frame being painted now, so it is on screen first.
+    if (event->type() == QEvent::Paint && watched == window_.data() && spelling_ && !spelling_->ready())
+        QMetaObject::invokeMethod(this, &LumenApp::load_speller, Qt::QueuedConnection);
     if (event->type() == QEvent::FileOpen) {
         auto *open = static_cast<QFileOpenEvent *>(event);
         const QString url = open->url().isLocalFile() ? open->url().toString(QUrl::FullyEncoded) : open->file();

@@ -71,6 +71,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The latest the dictionaries wait for a first frame.
+    static constexpr int SPELLER_LATEST_MS = 500;
+
+    void load_speller();
     void create_actions();
     void install_menus();
     void run_main_view_action(ActionId id);

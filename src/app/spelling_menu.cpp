@@ -34,24 +34,35 @@ void add_spelling_items(QMenu *view, Spelling &spelling, QWidget *window)
     window->addAction(check);
     QMenu *languages = view->addMenu(QCoreApplication::translate("lumen::SpellingMenu", "Spelling Language"));
     languages->setObjectName(QStringLiteral("SpellingLanguage"));
-    if (!spelling.available()) {
-        check->setText(QCoreApplication::translate("lumen::SpellingMenu", "Check Spelling (no dictionary installed)"));
-        check->setToolTip(
-            QCoreApplication::translate("lumen::SpellingMenu", "Install a Hunspell dictionary, such as hunspell-en-us, to check spelling."));
-        check->setEnabled(false);
-        languages->setEnabled(false);
-        return;
-    }
     check->setChecked(spelling.wanted());
     QObject::connect(check, &QAction::toggled, &spelling, &Spelling::set_wanted);
     auto *group = new QActionGroup(languages);
-    for (const QString &tag : spelling.speller().languages()) {
-        QAction *a = languages->addAction(language_title(tag));
-        a->setData(tag);
-        a->setCheckable(true);
-        a->setChecked(tag == spelling.speller().language());
-        group->addAction(a);
-        QObject::connect(a, &QAction::triggered, &spelling, [&spelling, tag] { spelling.set_language(tag); });
+    const auto fill = [check, languages, group, &spelling] {
+        if (!spelling.available()) {
+            check->setText(QCoreApplication::translate("lumen::SpellingMenu", "Check Spelling (no dictionary installed)"));
+            check->setToolTip(QCoreApplication::translate(
+                "lumen::SpellingMenu", "Install a Hunspell dictionary, such as hunspell-en-us, to check spelling."));
+            check->setEnabled(false);
+            languages->setEnabled(false);
+            return;
+        }
+        languages->setEnabled(true);
+        for (const QString &tag : spelling.speller().languages()) {
+            QAction *a = languages->addAction(language_title(tag));
+            a->setData(tag);
+            a->setCheckable(true);
+            a->setChecked(tag == spelling.speller().language());
+            group->addAction(a);
+            QObject::connect(a, &QAction::triggered, &spelling, [&spelling, tag] { spelling.set_language(tag); });
+        }
+    };
+    // The dictionaries come just after the first frame; until then the
+    // toggle holds the user's wish and the languages wait.
+    if (spelling.ready()) {
+        fill();
+    } else {
+        languages->setEnabled(false);
+        QObject::connect(&spelling, &Spelling::speller_arrived, languages, fill, Qt::SingleShotConnection);
     }
     // A dictionary that would not open leaves the one in use checked.
     QObject::connect(&spelling, &Spelling::changed, group, [group, &spelling] {

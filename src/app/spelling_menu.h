@@ -2,7 +2,8 @@
 // The View menu's spelling items: "Check Spelling" (F7), on at start, and
 // the "Spelling Language" submenu of the installed dictionaries, whose
 // choice holds for the session. Without any dictionary both are disabled
-// and the first says why.
+// and the first says why. Made before the dictionaries arrive, the submenu
+// is filled when they do.
 class QMenu;
 class QWidget;
 

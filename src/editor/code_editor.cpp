@@ -330,6 +330,13 @@ void CodeEditor::redo()
 
 void CodeEditor::keyPressEvent(QKeyEvent *event)
 {
+    if (typing_held_ || replay_due_) {
+        held_keys_.push_back(std::make_unique<QKeyEvent>(
+            event->type(), event->key(), event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
+            event->nativeModifiers(), event->text(), event->isAutoRepeat(), event->count()));
+        event->accept();
+        return;
+    }
     // Matching costs a look-up per key binding: only while a document goes in.
     using K = QKeySequence;
     for (K::StandardKey key : {K::SelectAll, K::MoveToEndOfDocument, K::SelectEndOfDocument, K::Undo, K::Redo}) {
@@ -440,6 +447,36 @@ void CodeEditor::set_user_edits_enabled(bool on)
     setReadOnly(!on);
     if (!on) setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+}
+
+void CodeEditor::set_typing_held(bool on)
+{
+    if (on == typing_held_) return;
+    typing_held_ = on;
+    if (on || held_keys_.empty() || replay_due_) return;
+    // After the event that ended the hold: whatever the window does with
+    // the text that just came (the first screen shown, the editor made
+    // editable) is done by then.
+    replay_due_ = true;
+    QMetaObject::invokeMethod(this, &CodeEditor::replay_held_keys, Qt::QueuedConnection);
+}
+
+void CodeEditor::replay_held_keys()
+{
+    replay_due_ = false;
+    std::vector<std::unique_ptr<QKeyEvent>> keys = std::move(held_keys_);
+    held_keys_.clear();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (typing_held_) {
+            // Held again (another file into this tab): the rest waits on.
+            held_keys_.insert(held_keys_.begin(), std::make_move_iterator(keys.begin() + qsizetype(i)),
+                              std::make_move_iterator(keys.end()));
+            return;
+        }
+        // Through the application's filters, as a key from the window
+        // comes: the modal mode takes its commands from them too.
+        QCoreApplication::sendEvent(this, keys[i].get());
+    }
 }
 
 void CodeEditor::inputMethodEvent(QInputMethodEvent *event)

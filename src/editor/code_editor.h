@@ -7,8 +7,11 @@
 #include "core/palette.h"
 #include "editor/editor_view.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace lumen {
 
@@ -51,6 +54,7 @@ public:
     // be selected and copied.
     void set_user_edits_enabled(bool on) override;
     bool user_edits_enabled() const { return user_edits_enabled_; }
+    void set_typing_held(bool on) override;
 
     // Up to this many blocks a width change goes through Qt's own layout,
     // which then lays out every line (cheap for so few); beyond it only
@@ -169,6 +173,7 @@ private:
     // piece boundary first crosses it, so the key acts on a character.
     void step_over_piece_boundary(const QKeyEvent *event);
     void update_margins();
+    void replay_held_keys();
     void update_extra_selections();
     // Tells Qt's own layout the viewport's width while that is cheap (a
     // document of few lines, or an empty one); see resizeEvent.
@@ -201,6 +206,12 @@ private:
     int top_pad_ = 0;
     int last_cursor_block_ = -1;
     bool user_edits_enabled_ = true;
+    // Keys typed while the text was not there, oldest first; they keep
+    // being held until the replay that follows the end of the hold has run,
+    // so a key typed meanwhile cannot overtake them.
+    bool typing_held_ = false;
+    bool replay_due_ = false;
+    std::vector<std::unique_ptr<QKeyEvent>> held_keys_;
     bool wraps_anywhere_ = false;
     int line_count_hint_ = 0;
     int shown_top_ = 0; // the scroll bar's value when view_moved() last went out

@@ -15,19 +15,31 @@ namespace {
 
 // The widget's document keeps its block and frame markers in the text itself:
 // a paragraph separator (U+2029) and the two noncharacters U+FDD0 and U+FDD1
-// in a file become line breaks there. The listener's copy of the text keeps
-// them as they were read wherever the user did not edit, so they are
-// compared as the line breaks the widget shows.
+// would become line breaks there, and every line number after them would be
+// off from the file's. The widget gets stand-ins instead: a line separator
+// for U+2029 (shown as a break inside the line, as Qt shows U+2028), the
+// replacement character for the noncharacters, which have no glyph. The
+// listener's copy of the text keeps them as they were read wherever the user
+// did not edit, so they are compared as the stand-ins the widget shows.
 QChar shown(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u == 0x2029 || u == 0xFDD0 || u == 0xFDD1) ? QChar(u'\n') : c;
+    if (u == 0x2029) return QChar::LineSeparator;
+    return (u == 0xFDD0 || u == 0xFDD1) ? QChar::ReplacementCharacter : c;
+}
+
+bool needs_stand_ins(QStringView text)
+{
+    for (const QChar c : text)
+        if (shown(c) != c) return true;
+    return false;
 }
 
 // A text as the widget shows it.
 QString shown(QStringView text)
 {
     QString out = text.toString();
+    if (!needs_stand_ins(text)) return out;
     for (QChar &c : out) c = shown(c);
     return out;
 }
@@ -180,7 +192,7 @@ void EditorInput::set_text(const QString &text)
     // `text` is often the tab's own `content`. Replacing the document first
     // reports an empty text, and the listener stores that in `content`, so a
     // reference would insert nothing: take a copy before anything changes.
-    const QString copy = text;
+    const QString copy = needs_stand_ins(text) ? shown(text) : text;
     stop_fill();
     // The listener may hold anything by now; it gets a whole copy, once, so
     // that the document's empty state halfway through never reaches it.
@@ -204,7 +216,8 @@ void EditorInput::begin_load(qsizetype line_count)
 
 void EditorInput::append_loaded(QStringView piece)
 {
-    editor_->append_text(piece);
+    if (needs_stand_ins(piece)) editor_->append_text(shown(piece));
+    else editor_->append_text(piece);
 }
 
 void EditorInput::end_load()
@@ -262,7 +275,7 @@ void EditorInput::fill_some(bool all)
     appending_ = true;
     do {
         const qsizetype end = piece_end(text, fill_->done);
-        editor_->append_text(QStringView(text).sliced(fill_->done, end - fill_->done));
+        append_loaded(QStringView(text).sliced(fill_->done, end - fill_->done));
         fill_->done = end;
     } while (fill_->done < text.size() && (all || clock.elapsed() < LOAD_SLICE_MS));
     appending_ = false;
@@ -343,7 +356,7 @@ void EditorInput::replace_range(qsizetype from, qsizetype to, QStringView with)
     cursor.setPosition(start);
     cursor.setPosition(pieces->to_document(int(to)), QTextCursor::KeepAnchor);
     cursor.beginEditBlock();
-    cursor.insertText(with.toString());
+    cursor.insertText(shown(with));
     // A line the edit made very long is cut within the same undo step.
     pieces->normalize(start, cursor.position());
     cursor.endEditBlock();

@@ -52,6 +52,10 @@ public:
     // Off while every key is a command (the modal Normal mode): typing,
     // pastes, cuts, drops and input methods are refused.
     virtual void set_user_edits_enabled(bool on) = 0;
+    // On while the text is not there yet (its file is still read): keys
+    // typed into the editor wait instead of being refused, and go in, in the
+    // order typed, once it is turned off again, as if typed then.
+    virtual void set_typing_held(bool on) = 0;
     // The session's zoom (1 = 100 %) of the text, the gutter following;
     // cheap when it is the one already applied.
     virtual void set_zoom(double factor) = 0;

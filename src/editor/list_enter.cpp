@@ -10,23 +10,6 @@
 
 namespace lumen {
 
-namespace {
-
-// Front matter is a "---" first line up to the next "---" or "...". A block
-// that far down is not worth the walk: front matter is a few lines.
-constexpr int FRONT_MATTER_SCAN = 500;
-
-bool in_front_matter(const QTextBlock &line)
-{
-    QTextBlock b = line.document()->firstBlock();
-    if (b == line || b.text() != QStringLiteral("---") || line.blockNumber() > FRONT_MATTER_SCAN) return false;
-    for (b = b.next(); b.isValid() && b != line; b = b.next())
-        if (b.text() == QStringLiteral("---") || b.text() == QStringLiteral("...")) return false;
-    return true;
-}
-
-} // namespace
-
 bool continue_list_on_enter(CodeEditor &editor, const QKeyEvent *event)
 {
     if ((event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
@@ -42,13 +25,16 @@ bool continue_list_on_enter(CodeEditor &editor, const QKeyEvent *event)
     const int column = c.block() == first ? c.positionInBlock() : first.length();
     const md::LineState previous = md::LineState::decode(first.previous().isValid() ? first.previous().userState() : -1);
     const auto enter = writing::list_enter(first.text(), column, previous);
-    if (!enter || in_front_matter(first)) return false;
+    if (!enter) return false;
     if (enter->action == writing::ListEnter::Action::End && pieced) return false;
     c.beginEditBlock();
     if (enter->action == writing::ListEnter::Action::End) {
+        // The emptied line parts what follows from the list or quote: typed
+        // right under it, a paragraph would be read as part of the last item
+        // (a lazy continuation line).
         c.setPosition(first.position());
         c.setPosition(first.position() + first.length() - 1, QTextCursor::KeepAnchor);
-        c.removeSelectedText();
+        c.insertText(QStringLiteral("\n"));
     } else {
         c.insertText(enter->insert);
     }

@@ -68,7 +68,7 @@ void SpellOverlay::drop_results(int from, int added)
 const std::vector<writing::WordRange> &SpellOverlay::misspelt(const QTextBlock &block)
 {
     static const std::vector<writing::WordRange> none;
-    if (!spelling_) return none;
+    if (!spelling_ || !spelling_->ready()) return none;
     const QTextBlock previous = block.previous();
     // A continuation piece of a long line has no line start of its own: it
     // is read as paragraph text, as the line it belongs to mostly is.

@@ -6,6 +6,13 @@ Spelling::Spelling(std::unique_ptr<Speller> speller, QObject *parent) : QObject(
 
 Spelling::~Spelling() = default;
 
+void Spelling::set_speller(std::unique_ptr<Speller> speller)
+{
+    speller_ = std::move(speller);
+    emit speller_arrived();
+    bump();
+}
+
 void Spelling::bump()
 {
     ++revision_;
@@ -21,6 +28,7 @@ void Spelling::set_wanted(bool on)
 
 bool Spelling::set_language(const QString &tag)
 {
+    if (!speller_) return false;
     if (tag == speller_->language()) return true;
     if (!speller_->set_language(tag)) return false;
     bump();
@@ -29,12 +37,15 @@ bool Spelling::set_language(const QString &tag)
 
 void Spelling::add(const QString &word)
 {
-    speller_->add(word);
+    if (!speller_) return;
+    const bool kept = speller_->add(word);
     bump();
+    if (!kept) emit not_added(word);
 }
 
 void Spelling::ignore(const QString &word)
 {
+    if (!speller_) return;
     speller_->ignore(word);
     bump();
 }

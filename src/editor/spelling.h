@@ -2,7 +2,9 @@
 // Spelling as the whole program shares it: one dictionary, whether checking
 // is on, the session's language. Every editor draws from it and repaints on
 // changed(). Made once by the application and handed to the editors it
-// makes; nothing here is global.
+// makes; nothing here is global. The dictionary may come after it: opening
+// one takes tens of milliseconds the first frame need not wait for, and
+// until then nothing is checked.
 #include "spelling/speller.h"
 
 #include <QObject>
@@ -13,13 +15,18 @@ namespace lumen {
 class Spelling : public QObject {
     Q_OBJECT
 public:
+    // Null `speller`: one comes with set_speller().
     explicit Spelling(std::unique_ptr<Speller> speller, QObject *parent = nullptr);
     ~Spelling() override;
 
+    // The speller is in (not before set_speller() when made without one).
+    bool ready() const { return speller_ != nullptr; }
+    void set_speller(std::unique_ptr<Speller> speller);
+    // Only when ready().
     Speller &speller() { return *speller_; }
     // A dictionary is open; without one nothing is checked and the toggle
     // cannot turn on.
-    bool available() const { return !speller_->language().isEmpty(); }
+    bool available() const { return speller_ && !speller_->language().isEmpty(); }
     // Checking as the user set it (on at start), and whether it can happen.
     bool wanted() const { return wanted_; }
     bool active() const { return wanted_ && available(); }
@@ -34,6 +41,11 @@ public:
 
 signals:
     void changed();
+    // set_speller() brought the dictionaries (changed() follows).
+    void speller_arrived();
+    // add() could not put `word` in the personal word list; it is accepted
+    // for this session only, and the user should hear why it comes back.
+    void not_added(const QString &word);
 
 private:
     void bump();

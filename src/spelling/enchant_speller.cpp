@@ -2,6 +2,8 @@
 
 #include "core/writing/spell_words.h"
 
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <enchant.h>
 
 namespace lumen {
@@ -11,7 +13,19 @@ namespace {
 // A word of hundreds of letters is no word; Hunspell also slows with length.
 constexpr qsizetype LONGEST_WORD = 100;
 
+// Providers in the order asked for when the user chose none.
+constexpr const char *PROVIDER_ORDER = "hunspell,nuspell,aspell,hspell";
+
 } // namespace
+
+void EnchantSpeller::order_providers(EnchantBroker *broker, const QByteArray &tag)
+{
+    // Per language: Debian's own ordering names Aspell first for en_US, and
+    // that beats an order given for "*".
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                        + QStringLiteral("/enchant/enchant.ordering");
+    if (!QFileInfo::exists(own)) enchant_broker_set_ordering(broker, tag.constData(), PROVIDER_ORDER);
+}
 
 EnchantSpeller::EnchantSpeller() : broker_(enchant_broker_init())
 {
@@ -42,13 +56,28 @@ EnchantSpeller::~EnchantSpeller()
 bool EnchantSpeller::set_language(const QString &tag)
 {
     if (!broker_) return false;
-    EnchantDict *dict = enchant_broker_request_dict(broker_, tag.toUtf8().constData());
+    const QByteArray utf8_tag = tag.toUtf8();
+    order_providers(broker_, utf8_tag);
+    EnchantDict *dict = enchant_broker_request_dict(broker_, utf8_tag.constData());
     if (!dict) return false;
     if (dict_) enchant_broker_free_dict(broker_, dict_);
     dict_ = dict;
     language_ = tag;
     known_.clear();
     return true;
+}
+
+QString EnchantSpeller::provider() const
+{
+    QString name;
+    if (dict_)
+        enchant_dict_describe(
+            dict_,
+            [](const char *, const char *provider, const char *, const char *, void *data) {
+                *static_cast<QString *>(data) = QString::fromUtf8(provider);
+            },
+            &name);
+    return name;
 }
 
 bool EnchantSpeller::check(QStringView word)
@@ -74,12 +103,35 @@ QStringList EnchantSpeller::suggest(QStringView word, int max)
     return out;
 }
 
-void EnchantSpeller::add(const QString &word)
+bool EnchantSpeller::add(const QString &word)
 {
-    if (!dict_) return;
+    if (!dict_) return false;
     const QByteArray utf8 = word.toUtf8();
     enchant_dict_add(dict_, utf8.constData(), utf8.size());
+    const char *error = enchant_dict_get_error(dict_);
+    // Enchant reports no failure to write the list (a directory or a
+    // read-only file in its place): only a dictionary opened afresh, as the
+    // next start opens it, tells whether the word was kept.
+    const bool kept = !error && kept_for_next_start(utf8);
+    if (!kept) enchant_dict_add_to_session(dict_, utf8.constData(), utf8.size());
     known_.insert(word, true);
+    return kept;
+}
+
+bool EnchantSpeller::kept_for_next_start(const QByteArray &utf8) const
+{
+    EnchantBroker *fresh = enchant_broker_init();
+    if (!fresh) return false;
+    const QByteArray tag = language_.toUtf8();
+    order_providers(fresh, tag);
+    bool kept = false;
+    if (EnchantDict *dict = enchant_broker_request_dict(fresh, tag.constData())) {
+        kept = enchant_dict_is_added(dict, utf8.constData(), utf8.size()) != 0
+               || enchant_dict_check(dict, utf8.constData(), utf8.size()) == 0;
+        enchant_broker_free_dict(fresh, dict);
+    }
+    enchant_broker_free(fresh);
+    return kept;
 }
 
 void EnchantSpeller::ignore(const QString &word)

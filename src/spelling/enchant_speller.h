@@ -1,7 +1,10 @@
 #pragma once
 // Speller over Enchant 2, which hands the words to Hunspell (or another
 // installed provider) and keeps the personal word list where other desktop
-// programs find it ($XDG_CONFIG_HOME/enchant). Checks are remembered per
+// programs find it ($XDG_CONFIG_HOME/enchant). Hunspell is asked first,
+// unless the user put an enchant.ordering of their own there: with Aspell
+// installed beside it Enchant may otherwise pick Aspell, whose own list
+// (~/.aspell.*.pws) is not the one the README names. Checks are remembered per
 // word: prose repeats its words, and a dictionary lookup costs microseconds
 // a repaint should not pay twice.
 #include "spelling/speller.h"
@@ -25,12 +28,18 @@ public:
     QStringList languages() const override { return languages_; }
     QString language() const override { return language_; }
     bool set_language(const QString &tag) override;
+    // The Enchant provider behind the dictionary in use ("hunspell"); empty
+    // without one.
+    QString provider() const;
     bool check(QStringView word) override;
     QStringList suggest(QStringView word, int max) override;
-    void add(const QString &word) override;
+    bool add(const QString &word) override;
     void ignore(const QString &word) override;
 
 private:
+    static void order_providers(str_enchant_broker *broker, const QByteArray &tag);
+    bool kept_for_next_start(const QByteArray &utf8) const;
+
     str_enchant_broker *broker_ = nullptr;
     str_enchant_dict *dict_ = nullptr;
     QStringList languages_;

@@ -25,8 +25,10 @@ public:
     virtual bool check(QStringView word) = 0;
     // Up to `max` replacements, best first.
     virtual QStringList suggest(QStringView word, int max) = 0;
-    // Into the user's personal word list, which other programs share.
-    virtual void add(const QString &word) = 0;
+    // Into the user's personal word list, which other programs share. False
+    // when the list did not keep it (unwritable, say): the word is then
+    // accepted for the rest of the session only, as ignore() does.
+    virtual bool add(const QString &word) = 0;
     // Accepted for the rest of the session only.
     virtual void ignore(const QString &word) = 0;
 };

@@ -55,8 +55,10 @@ void MainWindow::workspace_changed()
     // Likewise whether the editor takes typing: "i" and the letters right
     // behind it may arrive together.
     TabDocument &active = workspace_->active_document();
-    if (EditorView *view = editor_view_of(*active.input))
+    if (EditorView *view = editor_view_of(*active.input)) {
         view->set_user_edits_enabled(MainViewModel::takes_user_edits(active));
+        view->set_typing_held(active.is_loading());
+    }
     schedule_update();
 }
 
@@ -125,10 +127,20 @@ void MainWindow::apply_palette(const Palette &p)
         "#toolbar, #preview, #preview > QWidget > QWidget { background: %3; }"
         "#toggle-theme, #copy-btn { padding: 4px 8px; border: none; border-radius: 6px; background: transparent; }"
         "#toggle-theme:hover, #copy-btn:hover { background: %5; }"
-        "#editor-split::handle { background: %6; }")
+        "#editor-split::handle { background: %6; }"
+        // Fusion draws the bar's handle in shades of the window's grey, which
+        // on the light surface is nearly white on white: the muted text
+        // colour stands out from the surface by more than 3:1 in both
+        // appearances.
+        "#preview QScrollBar:vertical { background: %3; width: 12px; margin: 0; border: none; }"
+        "#preview QScrollBar::handle:vertical { background: %7; min-height: 32px; border-radius: 4px; margin: 2px; }"
+        "#preview QScrollBar::handle:vertical:hover, #preview QScrollBar::handle:vertical:pressed { background: %8; }"
+        "#preview QScrollBar::add-line:vertical, #preview QScrollBar::sub-line:vertical"
+        " { height: 0; border: none; background: none; }"
+        "#preview QScrollBar::add-page:vertical, #preview QScrollBar::sub-page:vertical { background: none; }")
         .arg(css(p.background), css(p.body), css(p.surface),
              bordered ? QStringLiteral("border-left: 1px solid %1;").arg(css(p.border)) : QString(),
-             css(p.subtle), css(p.border)));
+             css(p.subtle), css(p.border), css(p.muted), css(p.heading)));
     counts_->set_palette(p);
 }
 
@@ -166,7 +178,10 @@ bool MainWindow::show_active_editor(const MainViewModel &m, bool edits_changed)
         sync_->set_editor(view);
         counts_->set_editor(view);
     }
-    if (view && (switched || edits_changed)) view->set_user_edits_enabled(m.editor_takes_user_edits);
+    if (view && (switched || edits_changed)) {
+        view->set_user_edits_enabled(m.editor_takes_user_edits);
+        view->set_typing_held(workspace_->active_document().is_loading());
+    }
     return switched;
 }
 

@@ -236,8 +236,17 @@ void Recovery::adopt(RecoveryStore::Taken taken, std::vector<std::optional<Loade
     if (!taken.unreadable.isEmpty())
         said << tr("%n damaged recovery file(s) were set aside in %1", nullptr, int(taken.unreadable.size()))
                     .arg(folder_of(taken.unreadable));
-    if (taken.waiting > 0)
-        said << tr("%n more wait in %1 for the next start", nullptr, int(taken.waiting)).arg(taken.waiting_in);
+    if (taken.waiting > 0) {
+        QStringList names;
+        for (const QString &path : std::as_const(taken.waiting_named))
+            names << (path.isEmpty() ? tr("Untitled") : QFileInfo(path).fileName());
+        const qsizetype unnamed = taken.waiting - names.size();
+        QString waiting = tr("%n more wait in %1 for the next start", nullptr, int(taken.waiting)).arg(taken.waiting_in);
+        if (!names.isEmpty())
+            waiting += unnamed > 0 ? tr(": %1 and %n older", nullptr, int(unnamed)).arg(names.join(QStringLiteral(", ")))
+                                   : QStringLiteral(": ") + names.join(QStringLiteral(", "));
+        said << waiting;
+    }
     if (said.isEmpty()) return;
     workspace_.show_toast(said.join(QStringLiteral(". ")), Workspace::TOAST_LONG_HOLD_MS);
     workspace_.notify();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <variant>
 #include <cerrno>
 #include <cstring>
@@ -33,6 +34,34 @@ bool write_whole(int fd, const QByteArray &bytes)
         done += n;
     }
     return true;
+}
+
+qint64 nanoseconds(const timespec &t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+
+// How much of a record is read to name the document it holds.
+constexpr qint64 RECORD_HEAD_BYTES = 16 << 10;
+
+// Up to `limit` bytes from the start of a regular file.
+std::optional<QByteArray> read_head(int dir_fd, const char *name, qint64 limit)
+{
+    const int fd = ::openat(dir_fd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info{};
+    std::optional<QByteArray> out;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        QByteArray bytes(qsizetype(std::min<qint64>(limit, info.st_size)), Qt::Uninitialized);
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += n;
+        }
+        bytes.truncate(done);
+        out = std::move(bytes);
+    }
+    ::close(fd);
+    return out;
 }
 
 enum class ReadFailure { Unreadable, TooLarge };
@@ -260,68 +289,131 @@ RecoveryStore::Taken RecoveryFolder::take_orphans()
         || root_info.st_uid != ::geteuid() || (root_info.st_mode & 077) != 0)
         return taken; // missing, or not this user's alone: nothing to take
     const QString own = own_folder();
-    const QStringList instances = QDir(root_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &instance : instances) {
-        const QString folder = root_ + u'/' + instance;
-        if (folder == own) continue;
-        const int dir_fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (dir_fd < 0) continue;
-        const int lock = ::openat(dir_fd, LOCK_NAME.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+
+    // The folders written to last first: a record written renames into its
+    // folder, so the newest records are in them.
+    struct Instance {
+        QString folder;
+        qint64 changed_ns = 0;
+        int dir_fd = -1;
+        int lock = -1;
+        bool all_taken = true;
+    };
+    std::vector<Instance> instances;
+    for (const QString &name : QDir(root_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        Instance instance{root_ + u'/' + name};
+        if (instance.folder == own) continue;
+        struct stat info{};
+        if (::lstat(encoded(instance.folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode)) continue;
+        instance.changed_ns = nanoseconds(info.st_mtim);
+        instances.push_back(std::move(instance));
+    }
+    std::stable_sort(instances.begin(), instances.end(),
+                     [](const Instance &a, const Instance &b) { return a.changed_ns > b.changed_ns; });
+    if (instances.size() > MAX_INSTANCES_TAKEN) instances.resize(MAX_INSTANCES_TAKEN);
+
+    // Every record of the instances that are gone, newest first by the time
+    // it was written, so that the limit below keeps what was lost last.
+    struct Candidate {
+        size_t instance;
+        QString file;
+        qint64 written_ns;
+    };
+    std::vector<Candidate> candidates;
+    for (size_t i = 0; i < instances.size(); ++i) {
+        Instance &instance = instances[i];
+        instance.dir_fd = ::open(encoded(instance.folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (instance.dir_fd < 0) continue;
+        instance.lock = ::openat(instance.dir_fd, LOCK_NAME.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
         struct stat lock_info{};
         // Held: its instance still runs. Unlinked: another instance took it.
-        if (lock < 0 || ::flock(lock, LOCK_EX | LOCK_NB) != 0 || ::fstat(lock, &lock_info) != 0
-            || lock_info.st_nlink == 0) {
-            if (lock >= 0) ::close(lock);
-            ::close(dir_fd);
+        if (instance.lock < 0 || ::flock(instance.lock, LOCK_EX | LOCK_NB) != 0
+            || ::fstat(instance.lock, &lock_info) != 0 || lock_info.st_nlink == 0) {
+            if (instance.lock >= 0) ::close(instance.lock);
+            ::close(instance.dir_fd);
+            instance.lock = instance.dir_fd = -1;
             continue;
         }
-        bool all_taken = true;
-        const QStringList files = QDir(folder).entryList({u'*' + SUFFIX}, QDir::Files, QDir::Name);
+        for (const QString &file : QDir(instance.folder).entryList({u'*' + SUFFIX}, QDir::Files, QDir::Name)) {
+            struct stat info{};
+            const bool known = ::fstatat(instance.dir_fd, encoded(file).constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+            candidates.push_back({i, file, known ? nanoseconds(info.st_mtim) : 0});
+        }
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate &a, const Candidate &b) { return a.written_ns > b.written_ns; });
+
+    struct Chosen {
+        const Candidate *candidate;
+        RecoveryRecord record;
+    };
+    std::vector<Chosen> chosen;
+    for (const Candidate &candidate : candidates) {
+        Instance &instance = instances[candidate.instance];
+        const QString &file = candidate.file;
+        const int dir_fd = instance.dir_fd;
         // The folder keeps what is moved aside, for the user to look at.
-        const auto move_aside = [&](const QString &file, const char *suffix, QStringList &list) {
+        const auto move_aside = [&](const char *suffix, QStringList &list) {
             const QString aside = file + QLatin1String(suffix);
             if (::renameat(dir_fd, encoded(file).constData(), dir_fd, encoded(aside).constData()) == 0)
-                list.append(folder + u'/' + aside);
-            all_taken = false;
+                list.append(instance.folder + u'/' + aside);
+            instance.all_taken = false;
         };
-        for (const QString &file : files) {
-            if (int(orphans.size()) >= MAX_RESTORED) {
-                if (!taken.waiting++) taken.waiting_in = folder;
-                all_taken = false;
-                continue;
+        if (int(chosen.size()) >= MAX_RESTORED) {
+            if (!taken.waiting++) taken.waiting_in = instance.folder;
+            // Named from their heads only: the rest of them may be large.
+            if (taken.waiting_named.size() < MAX_WAITING_NAMED) {
+                const auto head = read_head(dir_fd, encoded(file).constData(), RECORD_HEAD_BYTES);
+                if (const auto path = head ? recovery_record_path(*head) : std::nullopt) taken.waiting_named.append(*path);
             }
-            const auto read = read_whole(dir_fd, encoded(file).constData(), MAX_RECORD_BYTES);
-            if (const auto *failure = std::get_if<ReadFailure>(&read); failure && *failure == ReadFailure::TooLarge) {
-                move_aside(file, SET_ASIDE_SUFFIX, taken.too_large);
-                continue;
-            }
-            const auto *bytes = std::get_if<QByteArray>(&read);
-            const auto record = bytes ? decode_recovery_record(*bytes) : std::nullopt;
-            if (!record) {
-                // Read again at every start, it would never come back anyway.
-                move_aside(file, UNREADABLE_SUFFIX, taken.unreadable);
-                continue;
-            }
-            const QString name = QStringLiteral("recovered-%1").arg(++adopted_, 6, 10, QChar(u'0'));
-            // Moved, never copied: a crash right now leaves it in one place.
-            if (!ensure_own_folder()
-                || ::rename(encoded(folder + u'/' + file).constData(),
-                            encoded(own_folder() + u'/' + name + SUFFIX).constData())
-                       != 0) {
-                all_taken = false; // kept where it is for a later start
-                continue;
-            }
-            orphans.push_back({name, *record});
+            instance.all_taken = false;
+            continue;
         }
-        if (all_taken) {
-            const QStringList rest = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        const auto read = read_whole(dir_fd, encoded(file).constData(), MAX_RECORD_BYTES);
+        if (const auto *failure = std::get_if<ReadFailure>(&read); failure && *failure == ReadFailure::TooLarge) {
+            move_aside(SET_ASIDE_SUFFIX, taken.too_large);
+            continue;
+        }
+        const auto *bytes = std::get_if<QByteArray>(&read);
+        auto record = bytes ? decode_recovery_record(*bytes) : std::nullopt;
+        if (!record) {
+            // Read again at every start, it would never come back anyway.
+            move_aside(UNREADABLE_SUFFIX, taken.unreadable);
+            continue;
+        }
+        chosen.push_back({&candidate, std::move(*record)});
+    }
+    // Brought back as their tabs stood: an instance's records are named in
+    // the order its tabs were made.
+    std::stable_sort(chosen.begin(), chosen.end(), [](const Chosen &a, const Chosen &b) {
+        return a.candidate->instance != b.candidate->instance ? a.candidate->instance < b.candidate->instance
+                                                              : a.candidate->file < b.candidate->file;
+    });
+    for (Chosen &c : chosen) {
+        Instance &instance = instances[c.candidate->instance];
+        const QString name = QStringLiteral("recovered-%1").arg(++adopted_, 6, 10, QChar(u'0'));
+        // Moved, never copied: a crash right now leaves it in one place.
+        if (!ensure_own_folder()
+            || ::rename(encoded(instance.folder + u'/' + c.candidate->file).constData(),
+                        encoded(own_folder() + u'/' + name + SUFFIX).constData())
+                   != 0) {
+            instance.all_taken = false; // kept where it is for a later start
+            continue;
+        }
+        orphans.push_back({name, std::move(c.record)});
+    }
+
+    for (Instance &instance : instances) {
+        if (instance.lock < 0) continue;
+        if (instance.all_taken) {
+            const QStringList rest = QDir(instance.folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
             for (const QString &file : rest)
-                if (file.startsWith(u'.')) ::unlinkat(dir_fd, encoded(file).constData(), 0); // cut-off temporaries
-            ::unlinkat(dir_fd, LOCK_NAME.constData(), 0);
-            ::rmdir(encoded(folder).constData());
+                if (file.startsWith(u'.')) ::unlinkat(instance.dir_fd, encoded(file).constData(), 0); // cut-off temporaries
+            ::unlinkat(instance.dir_fd, LOCK_NAME.constData(), 0);
+            ::rmdir(encoded(instance.folder).constData());
         }
-        ::close(lock);
-        ::close(dir_fd);
+        ::close(instance.lock);
+        ::close(instance.dir_fd);
     }
     return taken;
 }

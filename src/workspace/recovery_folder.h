@@ -42,7 +42,15 @@ public:
     // The most records one start brings back: a pile of them (planted, or
     // left by many crashes) must not become thousands of tabs and a long
     // stall. The rest wait for the next start.
+    // The newest records (by the time each was written) come first, so
+    // the one just lost is never the one that waits.
     static constexpr int MAX_RESTORED = 30;
+    // How many of those that wait are named in the notice.
+    static constexpr qsizetype MAX_WAITING_NAMED = 5;
+    // The most folders of instances that are gone one start looks in (the
+    // ones written to last), each held locked while it does: thousands of
+    // them would run out of file descriptors.
+    static constexpr size_t MAX_INSTANCES_TAKEN = 64;
 
     // This instance's folder (empty until the first write).
     QString own_folder() const;

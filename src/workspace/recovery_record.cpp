@@ -41,7 +41,10 @@ QByteArray encode_recovery_record(const RecoveryRecord &record)
     return MAGIC + QJsonDocument(head).toJson(QJsonDocument::Compact) + '\n' + text;
 }
 
-std::optional<RecoveryRecord> decode_recovery_record(const QByteArray &bytes)
+namespace {
+
+// The JSON head and where the text starts after it.
+std::optional<std::pair<QJsonObject, qsizetype>> decode_head(const QByteArray &bytes)
 {
     if (!bytes.startsWith(MAGIC)) return std::nullopt;
     const qsizetype line_end = bytes.indexOf('\n', MAGIC.size());
@@ -49,15 +52,36 @@ std::optional<RecoveryRecord> decode_recovery_record(const QByteArray &bytes)
     QJsonParseError error{};
     const QJsonDocument json = QJsonDocument::fromJson(bytes.mid(MAGIC.size(), line_end - MAGIC.size()), &error);
     if (error.error != QJsonParseError::NoError || !json.isObject()) return std::nullopt;
-    const QJsonObject head = json.object();
-    const QByteArray text = bytes.mid(line_end + 1);
+    return std::pair{json.object(), line_end + 1};
+}
+
+std::optional<QString> path_in(const QJsonObject &head)
+{
+    if (head.contains(u"path_bytes"))
+        return path_from_bytes(QByteArray::fromBase64(head[u"path_bytes"].toString().toLatin1()));
+    if (head.contains(u"path")) return head[u"path"].toString();
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> recovery_record_path(const QByteArray &bytes)
+{
+    const auto head = decode_head(bytes);
+    if (!head) return std::nullopt;
+    return path_in(head->first).value_or(QString());
+}
+
+std::optional<RecoveryRecord> decode_recovery_record(const QByteArray &bytes)
+{
+    const auto decoded = decode_head(bytes);
+    if (!decoded) return std::nullopt;
+    const QJsonObject &head = decoded->first;
+    const QByteArray text = bytes.mid(decoded->second);
     if (head[u"length"].toInteger(-1) != text.size()) return std::nullopt;
 
     RecoveryRecord record;
-    if (head.contains(u"path_bytes"))
-        record.path = path_from_bytes(QByteArray::fromBase64(head[u"path_bytes"].toString().toLatin1()));
-    else if (head.contains(u"path"))
-        record.path = head[u"path"].toString();
+    record.path = path_in(head);
     record.text = QString::fromUtf8(text);
     record.format.bom = head[u"bom"].toBool();
     record.format.line_ending = head[u"crlf"].toBool() ? LineEnding::CrLf : LineEnding::Lf;

@@ -26,6 +26,10 @@ struct RecoveryRecord {
 QByteArray encode_recovery_record(const RecoveryRecord &record);
 // Nothing when the bytes are not a whole record (cut off, another format).
 std::optional<RecoveryRecord> decode_recovery_record(const QByteArray &bytes);
+// The path a record's head (its first bytes, which need not be the whole
+// record) names: an empty string for an untitled tab, nothing when the
+// bytes hold no whole head.
+std::optional<QString> recovery_record_path(const QByteArray &head);
 
 class RecoveryStore {
 public:
@@ -48,8 +52,11 @@ public:
         QStringList too_large;  // larger than anything the editor opens
         QStringList unreadable; // damaged, cut off, or not a file
         // Records past what one start brings back, left for the next one.
+        // The newest are brought back first; those that wait are older.
         int waiting = 0;
-        QString waiting_in; // the first folder they wait in
+        QString waiting_in; // the folder of the newest that waits
+        // The paths of the newest few that wait, empty for untitled ones.
+        QStringList waiting_named;
     };
     // The records left by instances that are no longer running, taken over
     // by this one: no other instance can take them after this. May run on

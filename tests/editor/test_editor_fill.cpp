@@ -16,8 +16,8 @@ using namespace lumen;
 
 namespace {
 
-// Several slices long on any machine, with the characters the widget shows
-// as line breaks and a pair of surrogates near the end.
+// Several slices long on any machine, with a character the widget shows as
+// a stand-in and a pair of surrogates near the end.
 std::shared_ptr<const QString> large_text()
 {
     QString text;
@@ -27,7 +27,7 @@ std::shared_ptr<const QString> large_text()
     return std::make_shared<const QString>(text);
 }
 
-QString shown(QString text) { return text.replace(QChar::ParagraphSeparator, u'\n'); }
+QString shown(QString text) { return text.replace(QChar::ParagraphSeparator, QChar::LineSeparator); }
 
 void select(CodeEditor &editor, int anchor, int position)
 {

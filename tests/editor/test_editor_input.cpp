@@ -144,7 +144,7 @@ private slots:
         QVERIFY(!follower.cut_pair);
     }
 
-    // The widget turns U+2029, U+FDD0 and U+FDD1 into line breaks of its own;
+    // The widget shows U+2029, U+FDD0 and U+FDD1 as stand-ins of its own;
     // the listener's copy keeps each one the user did not edit.
     void marker_characters_survive_edits_elsewhere_data()
     {
@@ -159,7 +159,9 @@ private slots:
             {"typing before it", Edit([](EditorInput &i) { insert_at(i.editor(), 1, "x"); }), "axb|c\nd"},
             {"typing right after it", Edit([](EditorInput &i) { insert_at(i.editor(), 3, "x"); }), "ab|xc\nd"},
             {"new line after it", Edit([](EditorInput &i) { insert_at(i.editor(), 4, "\n"); }), "ab|c\n\nd"},
-            {"whole-text command", Edit([](EditorInput &i) { i.replace_text("ab\nc\nD", {0, 0}); }), "ab|c\nD"},
+            // A command rewrites the text as the widget shows it.
+            {"whole-text command", Edit([](EditorInput &i) { i.replace_text(i.text().replace(u'd', u'D'), {0, 0}); }),
+             "ab|c\nD"},
             {"typed into the widget", Edit([](EditorInput &i) {
                  i.editor()->moveCursor(QTextCursor::End);
                  QTest::keyClicks(i.editor(), "ef");

@@ -37,7 +37,7 @@ private slots:
         QTest::newRow("markup is not counted")
             << "# A title\n\nSome **bold** and [a link](https://example.com/x) and <b>tags</b>.\n\n"
                "- one\n- two\n\n1. three\n\n> quoted\n\n```python\nprint(x)\n```\n"
-            << "15 words \u00b7 1 min";
+            << "14 words \u00b7 1 min";
         QTest::newRow("loose lists") << "1. alpha\n\n2. beta\n\n- gamma\n\n  more\n" << "4 words \u00b7 1 min";
         QTest::newRow("table") << "| a | b |\n|---|---|\n| c | d |" << "4 words \u00b7 1 min";
         QTest::newRow("CJK") << "\u4f60\u597d\u4e16\u754c" << "4 words \u00b7 1 min";

@@ -27,16 +27,24 @@ private slots:
         QTest::newRow("task continues unchecked") << "- [x] done|" << "<enter>" << "- [x] done\n- [ ] |";
         QTest::newRow("nested keeps its indent") << "- a\n  - b|" << "<enter>" << "- a\n  - b\n  - |";
         QTest::newRow("quote keeps its depth") << "> > deep|" << "<enter>" << "> > deep\n> > |";
-        QTest::newRow("marker only ends the list") << "- milk\n- |" << "<enter>" << "- milk\n|";
-        QTest::newRow("twice ends it") << "1. milk|" << "<enter><enter>x" << "1. milk\nx|";
-        QTest::newRow("empty quote line ends it") << "> said\n> |" << "<enter>" << "> said\n|";
+        QTest::newRow("marker only ends the list") << "- milk\n- |" << "<enter>" << "- milk\n\n|";
+        QTest::newRow("twice ends it") << "1. milk|" << "<enter><enter>x" << "1. milk\n\nx|";
+        QTest::newRow("empty quote line ends it") << "> said\n> |" << "<enter>" << "> said\n\n|";
+        QTest::newRow("quote ended, next paragraph apart") << "> quote line|" << "<enter>more<enter><enter>after"
+                                                            << "> quote line\n> more\n\nafter|";
+        QTest::newRow("list ended mid-text") << "- a\n- |\nnext" << "<enter>" << "- a\n\n|\nnext";
+        QTest::newRow("no list after a paragraph") << "after\n999999999. item|" << "<enter>"
+                                                    << "after\n999999999. item\n|";
+        QTest::newRow("one undo step ends and takes back") << "- a\n- |" << "<enter><undo>" << "- a\n- |";
         QTest::newRow("split mid-line") << "- mi|lk" << "<enter>" << "- mi\n- |lk";
         QTest::newRow("one undo step") << "- milk|" << "<enter><undo>" << "- milk|";
         QTest::newRow("undo brings the marker back") << "- |" << "<enter><undo>" << "- |";
         QTest::newRow("plain line") << "milk|" << "<enter>" << "milk\n|";
         QTest::newRow("inside the marker") << "-| milk" << "<enter>" << "-\n| milk";
         QTest::newRow("code block") << "```\n- code|\n```" << "<enter>" << "```\n- code\n|\n```";
-        QTest::newRow("front matter") << "---\ntags:\n- a|\n---\n" << "<enter>" << "---\ntags:\n- a\n|\n---\n";
+        // The preview has no front matter: "- a" there is a list item.
+        QTest::newRow("leading rule as the preview reads it") << "---\ntags:\n- a|\n---\n" << "<enter>"
+                                                              << "---\ntags:\n- a\n- |\n---\n";
         QTest::newRow("modal insert mode") << "- milk|" << "<vim>A<enter>tea<esc><vim>" << "- milk\n- tea";
         QTest::newRow("modal normal mode") << "- milk|" << "<vim><enter><vim>" << "- milk";
     }

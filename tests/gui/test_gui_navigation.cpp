@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QtTest>
 
 using namespace lumen;
@@ -100,6 +101,58 @@ int first_ink_height(const QImage &image, int left)
 class TestGuiNavigation : public QObject {
     Q_OBJECT
 private slots:
+    // A paragraph separator and the two noncharacters the editor's widget
+    // keeps for itself are characters of a line in the file: the gutter, Go
+    // to Heading and modal line motions count the file's lines through them.
+    void lines_are_the_files_lines_data()
+    {
+        QTest::addColumn<QChar>("marker");
+        QTest::newRow("U+2029") << QChar(0x2029);
+        QTest::newRow("U+FDD0") << QChar(0xFDD0);
+        QTest::newRow("U+FDD1") << QChar(0xFDD1);
+    }
+    void lines_are_the_files_lines()
+    {
+        QFETCH(QChar, marker);
+        const QString text = QStringLiteral("# One\nab|cd|ef\nplain\n# Two\nlast").replace(u'|', marker);
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath("markers.md");
+        write_file(path, text.toUtf8());
+        AppWindow a({}, {path});
+        QVERIFY(a.wait_active());
+        QTRY_COMPARE(a.doc().content, text);
+        settle(a);
+        CodeEditor *editor = a.editor();
+        editor->setFocus();
+        // The gutter numbers the last line as the file's fifth.
+        const QTextBlock last = editor->document()->lastBlock();
+        QCOMPARE(last.text(), QString("last"));
+        QCOMPARE(editor->pieces()->line_number(last) + 1, 5);
+        QCOMPARE(editor->pieces()->line_count(), 5);
+
+        open_outline(a);
+        OutlinePopup *p = popup(a);
+        QVERIFY(p && p->isVisible());
+        a.keys("two");
+        a.key(Qt::Key_Return);
+        settle(a);
+        QCOMPARE(editor->textCursor().block().text(), QString("# Two"));
+        QCOMPARE(cursor_line(editor), 4);
+
+        // Modal: three lines down from the top is the file's fourth line.
+        a.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        a.keys("gg3j");
+        QCOMPARE(editor->textCursor().block().text(), QString("# Two"));
+        a.keys("k");
+        QCOMPARE(editor->textCursor().block().text(), QString("plain"));
+        a.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        // Typed elsewhere and saved, the file keeps its characters.
+        a.key(Qt::Key_End, Qt::ControlModifier);
+        a.keys("!");
+        a.key(Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(read_file(path), (text + "!").toUtf8());
+    }
+
     void go_to_heading_data()
     {
         QTest::addColumn<QString>("before"); // keys to the window first: vim, preview, cursor

@@ -8,6 +8,9 @@
 #include "workspace/workspace.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <cmath>
 #include <QToolButton>
 #include <QtTest>
 
@@ -35,11 +38,58 @@ QList<QByteArray> shown_texts(AppWindow &a)
 
 QImage preview_pixels(AppWindow &a) { return a.window()->preview_area()->grab().toImage(); }
 
+// WCAG 2 contrast ratio of two opaque colours.
+double contrast(QColor a, QColor b)
+{
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 } // namespace
 
 class TestGuiPreview : public QObject {
     Q_OBJECT
 private slots:
+    // The preview's scroll bar as painted: its handle against the groove
+    // beside it, in both appearances.
+    void scroll_bar_stands_out_data()
+    {
+        QTest::addColumn<bool>("light");
+        QTest::newRow("dark") << false;
+        QTest::newRow("light") << true;
+    }
+    void scroll_bar_stands_out()
+    {
+        QFETCH(bool, light);
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        if (light) a.key(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+        a.doc().input->set_text(QStringLiteral("A paragraph of the preview.\n\n").repeated(400));
+        shown_texts(a);
+        QScrollBar *bar = a.window()->preview_area()->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible() && bar->maximum() > 0);
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Vertical;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        QVERIFY(handle.height() > 8);
+        const QImage shot = bar->grab().toImage();
+        const qreal ratio = shot.width() / qreal(bar->width());
+        const QColor on = shot.pixelColor(QPointF(handle.center()).toPoint() * ratio);
+        const QColor beside = shot.pixelColor(QPoint(handle.center().x(), bar->height() - 3) * ratio);
+        QVERIFY2(contrast(on, beside) >= 3.0,
+                 qPrintable(QStringLiteral("%1 on %2: %3").arg(on.name(), beside.name()).arg(contrast(on, beside))));
+    }
+
     void typing_updates_the_preview()
     {
         AppWindow a;

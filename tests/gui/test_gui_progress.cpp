@@ -125,21 +125,27 @@ private slots:
         QCOMPARE(a.workspace().active_tab(), first);
     }
 
-    // Keys pressed while a file is read change nothing and keep the editor's
-    // focus (a read-only text edit gives Tab to the next widget); typing once
-    // the first screen is in goes into the document, the rest still coming.
-    void keys_during_a_load_leave_focus_in_the_editor_data()
+    // Keys pressed while a file is read keep the editor's focus (a read-only
+    // text edit gives Tab to the next widget) and are not lost: they go in
+    // at the caret, in order, once the first screen is in, and typing goes
+    // on behind them while the rest still comes.
+    void keys_during_a_load_go_in_after_it_data()
     {
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("mods");
-        QTest::newRow("Tab") << Qt::Key_Tab << Qt::KeyboardModifiers();
-        QTest::newRow("Shift+Tab") << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier);
-        QTest::newRow("a letter") << Qt::Key_Q << Qt::KeyboardModifiers();
+        QTest::addColumn<QString>("typed"); // letters typed after the key, during the read
+        QTest::addColumn<QString>("in");    // what the keys put at the start of the text
+        QTest::newRow("Tab") << Qt::Key_Tab << Qt::KeyboardModifiers() << "" << "        ";
+        QTest::newRow("Shift+Tab") << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier) << "" << "";
+        QTest::newRow("letters") << Qt::Key_Q << Qt::KeyboardModifiers() << "ABCDEFGH" << "qqABCDEFGH";
+        QTest::newRow("Enter and Backspace") << Qt::Key_Return << Qt::KeyboardModifiers() << "ab\b" << "\n\na";
     }
-    void keys_during_a_load_leave_focus_in_the_editor()
+    void keys_during_a_load_go_in_after_it()
     {
         QFETCH(Qt::Key, key);
         QFETCH(Qt::KeyboardModifiers, mods);
+        QFETCH(QString, typed);
+        QFETCH(QString, in);
         QTemporaryDir dir;
         const QString path = dir.filePath("slow.md");
         const QByteArray bytes = QByteArray("# Slow\n\nSome text.\n").repeated(200000);
@@ -152,26 +158,29 @@ private slots:
 
         a.key(key, mods);
         a.key(key, mods);
+        for (const QChar c : typed) {
+            if (c == u'\b') a.key(Qt::Key_Backspace);
+            else a.keys(c);
+        }
         QCOMPARE(a.focus(), static_cast<QWidget *>(a.editor()));
         QVERIFY(a.doc().is_loading());
+        QCOMPARE(a.doc().content, QString());
 
         a.background()->finish_next();
         QVERIFY(!a.doc().is_loading());
-        QCOMPARE(a.focus(), static_cast<QWidget *>(a.editor()));
-        QCOMPARE(a.doc().content.toUtf8(), bytes);
-        // Typed while the rest goes in behind the first screen.
-        QVERIFY(a.doc().input->filling());
+        // Typed now, before the held keys have gone in: it comes after them.
         a.keys("x");
-        QCOMPARE(a.doc().content, "x" + QString::fromUtf8(bytes));
+        QCOMPARE(a.focus(), static_cast<QWidget *>(a.editor()));
+        QTRY_COMPARE(a.doc().content, in + "x" + QString::fromUtf8(bytes));
         QVERIFY(a.doc().is_dirty());
         // Saved while the rest still goes in: the whole text is written.
         QVERIFY(a.doc().input->filling());
         a.key(Qt::Key_S, Qt::ControlModifier);
         QTRY_VERIFY_WITH_TIMEOUT(!a.doc().is_dirty(), 20000);
-        QCOMPARE(read_file(path), "x" + bytes);
-        // Once it is all in, the key typed meanwhile is one undo step.
+        QCOMPARE(read_file(path), (in + "x").toUtf8() + bytes);
+        // Once it is all in, the keys typed meanwhile are one undo step.
         QTRY_VERIFY_WITH_TIMEOUT(!a.doc().input->filling(), 20000);
-        QCOMPARE(a.editor()->toPlainText().size(), bytes.size() + 1);
+        QCOMPARE(a.editor()->toPlainText().size(), bytes.size() + in.size() + 1);
         a.key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(a.doc().content.toUtf8(), bytes);
     }

@@ -65,7 +65,7 @@ public:
     bool set_language(const QString &) override { return false; }
     bool check(QStringView) override { return true; }
     QStringList suggest(QStringView, int) override { return {}; }
-    void add(const QString &) override {}
+    bool add(const QString &) override { return false; }
     void ignore(const QString &) override {}
 };
 
@@ -219,6 +219,52 @@ private slots:
         QVERIFY(menu);
         QVERIFY(!texts(menu).contains("Add to Dictionary"));
         menu->close();
+    }
+
+    void unwritable_word_list_says_so_and_ignores_the_word()
+    {
+        // A folder where the list should be: Enchant cannot write it.
+        const QString kept = personal_ + ".kept";
+        QVERIFY(QFile::rename(personal_, kept));
+        QVERIFY(QDir().mkpath(personal_));
+        auto restore = qScopeGuard([&] {
+            QDir(personal_).removeRecursively();
+            QFile::rename(kept, personal_);
+        });
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        a.doc().input->set_text(QStringLiteral("Snorfle the parcel."));
+        a.editor()->setFocus();
+        QCOMPARE(marked(a.editor()), QString("Snorfle"));
+        QMenu *menu = context_menu(a, 2);
+        QVERIFY(menu);
+        find(menu, "Add to Dictionary")->trigger();
+        menu->close();
+        QVERIFY2(a.toast().contains(QStringLiteral("Could not add \u201CSnorfle\u201D")), qPrintable(a.toast()));
+        // Ignored for the session all the same.
+        QCOMPARE(marked(a.editor()), QString());
+    }
+
+    void dictionaries_come_after_the_first_frame()
+    {
+        OpenUrlQueue queue;
+        LumenApp app(queue);
+        app.setup();
+        // Nothing opened yet: the first frame does not wait for Enchant.
+        QVERIFY(!app.spelling()->ready());
+        auto *languages = app.main_window()->findChild<QMenu *>("SpellingLanguage");
+        QVERIFY(languages && !languages->isEnabled());
+        auto *editor = app.main_window()->findChild<CodeEditor *>();
+        QVERIFY(editor);
+        editor->setPlainText(QStringLiteral("Teh cat"));
+        QCOMPARE(marked(editor), QString());
+        QVERIFY(QTest::qWaitFor([&] { return app.spelling()->ready(); }));
+        // What was typed meanwhile is checked once they are in.
+        QCOMPARE(marked(editor), QString("Teh"));
+        QVERIFY(languages->isEnabled());
+        QStringList tags;
+        for (const QAction *l : languages->actions()) tags << l->data().toString();
+        QVERIFY2(tags.contains("en_US"), qPrintable(tags.join(", ")));
     }
 
     void no_dictionary_disables_the_item()

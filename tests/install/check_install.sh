@@ -21,8 +21,11 @@ desktop_value() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
 
 scratch=$(mktemp -d)
 app_pid=
+# shellcheck source=../../scripts/private-x.sh
+. "$source_dir/scripts/private-x.sh"
 cleanup() {
   if [ -n "$app_pid" ]; then kill -TERM -- "-$app_pid" 2>/dev/null || true; fi
+  stop_private_x
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -201,13 +204,15 @@ runs)
   ;;
 
 wm_class)
-  need xvfb-run
+  need Xvfb
   need xwininfo
   need xprop
   # The window's WM_CLASS class must be the desktop entry's StartupWMClass, or
   # the desktop cannot tie the running window to its menu entry and icon.
-  classes=$(xvfb-run -a bash "$0" wm_class_x11 "$build" "$stage" "$app_id" "$version" "$qrc") \
+  start_private_x "$scratch" -screen 0 1280x800x24 || fail "no X server for the check"
+  classes=$(bash "$0" wm_class_x11 "$build" "$stage" "$app_id" "$version" "$qrc") \
     || fail "the window under Xvfb is not as the desktop expects (see above)"
+  stop_private_x
   expected="(\"lumenpad\" \"$(desktop_value StartupWMClass)\")"
   [ "$classes" = "$expected" ] || fail "windows have WM_CLASS $classes, the desktop entry expects $expected"
   ;;

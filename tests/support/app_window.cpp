@@ -46,8 +46,9 @@ AppWindow::~AppWindow() { app_.reset(); }
 bool AppWindow::wait_active() const
 {
     if (!QTest::qWaitForWindowActive(window())) return false;
-    // The window is active before its first focus-in reaches the editor.
-    return QTest::qWaitFor([this] { return QApplication::focusWidget() != nullptr; });
+    // The window is active before its first focus-in reaches the editor,
+    // and the dictionaries come after its first frame.
+    return QTest::qWaitFor([this] { return QApplication::focusWidget() != nullptr && app_->spelling()->ready(); });
 }
 
 MainWindow *AppWindow::window() const { return app_->main_window(); }

@@ -440,9 +440,10 @@ private slots:
     }
 
     // A pile of records (planted, or left by many crashes) does not become
-    // thousands of tabs: one start brings back so many and says where the
-    // rest wait. Damaged ones are moved aside once instead of being read
-    // again at every start; a pipe among them is never opened.
+    // thousands of tabs: one start brings back so many, the newest first,
+    // and names what waits and where. Damaged ones are moved aside once
+    // instead of being read again at every start; a pipe among them is
+    // never opened.
     void one_start_brings_back_a_bounded_number()
     {
         QTemporaryDir tmp;
@@ -450,9 +451,18 @@ private slots:
         const QString gone = root + "/1-abc";
         QVERIFY(make_gone_instance(root));
         const int extra = 5;
-        for (int i = 0; i < RecoveryFolder::MAX_RESTORED + extra; ++i)
-            write_file(gone + QString("/b-%1.lpr").arg(i, 3, 10, QChar('0')),
-                       encode_recovery_record({std::nullopt, QString("text %1").arg(i), {}, std::nullopt}));
+        const QDateTime written = QDateTime::currentDateTime().addDays(-1);
+        for (int i = 0; i < RecoveryFolder::MAX_RESTORED + extra; ++i) {
+            // Named in the reverse order of writing: the time decides which come
+            // back, the names (the order of the tabs) how they line up.
+            const QString file = gone + QString("/b-%1.lpr").arg(999 - i, 3, 10, QChar('0'));
+            const std::optional<QString> path =
+                i == 0 ? std::nullopt : std::optional(tmp.filePath(QString("note-%1.md").arg(i)));
+            write_file(file, encode_recovery_record({path, QString("text %1").arg(i), {}, std::nullopt}));
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(written.addSecs(i), QFileDevice::FileModificationTime));
+        }
         write_file(gone + "/a-cut-off.lpr", encode_recovery_record({std::nullopt, "cut", {}, std::nullopt}).chopped(3));
         QCOMPARE(::mkfifo(QFile::encodeName(gone + "/a-pipe.lpr").constData(), 0600), 0);
 
@@ -462,10 +472,12 @@ private slots:
             Recovery recovery(f.w, folder, f.fx.timers);
             recovery.restore();
             QCOMPARE(int(f.w.tabs().size()), 1 + RecoveryFolder::MAX_RESTORED);
-            QCOMPARE(f.w.tabs()[1].doc->content, QString("text 0"));
+            QCOMPARE(f.w.tabs()[1].doc->content, QString("text %1").arg(RecoveryFolder::MAX_RESTORED + extra - 1));
+            QCOMPARE(f.w.tabs().back().doc->content, QString("text %1").arg(extra));
             QCOMPARE(toast(f.w), QString("Recovered %1 unsaved document(s). "
                                          "1 damaged recovery file(s) were set aside in %2. "
-                                         "%3 more wait in %2 for the next start")
+                                         "%3 more wait in %2 for the next start: "
+                                         "note-4.md, note-3.md, note-2.md, note-1.md, Untitled")
                                      .arg(RecoveryFolder::MAX_RESTORED)
                                      .arg(gone)
                                      .arg(extra));
@@ -480,10 +492,44 @@ private slots:
         RecoveryFolder next(root);
         const RecoveryStore::Taken taken = next.take_orphans();
         QCOMPARE(int(taken.orphans.size()), extra);
-        QCOMPARE(taken.orphans.back().record.text, QString("text %1").arg(RecoveryFolder::MAX_RESTORED + extra - 1));
+        QCOMPARE(taken.orphans.front().record.text, QString("text %1").arg(extra - 1));
+        QCOMPARE(taken.orphans.back().record.text, QString("text 0"));
         QVERIFY(taken.unreadable.isEmpty());
         QCOMPARE(taken.waiting, 0);
         next.finish();
+    }
+
+    // The document just lost comes back even when another crashed session
+    // left more records than one start takes, in a folder that sorts first.
+    void the_newest_record_is_never_the_one_that_waits()
+    {
+        QTemporaryDir tmp;
+        const QString root = tmp.filePath("recovery");
+        QVERIFY(make_gone_instance(root));
+        const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+        for (int i = 0; i < RecoveryFolder::MAX_RESTORED + 5; ++i) {
+            const QString file = root + QString("/1-abc/tab-%1.lpr").arg(i);
+            write_file(file, encode_recovery_record({std::nullopt, QString("old %1").arg(i), {}, std::nullopt}));
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(old.addSecs(i), QFileDevice::FileModificationTime));
+        }
+        const utimbuf long_ago{old.toSecsSinceEpoch(), old.toSecsSinceEpoch()};
+        QCOMPARE(::utime(QFile::encodeName(root + "/1-abc").constData(), &long_ago), 0);
+        QVERIFY(QDir().mkpath(root + "/9-xyz"));
+        write_file(root + "/9-xyz/lock", "");
+        write_file(root + "/9-xyz/tab-1.lpr",
+                   encode_recovery_record({tmp.filePath("lost.md"), "just lost", {}, std::nullopt}));
+
+        RecoveryFolder folder(root);
+        const RecoveryStore::Taken taken = folder.take_orphans();
+        QCOMPARE(int(taken.orphans.size()), RecoveryFolder::MAX_RESTORED);
+        const auto lost = std::find_if(taken.orphans.begin(), taken.orphans.end(),
+                                       [](const RecoveryStore::Orphan &o) { return o.record.text == "just lost"; });
+        QVERIFY(lost != taken.orphans.end());
+        QCOMPARE(taken.waiting, 6);
+        QCOMPARE(taken.waiting_in, root + "/1-abc");
+        folder.finish();
     }
 
     // A large recovered text goes in as a large file does: in pieces, the

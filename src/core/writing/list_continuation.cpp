@@ -1,8 +1,12 @@
 #include "core/writing/list_continuation.h"
 
+#include <algorithm>
+
 namespace lumen::writing {
 
 namespace {
+
+constexpr qlonglong LARGEST_ITEM_NUMBER = 999'999'999;
 
 bool is_space(QChar c) { return c == u' ' || c == u'\t'; }
 
@@ -14,7 +18,10 @@ struct Prefix {
     bool list = false;
 };
 
-Prefix read_prefix(QStringView s)
+// `item`: the line opens a list item as CommonMark reads it after the line
+// before (an ordered item other than 1, or an empty one, cannot interrupt a
+// paragraph); otherwise only its quote markers count.
+Prefix read_prefix(QStringView s, bool item)
 {
     Prefix p;
     int i = 0;
@@ -29,6 +36,7 @@ Prefix read_prefix(QStringView s)
         ++p.quotes;
     }
     p.end = i;
+    if (!item) return p;
     int j = i;
     while (j < s.size() && s[j] == u' ') ++j;
     const QStringView indent = s.mid(i, j - i);
@@ -40,7 +48,9 @@ Prefix read_prefix(QStringView s)
     } else {
         while (k < s.size() && k - j < 9 && s[k].isDigit() && s[k].unicode() < 128) ++k;
         if (k == j || k >= s.size() || (s[k] != u'.' && s[k] != u')')) return p;
-        marker = QString::number(s.mid(j, k - j).toLongLong() + 1).append(s[k]);
+        // CommonMark reads at most nine digits; the rendered numbers follow
+        // the first item's whatever the later ones say.
+        marker = QString::number(std::min(s.mid(j, k - j).toLongLong() + 1, LARGEST_ITEM_NUMBER)).append(s[k]);
         ++k;
     }
     // A marker needs a space after it: a lone "-" being typed is no item yet.
@@ -67,7 +77,8 @@ Prefix read_prefix(QStringView s)
 
 std::optional<ListEnter> list_enter(QStringView line, int column, const md::LineState &previous)
 {
-    switch (md::classify_line(line, previous).kind) {
+    const md::LineResult read = md::classify_line(line, previous);
+    switch (read.kind) {
     case md::LineKind::FenceOpen: case md::LineKind::FenceContent: case md::LineKind::FenceClose:
     case md::LineKind::IndentedCode: case md::LineKind::Html: case md::LineKind::ThematicBreak:
     case md::LineKind::SetextUnderline: case md::LineKind::LinkDefinition:
@@ -75,7 +86,9 @@ std::optional<ListEnter> list_enter(QStringView line, int column, const md::Line
     default:
         break;
     }
-    const Prefix p = read_prefix(line);
+    const bool item = std::any_of(read.runs.begin(), read.runs.end(),
+                                  [](const md::Run &run) { return (run.styles & md::ListMarker) != 0; });
+    const Prefix p = read_prefix(line, item);
     if (!p.list && p.quotes == 0) return std::nullopt;
     // Enter before the text starts is an ordinary break (a new line above).
     if (column < p.end) return std::nullopt;

@@ -4,10 +4,16 @@
 //
 // Enter after an item's text starts the next item with the same marker ("-",
 // "*", "+" as typed; an ordered number one higher with its own "." or ")"; a
-// task as an unchecked task) at the same indentation and quote depth. Enter
-// on an item that holds nothing but its marker ends the list instead: the
-// line is emptied. Enter inside the marker itself, or on any other line, is
-// left to the editor as an ordinary line break.
+// task as an unchecked task) at the same indentation and quote depth; a
+// number past CommonMark's nine digits repeats instead. Enter on an item that
+// holds nothing but its marker ends the list instead: the line is emptied and
+// the cursor goes to a new line after it, so what follows stands apart. Enter
+// inside the marker itself, or on any other line, is left to the editor as an
+// ordinary line break.
+//
+// Lines are read as the preview reads them, CommonMark without front matter:
+// "- a" under a leading "---" is a list item there too, and "7. a" right
+// under a paragraph is that paragraph's text, not an item.
 #include "core/markdown/markdown_syntax.h"
 
 #include <QString>
@@ -26,8 +32,6 @@ struct ListEnter {
 
 // `line` is the whole line, `column` the cursor's place in it, `previous` the
 // state the line before leaves (so code blocks are told apart from text).
-// Lines inside front matter are the caller's to rule out: nothing on the line
-// itself says so.
 std::optional<ListEnter> list_enter(QStringView line, int column, const md::LineState &previous);
 
 } // namespace lumen::writing

@@ -9,25 +9,79 @@ namespace lumen::writing {
 
 namespace {
 
-bool url_token(QStringView t)
+// Scripts written without spaces between words: their words are the
+// boundary finder's, which cuts ideographs one by one.
+bool spaceless(char32_t c)
 {
-    return t.contains(u"://") || t.startsWith(u"www.", Qt::CaseInsensitive)
-           || t.startsWith(u"mailto:", Qt::CaseInsensitive);
+    switch (QChar::script(c)) {
+    case QChar::Script_Han: case QChar::Script_Hiragana: case QChar::Script_Katakana: case QChar::Script_Bopomofo:
+    case QChar::Script_Thai: case QChar::Script_Lao: case QChar::Script_Khmer: case QChar::Script_Myanmar:
+        return true;
+    default:
+        return false;
+    }
 }
 
-TextCounts count_token_run(QStringView text)
+// Punctuation, digits and marks belong to the script around them.
+bool shared(char32_t c)
 {
-    TextCounts c;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (!text[i].isSpace() && !text[i].isLowSurrogate()) ++c.characters;
-    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text.data(), int(text.size()));
+    const QChar::Script s = QChar::script(c);
+    return s == QChar::Script_Common || s == QChar::Script_Inherited;
+}
+
+// Em and en dashes part words even without spaces ("yes\u2014no"), as word
+// processors count; hyphens, apostrophes, dots, slashes and @ do not.
+bool parting_dash(char32_t c) { return c == 0x2013 || c == 0x2014; }
+
+qint64 finder_words(QStringView text)
+{
+    qint64 words = 0;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text.data(), int(text.size()));
     qsizetype from = 0;
-    for (qsizetype to = words.toNextBoundary(); to >= 0; to = words.toNextBoundary()) {
+    for (qsizetype to = finder.toNextBoundary(); to >= 0; to = finder.toNextBoundary()) {
         for (qsizetype k = from; k < to; ++k)
-            if (text[k].isLetterOrNumber()) { ++c.words; break; }
+            if (text[k].isLetterOrNumber()) { ++words; break; }
         from = to;
     }
-    return c;
+    return words;
+}
+
+// A token between white space is one word when it holds a letter or a
+// digit, so "don't", "U.S.A.", "a_b_c", "x@y.com" and a URL count once (as
+// wc -w and word processors do); its stretches in a spaceless script count
+// by the finder instead, and dashes part it.
+qint64 token_words(QStringView token)
+{
+    enum Kind { Dash, Spaceless, Other };
+    qint64 words = 0;
+    Kind kind = Other;
+    qsizetype start = 0;
+    auto close = [&](qsizetype end) {
+        const QStringView run = token.mid(start, end - start);
+        if (kind == Spaceless) {
+            words += finder_words(run);
+        } else if (kind == Other) {
+            for (QChar ch : run)
+                if (ch.isLetterOrNumber()) { ++words; break; }
+        }
+        start = end;
+    };
+    for (qsizetype i = 0, next = 0; i < token.size(); i = next) {
+        char32_t c = token[i].unicode();
+        next = i + 1;
+        if (token[i].isHighSurrogate() && next < token.size() && token[next].isLowSurrogate())
+            c = QChar::surrogateToUcs4(token[i], token[next++]);
+        const Kind k = parting_dash(c) ? Dash
+                       : shared(c)     ? (kind == Dash ? Other : kind)
+                       : spaceless(c)  ? Spaceless
+                                       : Other;
+        if (k != kind) {
+            close(i);
+            kind = k;
+        }
+    }
+    close(token.size());
+    return words;
 }
 
 // Markdown styles that are syntax, not text.
@@ -37,21 +91,18 @@ constexpr quint16 NOT_READ = md::Marker | md::Url | md::Html | md::ListMarker | 
 
 TextCounts count_text(QStringView text)
 {
-    // URL tokens are cut out; the runs between them are counted whole.
     TextCounts total;
-    qsizetype run = 0, i = 0;
     const qsizetype n = text.size();
-    while (i < n) {
+    for (qsizetype i = 0; i < n;) {
         if (text[i].isSpace()) { ++i; continue; }
         qsizetype end = i;
         while (end < n && !text[end].isSpace()) ++end;
-        if (url_token(text.mid(i, end - i))) {
-            total += count_token_run(text.mid(run, i - run));
-            run = end;
-        }
+        const QStringView token = text.mid(i, end - i);
+        for (QChar ch : token)
+            if (!ch.isLowSurrogate()) ++total.characters;
+        total.words += token_words(token);
         i = end;
     }
-    total += count_token_run(text.mid(run));
     return total;
 }
 

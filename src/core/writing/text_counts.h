@@ -1,12 +1,14 @@
 #pragma once
 // Words and characters of a text as it reads. Pure (QtCore).
 //
-// Words are the word segments of QTextBoundaryFinder that hold a letter or
-// a digit, so a CJK text counts by its ideographs and a hyphenated or
-// apostrophed word counts as the finder splits it. Characters are the code
-// points that are not white space: soft line breaks, indentation and the
-// spacing a renderer joins lines with count for nothing. Tokens that read as
-// URLs count for neither.
+// A word is a stretch between white space (or em and en dashes) that holds
+// a letter or a digit, as wc -w and word processors count: "don't",
+// "e.g.", "well-known", "src/main.cpp", an e-mail address and a URL are one
+// word each. Text in scripts written without spaces (Chinese, Japanese,
+// Thai...) counts by QTextBoundaryFinder's word segments, so a CJK text
+// counts by its ideographs. Characters are the code points that are not
+// white space: soft line breaks, indentation and the spacing a renderer joins
+// lines with count for nothing.
 #include <QString>
 #include <QStringView>
 

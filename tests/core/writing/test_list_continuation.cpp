@@ -13,7 +13,7 @@ private slots:
     void enter_data()
     {
         QTest::addColumn<QString>("line");
-        QTest::addColumn<int>("state"); // 0: after a blank line, 1: inside a fence, 2: inside an item
+        QTest::addColumn<int>("state"); // 0: after a blank line, 1: inside a fence, 2: inside an item, 3: after a paragraph
         QTest::addColumn<QString>("expected"); // inserted text, "END", or "-" for an ordinary Enter
 
         QTest::newRow("dash") << "- milk|" << 0 << "\n- ";
@@ -42,8 +42,13 @@ private slots:
         QTest::newRow("dash word is no marker") << "-milk|" << 0 << "-";
         QTest::newRow("number without dot") << "2020 was|" << 0 << "-";
         QTest::newRow("thematic break") << "- - -|" << 0 << "-";
+        QTest::newRow("nine digits stay nine") << "999999999. last|" << 0 << "\n999999999. ";
         QTest::newRow("ten digits are no marker") << "1234567890. x|" << 0 << "-";
         QTest::newRow("in a fence") << "- milk|" << 1 << "-";
+        // CommonMark reads these as the paragraph's own text, and so does the preview.
+        QTest::newRow("ordered other than 1 after a paragraph") << "7. milk|" << 3 << "-";
+        QTest::newRow("bullet after a paragraph") << "- milk|" << 3 << "\n- ";
+        QTest::newRow("1 after a paragraph") << "1. milk|" << 3 << "\n2. ";
         QTest::newRow("indented code") << "    - milk|" << 0 << "-";
     }
     void enter()
@@ -55,6 +60,7 @@ private slots:
         line.remove(column, 1);
         const md::LineState previous = state == 1   ? md::LineState::fence(u'`', 3)
                                        : state == 2 ? md::LineState::in_list(2)
+                                       : state == 3 ? md::LineState::paragraph()
                                                     : md::LineState{};
         const auto got = list_enter(line, column, previous);
         QString actual = !got ? QStringLiteral("-")

@@ -21,12 +21,20 @@ private slots:
         QTest::newRow("list markers") << "- one\n- two\n\n1. three" << 3ll << 11ll;
         QTest::newRow("quote markers") << "> quoted words" << 2ll << 11ll;
         QTest::newRow("link destination") << "[the site](https://example.com/a)" << 2ll << 7ll;
-        QTest::newRow("bare url") << "see https://example.com/a now" << 2ll << 6ll;
+        QTest::newRow("bare url is a word") << "see https://example.com/a now" << 3ll << 27ll;
         QTest::newRow("html tags") << "a <b>bold</b> word" << 3ll << 9ll;
-        QTest::newRow("fence and info string") << "```python\nprint(x)\n```" << 2ll << 8ll;
+        QTest::newRow("fence and info string") << "```python\nprint(x)\n```" << 1ll << 8ll;
         QTest::newRow("code span") << "run `ls -l` now" << 4ll << 10ll;
         QTest::newRow("table") << "| a | b |\n|---|---|\n| c | d |" << 4ll << 4ll;
         QTest::newRow("contraction is one word") << "don't" << 1ll << 5ll;
+        QTest::newRow("abbreviations and contractions") << "don't can't won't rock'n'roll e.g. i.e. U.S.A." << 7ll
+                                                        << 40ll;
+        QTest::newRow("names, paths, addresses, URLs") << "a_b_c foo/bar x@y.com https://example.com/a-b?c=d"
+                                                       << 4ll << 46ll;
+        QTest::newRow("hyphenated word") << "a well-known fact" << 3ll << 15ll;
+        QTest::newRow("dashes part words") << "yes\u2014no and 3\u20134" << 5ll << 12ll;
+        QTest::newRow("punctuation alone is no word") << "wait - what ?" << 2ll << 10ll;
+        QTest::newRow("CJK beside Latin") << "\u4f60\u597d,world" << 3ll << 8ll;
         QTest::newRow("CJK by ideograph") << "\u4f60\u597d\u4e16\u754c" << 4ll << 4ll;
         QTest::newRow("numbers are words") << "in 2024 we" << 3ll << 8ll;
         QTest::newRow("reference definition") << "[a]: https://x.org\n\nword" << 1ll << 4ll;
