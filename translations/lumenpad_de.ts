@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>WritingMenu</name>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Focus On</source>
+        <translation>Fokus auf</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Absatz</translation>
+    </message>
+    <message>
+        <source>Sentence</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Typewriter Scrolling</source>
+        <translation>Schreibmaschinenmodus</translation>
+    </message>
+    <message>
+        <source>Reading Column</source>
+        <translation>Lesespalte</translation>
+    </message>
+    <message>
+        <source>Distraction-Free</source>
+        <translation>Ablenkungsfrei</translation>
+    </message>
+</context>
+<context>
     <name>lumen::AboutView</name>
     <message>
         <source>Version %1</source>
@@ -340,6 +379,10 @@
         <source>Actual Size</source>
         <translation>Originalgröße</translation>
     </message>
+    <message>
+        <source>Could not add “%1” to the dictionary: the personal word list could not be written. It is ignored until Lumenpad quits.</source>
+        <translation>„%1“ konnte nicht ins Wörterbuch aufgenommen werden: Die persönliche Wortliste ließ sich nicht schreiben. Das Wort wird ignoriert, bis Lumenpad beendet wird.</translation>
+    </message>
 </context>
 <context>
     <name>lumen::OutlinePopup</name>
@@ -395,6 +438,17 @@
         <translation>
             <numerusform>%n weiteres wartet in %1 auf den nächsten Start</numerusform>
             <numerusform>%n weitere warten in %1 auf den nächsten Start</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message numerus="yes">
+        <source>: %1 and %n older</source>
+        <translation>
+            <numerusform>: %1 und %n älteres</numerusform>
+            <numerusform>: %1 und %n ältere</numerusform>
         </translation>
     </message>
 </context>

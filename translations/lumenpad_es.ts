@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>WritingMenu</name>
+    <message>
+        <source>Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>Focus On</source>
+        <translation>Enfocar</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Párrafo</translation>
+    </message>
+    <message>
+        <source>Sentence</source>
+        <translation>Oración</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Typewriter Scrolling</source>
+        <translation>Desplazamiento de máquina de escribir</translation>
+    </message>
+    <message>
+        <source>Reading Column</source>
+        <translation>Columna de lectura</translation>
+    </message>
+    <message>
+        <source>Distraction-Free</source>
+        <translation>Sin distracciones</translation>
+    </message>
+</context>
+<context>
     <name>lumen::AboutView</name>
     <message>
         <source>Version %1</source>
@@ -340,6 +379,10 @@
         <source>Actual Size</source>
         <translation>Tamaño real</translation>
     </message>
+    <message>
+        <source>Could not add “%1” to the dictionary: the personal word list could not be written. It is ignored until Lumenpad quits.</source>
+        <translation>No se pudo añadir «%1» al diccionario: no se pudo escribir la lista personal de palabras. Se ignorará hasta que Lumenpad se cierre.</translation>
+    </message>
 </context>
 <context>
     <name>lumen::OutlinePopup</name>
@@ -395,6 +438,17 @@
         <translation>
             <numerusform>%n más espera en %1 al próximo inicio</numerusform>
             <numerusform>%n más esperan en %1 al próximo inicio</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message numerus="yes">
+        <source>: %1 and %n older</source>
+        <translation>
+            <numerusform>: %1 y %n más antiguo</numerusform>
+            <numerusform>: %1 y %n más antiguos</numerusform>
         </translation>
     </message>
 </context>

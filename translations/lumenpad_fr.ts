@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>WritingMenu</name>
+    <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Focus On</source>
+        <translation>Focus sur</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Paragraphe</translation>
+    </message>
+    <message>
+        <source>Sentence</source>
+        <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Typewriter Scrolling</source>
+        <translation>Défilement machine à écrire</translation>
+    </message>
+    <message>
+        <source>Reading Column</source>
+        <translation>Colonne de lecture</translation>
+    </message>
+    <message>
+        <source>Distraction-Free</source>
+        <translation>Sans distraction</translation>
+    </message>
+</context>
+<context>
     <name>lumen::AboutView</name>
     <message>
         <source>Version %1</source>
@@ -340,6 +379,10 @@
         <source>Actual Size</source>
         <translation>Taille réelle</translation>
     </message>
+    <message>
+        <source>Could not add “%1” to the dictionary: the personal word list could not be written. It is ignored until Lumenpad quits.</source>
+        <translation>Impossible d’ajouter «&#xa0;%1&#xa0;» au dictionnaire&#xa0;: la liste de mots personnelle n’a pas pu être écrite. Le mot est ignoré jusqu’à la fermeture de Lumenpad.</translation>
+    </message>
 </context>
 <context>
     <name>lumen::OutlinePopup</name>
@@ -395,6 +438,17 @@
         <translation>
             <numerusform>%n autre attend le prochain démarrage dans %1</numerusform>
             <numerusform>%n autres attendent le prochain démarrage dans %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message numerus="yes">
+        <source>: %1 and %n older</source>
+        <translation>
+            <numerusform>&#xa0;: %1 et %n plus ancien</numerusform>
+            <numerusform>&#xa0;: %1 et %n plus anciens</numerusform>
         </translation>
     </message>
 </context>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>WritingMenu</name>
+    <message>
+        <source>Full Screen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Messa a fuoco</translation>
+    </message>
+    <message>
+        <source>Focus On</source>
+        <translation>Metti a fuoco</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Paragrafo</translation>
+    </message>
+    <message>
+        <source>Sentence</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Riga</translation>
+    </message>
+    <message>
+        <source>Typewriter Scrolling</source>
+        <translation>Scorrimento macchina da scrivere</translation>
+    </message>
+    <message>
+        <source>Reading Column</source>
+        <translation>Colonna di lettura</translation>
+    </message>
+    <message>
+        <source>Distraction-Free</source>
+        <translation>Senza distrazioni</translation>
+    </message>
+</context>
+<context>
     <name>lumen::AboutView</name>
     <message>
         <source>Version %1</source>
@@ -340,6 +379,10 @@
         <source>Actual Size</source>
         <translation>Dimensione reale</translation>
     </message>
+    <message>
+        <source>Could not add “%1” to the dictionary: the personal word list could not be written. It is ignored until Lumenpad quits.</source>
+        <translation>Impossibile aggiungere «%1» al dizionario: non è stato possibile scrivere l’elenco personale di parole. Verrà ignorata fino alla chiusura di Lumenpad.</translation>
+    </message>
 </context>
 <context>
     <name>lumen::OutlinePopup</name>
@@ -395,6 +438,17 @@
         <translation>
             <numerusform>%n altro attende in %1 il prossimo avvio</numerusform>
             <numerusform>%n altri attendono in %1 il prossimo avvio</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
+    <message numerus="yes">
+        <source>: %1 and %n older</source>
+        <translation>
+            <numerusform>: %1 e %n più vecchio</numerusform>
+            <numerusform>: %1 e altri %n più vecchi</numerusform>
         </translation>
     </message>
 </context>

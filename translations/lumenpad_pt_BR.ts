@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>WritingMenu</name>
+    <message>
+        <source>Full Screen</source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Foco</translation>
+    </message>
+    <message>
+        <source>Focus On</source>
+        <translation>Focar em</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Parágrafo</translation>
+    </message>
+    <message>
+        <source>Sentence</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Typewriter Scrolling</source>
+        <translation>Rolagem de máquina de escrever</translation>
+    </message>
+    <message>
+        <source>Reading Column</source>
+        <translation>Coluna de leitura</translation>
+    </message>
+    <message>
+        <source>Distraction-Free</source>
+        <translation>Sem distrações</translation>
+    </message>
+</context>
+<context>
     <name>lumen::AboutView</name>
     <message>
         <source>Version %1</source>
@@ -340,6 +379,10 @@
         <source>Actual Size</source>
         <translation>Tamanho real</translation>
     </message>
+    <message>
+        <source>Could not add “%1” to the dictionary: the personal word list could not be written. It is ignored until Lumenpad quits.</source>
+        <translation>Não foi possível adicionar “%1” ao dicionário: a lista pessoal de palavras não pôde ser gravada. A palavra será ignorada até o Lumenpad ser fechado.</translation>
+    </message>
 </context>
 <context>
     <name>lumen::OutlinePopup</name>
@@ -395,6 +438,17 @@
         <translation>
             <numerusform>Mais %n aguarda em %1 a próxima inicialização</numerusform>
             <numerusform>Mais %n aguardam em %1 a próxima inicialização</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sem título</translation>
+    </message>
+    <message numerus="yes">
+        <source>: %1 and %n older</source>
+        <translation>
+            <numerusform>: %1 e %n mais antigo</numerusform>
+            <numerusform>: %1 e %n mais antigos</numerusform>
         </translation>
     </message>
 </context>
