@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <span>
 
 namespace lumen {
 
@@ -12,13 +13,18 @@ enum class ActionId {
     About, CheckForUpdates, Quit, NewFile, OpenFile, CloseTab, SaveFile, SaveFileAs,
     ExportPdf, ExportHtml, CopyPreview, ToggleDarkMode, TogglePreviewMode, ToggleVimMode,
     GoToHeading, ZoomIn, ZoomOut, ZoomReset,
+    FormatBold, FormatItalic, FormatStrikethrough, FormatInlineCode, FormatLink,
+    FormatHeading1, FormatHeading2, FormatHeading3, FormatHeading4, FormatHeading5, FormatHeading6,
+    FormatParagraph, FormatBulletList, FormatNumberedList, FormatQuote, FormatCodeBlock,
+    ToggleSmartPunctuation, NextMisspelling, Find, Replace, FindNext, FindPrevious,
+    KeyboardShortcuts, MarkdownReference,
     NextTab, PrevTab,
     SwitchToTab1, SwitchToTab2, SwitchToTab3, SwitchToTab4, SwitchToTab5,
     SwitchToTab6, SwitchToTab7, SwitchToTab8, SwitchToTab9,
     NoOp,
 };
 
-inline constexpr int ACTION_COUNT = 30;
+inline constexpr int ACTION_COUNT = 54;
 
 struct ActionInfo {
     ActionId id;
@@ -37,7 +43,7 @@ struct KeyBinding {
 
 // The bindings, in registration order. An action may have more than one
 // (zooming in is Ctrl+= and Ctrl+Plus, for the layouts that put "+" on "=").
-const std::array<KeyBinding, 17> &key_bindings();
+std::span<const KeyBinding> key_bindings();
 
 // "cmd-shift-s" -> Ctrl+Shift+S. Empty when the text does not parse.
 std::optional<QKeySequence> parse_keystroke(QStringView text);

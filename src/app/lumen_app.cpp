@@ -3,6 +3,7 @@
 #include "app/about/about_view.h"
 #include "app/activation.h"
 #include "app/appearance.h"
+#include "app/format_menu.h"
 #include "app/key_interceptor.h"
 #include "app/spelling_menu.h"
 #include "export/export_actions.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFileOpenEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -225,6 +227,8 @@ void LumenApp::install_menus()
     edit->addSeparator();
     item(edit, ActionId::CopyPreview, QStringLiteral("Copy Preview"));
 
+    add_format_menu(bar, [this](ActionId id) { return actions_[id]; });
+
     QMenu *view = bar->addMenu(QStringLiteral("View"));
     item(view, ActionId::ToggleDarkMode, QStringLiteral("Toggle Dark Mode"));
     item(view, ActionId::TogglePreviewMode, QStringLiteral("Toggle Preview Mode"));
@@ -284,6 +288,10 @@ void LumenApp::run_main_view_action(ActionId id)
     case ActionId::ExportHtml: exports_->export_html(*w); break;
     case ActionId::CopyPreview: exports_->copy_preview(*w); break;
     default:
+        if (const auto format = format_of(id)) {
+            w->format(*format, QGuiApplication::clipboard()->text());
+            break;
+        }
         if (id >= ActionId::SwitchToTab1 && id <= ActionId::SwitchToTab9)
             w->switch_to_tab(int(id) - int(ActionId::SwitchToTab1) + 1);
         break;

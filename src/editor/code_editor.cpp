@@ -5,6 +5,7 @@
 #include "editor/code_editor_pieces.h"
 #include "editor/line_number_gutter.h"
 #include "editor/list_enter.h"
+#include "editor/list_indent.h"
 #include "editor/markdown_highlighter.h"
 #include "editor/search_bar.h"
 #include "editor/spell_overlay.h"
@@ -397,6 +398,7 @@ bool CodeEditor::handle_editor_key(QKeyEvent *event)
     else if (is(event, Qt::SHIFT | Qt::Key_F3) && has_query) search_bar_->find_previous();
     else if ((is(event, Qt::Key_F3) || is(event, Qt::SHIFT | Qt::Key_F3))) search_bar_->open(false);
     else if (is(event, Qt::Key_Escape) && search_bar_->isVisible()) search_bar_->close_bar();
+    else if (nest_list_on_tab(*this, event)) {}
     else if (is(event, Qt::Key_Tab)) { if (user_edits_enabled_) indent_selection(); }
     else if (event->key() == Qt::Key_Backtab) { if (user_edits_enabled_) outdent_selection(); }
     else if (continue_list_on_enter(*this, event)) {}

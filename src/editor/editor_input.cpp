@@ -363,6 +363,29 @@ void EditorInput::set_cursor(TextPosition position)
     editor_->setTextCursor(c);
 }
 
+TextSelection EditorInput::selection() const
+{
+    const QTextCursor c = editor_->textCursor();
+    const LinePieces *pieces = editor_->pieces();
+    return {pieces->to_logical(c.anchor()), pieces->to_logical(c.position())};
+}
+
+void EditorInput::select(TextSelection selection)
+{
+    const LinePieces *pieces = editor_->pieces();
+    QTextCursor c(editor_->document());
+    c.setPosition(pieces->to_document(int(selection.anchor)));
+    c.setPosition(pieces->to_document(int(selection.position)), QTextCursor::KeepAnchor);
+    editor_->setTextCursor(c);
+}
+
+void EditorInput::replace_range(qsizetype from, qsizetype to, const QString &with, TextSelection after)
+{
+    fill_now();
+    replace_range(from, to, QStringView(with));
+    select(after);
+}
+
 bool EditorInput::undo()
 {
     fill_now();

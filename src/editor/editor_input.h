@@ -31,6 +31,8 @@ public:
     void replace_text(const QString &text, TextPosition cursor_after) override;
     TextPosition cursor() const override;
     void set_cursor(TextPosition position) override;
+    TextSelection selection() const override;
+    void replace_range(qsizetype from, qsizetype to, const QString &with, TextSelection after) override;
     bool undo() override;
     bool redo() override;
     void focus() override;
@@ -43,6 +45,7 @@ private:
     // Replaces the text's [from, to) by `with`, one undo step when the
     // document keeps a history.
     void replace_range(qsizetype from, qsizetype to, QStringView with);
+    void select(TextSelection selection);
     // Puts the next pieces in, for a slice of time, or all of them.
     void fill_some(bool all);
     void end_fill();

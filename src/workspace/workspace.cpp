@@ -24,7 +24,8 @@ Workspace::Workspace(Services services, OpenUrlQueue &queue, QObject *parent)
                    [this](TabId id) { emit edits_discarded(id); },
                    [this] { return output_runs_.busy(); },
                    [this](std::function<void()> fn) { output_runs_.when_idle(std::move(fn)); }}),
-      modal_(tabs_, [this] { notify(); })
+      modal_(tabs_, [this] { notify(); }),
+      formatting_(tabs_, [this] { notify(); })
 {
     if (services_.host) services_.host->apply_appearance(dark_mode_);
     opener_.start(queue);

@@ -12,6 +12,7 @@
 #include "workspace/document_opener.h"
 #include "workspace/document_saver.h"
 #include "workspace/feedback.h"
+#include "workspace/formatting.h"
 #include "workspace/modal_editing.h"
 #include "workspace/output_runs.h"
 #include "workspace/services.h"
@@ -121,6 +122,10 @@ public:
     bool claims_modal_key(const Keystroke &key) const { return modal_.claims_key(key); }
     bool intercept_modal_keys(const Keystroke &key) { return modal_.intercept(key); }
 
+    // --- formatting ----------------------------------------------------------
+    // A Format menu command on the active tab; false when it does not apply.
+    bool format(writing::Format format, const QString &clipboard = {}) { return formatting_.apply(format, clipboard); }
+
     // --- the pending operation and output runs -------------------------------
     QObject *begin_pending_task() { return task_.begin(); }
     bool is_pending_task(const QObject *context) const { return task_.is_current(context); }
@@ -155,6 +160,7 @@ private:
     DocumentOpener opener_;
     CloseQuit close_quit_;
     ModalEditing modal_;
+    Formatting formatting_;
 };
 
 } // namespace lumen
