@@ -1,5 +1,6 @@
 #include "app/actions.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace lumen {
@@ -121,6 +122,19 @@ std::span<const KeyBinding> key_bindings()
         {"shift-f3", ActionId::FindPrevious},
     };
     return bindings;
+}
+
+std::span<const EditCommand> edit_commands()
+{
+    static const EditCommand commands[] = {
+        {QT_TRANSLATE_NOOP("EditMenu", "Undo"), "undo", QKeySequence::Undo},
+        {QT_TRANSLATE_NOOP("EditMenu", "Redo"), "redo", QKeySequence::Redo, true},
+        {QT_TRANSLATE_NOOP("EditMenu", "Cut"), "cut", QKeySequence::Cut},
+        {QT_TRANSLATE_NOOP("EditMenu", "Copy"), "copy", QKeySequence::Copy},
+        {QT_TRANSLATE_NOOP("EditMenu", "Paste"), "paste", QKeySequence::Paste, true},
+        {QT_TRANSLATE_NOOP("EditMenu", "Select All"), "selectAll", QKeySequence::SelectAll},
+    };
+    return commands;
 }
 
 std::optional<QKeySequence> parse_keystroke(QStringView text)

@@ -45,6 +45,17 @@ struct KeyBinding {
 // (zooming in is Ctrl+= and Ctrl+Plus, for the layouts that put "+" on "=").
 std::span<const KeyBinding> key_bindings();
 
+// The Edit menu's standard commands: the focused text field's own, run by
+// name (`slot`); their keys are the platform's standard ones, which the
+// fields also take themselves.
+struct EditCommand {
+    const char *title;
+    const char *slot;
+    QKeySequence::StandardKey key;
+    bool separator_after = false;
+};
+std::span<const EditCommand> edit_commands();
+
 // "cmd-shift-s" -> Ctrl+Shift+S. Empty when the text does not parse.
 std::optional<QKeySequence> parse_keystroke(QStringView text);
 

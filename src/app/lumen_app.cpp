@@ -4,8 +4,10 @@
 #include "app/activation.h"
 #include "app/appearance.h"
 #include "app/format_menu.h"
+#include "app/help/help_windows.h"
 #include "app/key_interceptor.h"
 #include "app/spelling_menu.h"
+#include "editor/editor_view.h"
 #include "export/export_actions.h"
 #include "platform/fonts.h"
 #include "spelling/enchant_speller.h"
@@ -25,6 +27,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QToolButton>
 
 namespace lumen {
 
@@ -214,16 +217,23 @@ void LumenApp::install_menus()
 
     // The standard editing commands act on whichever text widget has focus.
     QMenu *edit = bar->addMenu(QStringLiteral("Edit"));
-    const std::pair<const char *, const char *> standard[] = {
-        {"Undo", "undo"}, {"Redo", "redo"}, {nullptr, nullptr}, {"Cut", "cut"}, {"Copy", "copy"},
-        {"Paste", "paste"}, {nullptr, nullptr}, {"Select All", "selectAll"}};
-    for (const auto &[title, slot] : standard) {
-        if (!title) { edit->addSeparator(); continue; }
-        QAction *a = edit->addAction(QString::fromLatin1(title));
-        a->setObjectName(QStringLiteral("NoOp-%1").arg(QLatin1StringView(slot)));
-        const char *s = slot;
+    for (const EditCommand &command : edit_commands()) {
+        QAction *a = edit->addAction(QCoreApplication::translate("EditMenu", command.title));
+        a->setObjectName(QStringLiteral("NoOp-%1").arg(QLatin1StringView(command.slot)));
+        // Shown in the menu and live where nothing focused takes the key
+        // itself (text fields and the preview do).
+        a->setShortcuts(command.key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        window_->addAction(a);
+        const char *s = command.slot;
         connect(a, &QAction::triggered, this, [this, s] { run_edit_command(s); });
+        if (command.separator_after) edit->addSeparator();
     }
+    edit->addSeparator();
+    item(edit, ActionId::Find, tr("Find\u2026"));
+    item(edit, ActionId::Replace, tr("Replace\u2026"));
+    item(edit, ActionId::FindNext, tr("Find Next"));
+    item(edit, ActionId::FindPrevious, tr("Find Previous"));
     edit->addSeparator();
     item(edit, ActionId::CopyPreview, QStringLiteral("Copy Preview"));
 
@@ -239,6 +249,17 @@ void LumenApp::install_menus()
     item(view, ActionId::ZoomIn, QStringLiteral("Zoom In"));
     item(view, ActionId::ZoomOut, QStringLiteral("Zoom Out"));
     item(view, ActionId::ZoomReset, QStringLiteral("Actual Size"));
+
+    add_help_menu(bar, actions_[ActionId::KeyboardShortcuts], actions_[ActionId::MarkdownReference]);
+
+    // The toolbar's buttons run the same commands: their tips name them and their keys.
+    auto tip = [this](ActionId id) {
+        const QAction *a = actions_[id];
+        const QString keys = a->shortcut().toString(QKeySequence::NativeText);
+        return keys.isEmpty() ? a->text() : tr("%1 (%2)").arg(a->text(), keys);
+    };
+    window_->theme_button()->setToolTip(tip(ActionId::ToggleDarkMode));
+    window_->copy_button()->setToolTip(tip(ActionId::CopyPreview));
 }
 
 void LumenApp::dispatch(ActionId id)
@@ -260,6 +281,8 @@ void LumenApp::run_global_action(ActionId id)
     switch (id) {
     case ActionId::About: open_about_window(); break;
     case ActionId::CheckForUpdates: check_for_updates(QApplication::activeWindow()); break;
+    case ActionId::KeyboardShortcuts: if (window_) open_shortcuts_window(window_); break;
+    case ActionId::MarkdownReference: if (window_) open_markdown_reference(window_); break;
     default: break;
     }
 }
@@ -287,6 +310,12 @@ void LumenApp::run_main_view_action(ActionId id)
     case ActionId::ExportPdf: exports_->export_pdf(*w); break;
     case ActionId::ExportHtml: exports_->export_html(*w); break;
     case ActionId::CopyPreview: exports_->copy_preview(*w); break;
+    case ActionId::Find: case ActionId::Replace: case ActionId::FindNext: case ActionId::FindPrevious:
+        if (EditorView *view = editor_view_of(*w->active_document().input)) {
+            if (id == ActionId::Find || id == ActionId::Replace) view->open_search(id == ActionId::Replace);
+            else view->find_again(id == ActionId::FindPrevious);
+        }
+        break;
     default:
         if (const auto format = format_of(id)) {
             w->format(*format, QGuiApplication::clipboard()->text());

@@ -285,7 +285,12 @@ bool CodeEditor::event(QEvent *event)
     if (event->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (is(key, Qt::CTRL | Qt::Key_F) || is(key, Qt::CTRL | Qt::Key_H) || is(key, Qt::Key_F3)
-            || is(key, Qt::SHIFT | Qt::Key_F3) || (is(key, Qt::Key_Escape) && search_bar_->isVisible())) {
+            || is(key, Qt::SHIFT | Qt::Key_F3) || (is(key, Qt::Key_Escape) && search_bar_->isVisible())
+            // The standard editing keys are the editor's own in every mode,
+            // also while it is read-only (the modal Normal mode).
+            || key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+            || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy)
+            || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::SelectAll)) {
             event->accept();
             return true;
         }
@@ -387,6 +392,15 @@ void CodeEditor::step_over_piece_boundary(const QKeyEvent *event)
         c.setPosition(c.position() + 1, mode);
         setTextCursor(c);
     }
+}
+
+void CodeEditor::open_search(bool replace) { search_bar_->open(replace); }
+
+void CodeEditor::find_again(bool backward)
+{
+    if (search_bar_->query().isEmpty()) search_bar_->open(false);
+    else if (backward) search_bar_->find_previous();
+    else search_bar_->find_next();
 }
 
 bool CodeEditor::handle_editor_key(QKeyEvent *event)

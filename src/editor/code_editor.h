@@ -67,6 +67,8 @@ public:
     QMetaObject::Connection on_edited(QObject *context, std::function<void()> call) override;
     QString selected_text() const override;
     QMetaObject::Connection on_selection_changed(QObject *context, std::function<void()> call) override;
+    void open_search(bool replace) override;
+    void find_again(bool backward) override;
 
     // A document with a line longer than this wraps every line at the
     // pane's edge at any character, not at word boundaries: laying out one

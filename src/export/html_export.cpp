@@ -4,6 +4,8 @@
 #include "export/export_flow.h"
 #include "workspace/document_writer.h"
 
+#include <QCoreApplication>
+
 namespace lumen {
 
 std::optional<QString> write_html_export(const QByteArray &markdown, const QString &path)
@@ -13,7 +15,8 @@ std::optional<QString> write_html_export(const QByteArray &markdown, const QStri
 
 void export_html(Workspace &workspace)
 {
-    start_export(workspace, {QStringLiteral(".html"), QStringLiteral("HTML exported!"), QStringLiteral("Exporting HTML\u2026")},
+    start_export(workspace, {QStringLiteral(".html"), QStringLiteral("HTML exported!"), QStringLiteral("Exporting HTML\u2026"),
+                              QCoreApplication::translate("Export", "Export as HTML")},
                  [](const ExportJob &job, const QByteArray &document, std::shared_ptr<OutputRun>,
                     ExportDone done) { done(write_file_atomically(job.destination, document)); });
 }

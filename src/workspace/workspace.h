@@ -23,6 +23,7 @@
 #include <QObject>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace lumen {
@@ -66,6 +67,12 @@ public:
     // The Ctrl-key tab shortcuts; true when the keystroke was taken.
     bool intercept_tab_shortcuts(const Keystroke &key);
     static bool is_tab_shortcut(const Keystroke &key);
+    // Those shortcuts: Ctrl with a key from `first` to `last`.
+    struct TabShortcut {
+        QChar first, last;
+        const char *what; // for the list of keys (context "TabShortcuts")
+    };
+    static std::span<const TabShortcut> tab_shortcuts();
 
     // --- opening and saving --------------------------------------------------
     void open_path(const QString &path) { opener_.open_path(path); }

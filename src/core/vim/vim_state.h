@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <optional>
+#include <span>
 
 namespace lumen {
 
@@ -22,6 +23,26 @@ enum class VimCommand {
     DeleteToLineEnd, ChangeToLineEnd, JoinLines, ChangeLine,
     Undo, Redo, ExitInsert,
 };
+
+// Normal mode's one-key commands (the letter with or without Shift), in the
+// order a list of them reads best. The parser looks keys up here; so does
+// anything that shows the keys to the user. An alias is another way the
+// platform reports the same key press ("4" with Shift for "$").
+struct VimKey {
+    QChar key;
+    bool shift;
+    VimCommand command;
+    bool alias = false;
+};
+std::span<const VimKey> vim_keys();
+
+// The operators, complete when their letter is typed again (dd, yy, cc).
+struct VimOperatorKey {
+    QChar key;
+    Operator op;
+    VimCommand doubled;
+};
+std::span<const VimOperatorKey> vim_operator_keys();
 
 // A parsed command with its repeat count (always >= 1).
 struct ParsedCommand {
