@@ -97,6 +97,8 @@ void LumenApp::setup()
     spelling_ = std::make_unique<Spelling>(speller_override_ ? std::move(speller_override_)
                                                              : std::make_unique<EnchantSpeller>());
     inputs_.set_spelling(spelling_.get());
+    smart_ = std::make_unique<SmartPunctuation>(spelling_.get());
+    inputs_.set_smart_punctuation(smart_.get());
 
     window_ = new MainWindow;
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -235,6 +237,10 @@ void LumenApp::install_menus()
     item(edit, ActionId::FindNext, tr("Find Next"));
     item(edit, ActionId::FindPrevious, tr("Find Previous"));
     edit->addSeparator();
+    // For the session, off at start; every editor types through it.
+    item(edit, ActionId::ToggleSmartPunctuation, tr("Smart Punctuation"));
+    actions_[ActionId::ToggleSmartPunctuation]->setCheckable(true);
+    connect(actions_[ActionId::ToggleSmartPunctuation], &QAction::toggled, smart_.get(), &SmartPunctuation::set_enabled);
     item(edit, ActionId::CopyPreview, QStringLiteral("Copy Preview"));
 
     add_format_menu(bar, [this](ActionId id) { return actions_[id]; });

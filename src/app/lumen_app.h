@@ -4,6 +4,7 @@
 #include "app/actions.h"
 #include "core/open_url.h"
 #include "editor/editor_input.h"
+#include "editor/smart_typing.h"
 #include "editor/spelling.h"
 #include "platform/qt_background.h"
 #include "platform/qt_dialogs.h"
@@ -81,6 +82,7 @@ private:
     EditorInputFactory inputs_;
     std::unique_ptr<Speller> speller_override_;
     std::unique_ptr<Spelling> spelling_;
+    std::unique_ptr<SmartPunctuation> smart_;
     QtDialogs dialogs_;
     QtTimers timers_;
     // Destroyed before the export actions (children, freed after members), so

@@ -6,6 +6,7 @@
 #include "editor/line_number_gutter.h"
 #include "editor/list_enter.h"
 #include "editor/list_indent.h"
+#include "editor/smart_typing.h"
 #include "editor/markdown_highlighter.h"
 #include "editor/search_bar.h"
 #include "editor/spell_overlay.h"
@@ -334,6 +335,7 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
     // Typing past a piece's length or emptying a piece is put right before
     // the next key arrives.
     pieces_->normalize_pending();
+    if (smart_ && user_edits_enabled_) punctuate_after_typing(*this, *smart_, event->text());
 }
 
 bool CodeEditor::move_by_word_in_pieces(QKeyEvent *event)

@@ -16,6 +16,7 @@ class LineNumberGutter;
 class LinePieces;
 class MarkdownHighlighter;
 class SearchBar;
+class SmartPunctuation;
 class SpellOverlay;
 class Spelling;
 
@@ -41,6 +42,8 @@ public:
     // Underlines misspelt words from `spelling` (shared by all editors; null: none).
     void set_spelling(Spelling *spelling);
     SpellOverlay *spell_overlay() const { return spell_; }
+    // Typing goes through `smart` (shared by all editors; null: none).
+    void set_smart_punctuation(const SmartPunctuation *smart) { smart_ = smart; }
 
     // Off while every key is a command (the modal Normal mode): then nothing
     // but the commands, which edit through the document, changes the text.
@@ -164,6 +167,7 @@ private:
     MarkdownHighlighter *highlighter_ = nullptr;
     SearchBar *search_bar_ = nullptr;
     SpellOverlay *spell_ = nullptr;
+    const SmartPunctuation *smart_ = nullptr;
     int last_cursor_block_ = -1;
     bool user_edits_enabled_ = true;
     bool wraps_anywhere_ = false;

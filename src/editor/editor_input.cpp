@@ -414,6 +414,7 @@ std::unique_ptr<TextInput> EditorInputFactory::create_input()
 {
     auto input = std::make_unique<EditorInput>();
     input->editor()->set_spelling(spelling_);
+    input->editor()->set_smart_punctuation(smart_);
     return input;
 }
 

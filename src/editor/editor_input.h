@@ -98,9 +98,12 @@ public:
     std::unique_ptr<TextInput> create_input() override;
     // Editors made from now on underline misspellings from `spelling`.
     void set_spelling(Spelling *spelling) { spelling_ = spelling; }
+    // And type through `smart`.
+    void set_smart_punctuation(const SmartPunctuation *smart) { smart_ = smart; }
 
 private:
     Spelling *spelling_ = nullptr;
+    const SmartPunctuation *smart_ = nullptr;
 };
 
 } // namespace lumen

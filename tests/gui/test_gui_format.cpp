@@ -22,7 +22,7 @@ namespace {
 
 void press(AppWindow &a, const QString &keys)
 {
-    static const QRegularExpression token(QStringLiteral("<([^>]+)>|."));
+    static const QRegularExpression token(QStringLiteral("<(menu:[^>]+|[\\w+]+)>|."));
     for (auto it = token.globalMatch(keys); it.hasNext();) {
         const auto m = it.next();
         const QString name = m.captured(1);
@@ -32,6 +32,7 @@ void press(AppWindow &a, const QString &keys)
         else if (name == u"tab") a.key(Qt::Key_Tab);
         else if (name == u"backtab") a.key(Qt::Key_Backtab, Qt::ShiftModifier);
         else if (name == u"esc") a.key(Qt::Key_Escape);
+        else if (name == u"smart") QVERIFY(a.pick_menu_item(QStringLiteral("Edit"), QStringLiteral("Smart Punctuation")));
         else if (name == u"vim") a.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         else if (name.startsWith(u"menu:")) QVERIFY(a.pick_menu_item(name.mid(5).section(u'/', 0, 0), name.section(u'/', 1)));
         else {
@@ -163,6 +164,31 @@ private slots:
         QTest::newRow("modal insert mode") << "- a\n- b|" << "<vim>A<tab><esc><vim>" << "- a\n  - b";
     }
     void list_nesting() { run_row(); }
+
+    // "<smart>" picks Edit > Smart Punctuation.
+    void smart_punctuation_data()
+    {
+        add_columns();
+        QTest::newRow("off at start") << "|" << "\"a\" --" << "\"a\" --|";
+        QTest::newRow("curly double quotes") << "|" << "<smart>\"a\"" << "\u201Ca\u201D|";
+        QTest::newRow("apostrophe and single quotes") << "|" << "<smart>'it's'" << "\u2018it\u2019s\u2019|";
+        QTest::newRow("en dash") << "|" << "<smart>1--2" << "1\u20132|";
+        QTest::newRow("em dash") << "|" << "<smart>a---b" << "a\u2014b|";
+        QTest::newRow("ellipsis") << "|" << "<smart>so..." << "so\u2026|";
+        QTest::newRow("undo takes back the quote only") << "|" << "<smart>a \"<undo>" << "a \"|";
+        QTest::newRow("undo takes back the dash only") << "|" << "<smart>a--<undo>" << "a--|";
+        QTest::newRow("undo takes back the ellipsis only") << "|" << "<smart>so...<undo>" << "so...|";
+        QTest::newRow("undo twice takes the typing too") << "x|" << "<smart> \"<undo><undo>" << "x";
+        QTest::newRow("not in a code span") << "|" << "<smart>`it's`" << "`it's`|";
+        QTest::newRow("not in a code block") << "```\n|\n```" << "<smart>\"a\"--" << "```\n\"a\"--|\n```";
+        QTest::newRow("not in a link destination") << "|" << "<smart>[a](b--c)" << "[a](b--c)|";
+        QTest::newRow("not in a web address") << "|" << "<smart>see https://x.org/a--b" << "see https://x.org/a--b|";
+        QTest::newRow("not in HTML") << "|" << "<smart><a href=\"x\">" << "<a href=\"x\">|";
+        QTest::newRow("not on a rule") << "|" << "<smart>---" << "---|";
+        QTest::newRow("off again") << "|" << "<smart><smart>\"" << "\"|";
+        QTest::newRow("modal insert mode") << "|" << "<smart><vim>i\"a\"<esc><vim>" << "\u201Ca\u201D";
+    }
+    void smart_punctuation() { run_row(); }
 };
 
 QTEST_MAIN(TestGuiFormat)
