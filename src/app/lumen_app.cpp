@@ -8,6 +8,7 @@
 #include "app/key_interceptor.h"
 #include "app/spelling_menu.h"
 #include "editor/editor_view.h"
+#include "editor/misspelling_search.h"
 #include "export/export_actions.h"
 #include "platform/fonts.h"
 #include "spelling/enchant_speller.h"
@@ -99,6 +100,8 @@ void LumenApp::setup()
     inputs_.set_spelling(spelling_.get());
     smart_ = std::make_unique<SmartPunctuation>(spelling_.get());
     inputs_.set_smart_punctuation(smart_.get());
+    misspellings_ = new MisspellingSearch(*spelling_, background_override_ ? background_override_ : &background_, this);
+    inputs_.set_misspelling_search(misspellings_);
 
     window_ = new MainWindow;
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -316,6 +319,10 @@ void LumenApp::run_main_view_action(ActionId id)
     case ActionId::ExportPdf: exports_->export_pdf(*w); break;
     case ActionId::ExportHtml: exports_->export_html(*w); break;
     case ActionId::CopyPreview: exports_->copy_preview(*w); break;
+    case ActionId::NextMisspelling:
+        if (EditorView *view = editor_view_of(*w->active_document().input))
+            view->next_misspelling(w->active_document().content);
+        break;
     case ActionId::Find: case ActionId::Replace: case ActionId::FindNext: case ActionId::FindPrevious:
         if (EditorView *view = editor_view_of(*w->active_document().input)) {
             if (id == ActionId::Find || id == ActionId::Replace) view->open_search(id == ActionId::Replace);

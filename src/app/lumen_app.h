@@ -22,6 +22,7 @@ class QAction;
 namespace lumen {
 
 class ExportActions;
+class MisspellingSearch;
 class MainWindow;
 class Workspace;
 class KeyInterceptors;
@@ -83,6 +84,7 @@ private:
     std::unique_ptr<Speller> speller_override_;
     std::unique_ptr<Spelling> spelling_;
     std::unique_ptr<SmartPunctuation> smart_;
+    MisspellingSearch *misspellings_ = nullptr; // a child
     QtDialogs dialogs_;
     QtTimers timers_;
     // Destroyed before the export actions (children, freed after members), so

@@ -6,6 +6,7 @@
 #include "editor/line_number_gutter.h"
 #include "editor/list_enter.h"
 #include "editor/list_indent.h"
+#include "editor/misspelling_search.h"
 #include "editor/smart_typing.h"
 #include "editor/markdown_highlighter.h"
 #include "editor/search_bar.h"
@@ -403,6 +404,11 @@ void CodeEditor::find_again(bool backward)
     if (search_bar_->query().isEmpty()) search_bar_->open(false);
     else if (backward) search_bar_->find_previous();
     else search_bar_->find_next();
+}
+
+void CodeEditor::next_misspelling(const QString &text)
+{
+    if (misspelling_search_) misspelling_search_->next(this, text);
 }
 
 bool CodeEditor::handle_editor_key(QKeyEvent *event)

@@ -15,6 +15,7 @@ namespace lumen {
 class LineNumberGutter;
 class LinePieces;
 class MarkdownHighlighter;
+class MisspellingSearch;
 class SearchBar;
 class SmartPunctuation;
 class SpellOverlay;
@@ -72,6 +73,9 @@ public:
     QMetaObject::Connection on_selection_changed(QObject *context, std::function<void()> call) override;
     void open_search(bool replace) override;
     void find_again(bool backward) override;
+    void next_misspelling(const QString &text) override;
+    // Next Misspelling walks through `search` (shared by all editors; null: none).
+    void set_misspelling_search(MisspellingSearch *search) { misspelling_search_ = search; }
 
     // A document with a line longer than this wraps every line at the
     // pane's edge at any character, not at word boundaries: laying out one
@@ -168,6 +172,7 @@ private:
     SearchBar *search_bar_ = nullptr;
     SpellOverlay *spell_ = nullptr;
     const SmartPunctuation *smart_ = nullptr;
+    MisspellingSearch *misspelling_search_ = nullptr; // outlives the editors
     int last_cursor_block_ = -1;
     bool user_edits_enabled_ = true;
     bool wraps_anywhere_ = false;

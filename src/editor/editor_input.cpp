@@ -415,6 +415,7 @@ std::unique_ptr<TextInput> EditorInputFactory::create_input()
     auto input = std::make_unique<EditorInput>();
     input->editor()->set_spelling(spelling_);
     input->editor()->set_smart_punctuation(smart_);
+    input->editor()->set_misspelling_search(misspelling_search_);
     return input;
 }
 

@@ -100,10 +100,13 @@ public:
     void set_spelling(Spelling *spelling) { spelling_ = spelling; }
     // And type through `smart`.
     void set_smart_punctuation(const SmartPunctuation *smart) { smart_ = smart; }
+    // And walk misspellings with `search`.
+    void set_misspelling_search(MisspellingSearch *search) { misspelling_search_ = search; }
 
 private:
     Spelling *spelling_ = nullptr;
     const SmartPunctuation *smart_ = nullptr;
+    MisspellingSearch *misspelling_search_ = nullptr;
 };
 
 } // namespace lumen

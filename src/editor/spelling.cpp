@@ -19,24 +19,51 @@ void Spelling::set_wanted(bool on)
     bump();
 }
 
-bool Spelling::set_language(const QString &tag)
+bool Spelling::set_language(const QString &tag) { return set_languages({tag}); }
+
+bool Spelling::set_languages(const QStringList &tags)
 {
-    if (tag == speller_->language()) return true;
-    if (!speller_->set_language(tag)) return false;
+    if (tags == speller_->active_languages()) return true;
+    {
+        QMutexLocker hold(&lock_);
+        if (!speller_->set_languages(tags)) return false;
+    }
     bump();
     return true;
 }
 
 void Spelling::add(const QString &word)
 {
-    speller_->add(word);
+    {
+        QMutexLocker hold(&lock_);
+        speller_->add(word);
+    }
     bump();
 }
 
 void Spelling::ignore(const QString &word)
 {
-    speller_->ignore(word);
+    {
+        QMutexLocker hold(&lock_);
+        speller_->ignore(word);
+    }
     bump();
+}
+
+std::vector<writing::WordRange> Spelling::misspelt(QStringView line, const std::vector<writing::WordRange> &words)
+{
+    std::vector<writing::WordRange> out;
+    if (words.empty()) return out;
+    QMutexLocker hold(&lock_);
+    for (const writing::WordRange &w : words)
+        if (!speller_->check(line.mid(w.start, w.length))) out.push_back(w);
+    return out;
+}
+
+QStringList Spelling::suggest(QStringView word, int max)
+{
+    QMutexLocker hold(&lock_);
+    return speller_->suggest(word, max);
 }
 
 } // namespace lumen

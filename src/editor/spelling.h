@@ -3,7 +3,10 @@
 // is on, the session's language. Every editor draws from it and repaints on
 // changed(). Made once by the application and handed to the editors it
 // makes; nothing here is global.
+#include "core/writing/spell_words.h"
 #include "spelling/speller.h"
+
+#include <QMutex>
 
 #include <QObject>
 #include <memory>
@@ -16,6 +19,7 @@ public:
     explicit Spelling(std::unique_ptr<Speller> speller, QObject *parent = nullptr);
     ~Spelling() override;
 
+    // For reading the languages on the UI thread; checks go through the members below.
     Speller &speller() { return *speller_; }
     // A dictionary is open; without one nothing is checked and the toggle
     // cannot turn on.
@@ -25,8 +29,16 @@ public:
     bool active() const { return wanted_ && available(); }
     void set_wanted(bool on);
     bool set_language(const QString &tag);
+    // Several dictionaries at once: a word is right when any accepts it.
+    bool set_languages(const QStringList &tags);
     void add(const QString &word);
     void ignore(const QString &word);
+
+    // Safe from any thread, as the misspelling search checks off the UI
+    // thread; every other member is the UI thread's. `words` of `line`
+    // that no dictionary accepts, in order (one lock for the line).
+    std::vector<writing::WordRange> misspelt(QStringView line, const std::vector<writing::WordRange> &words);
+    QStringList suggest(QStringView word, int max);
 
     // Changes whenever a word's verdict may have: cached results of an
     // older revision are stale.
@@ -39,6 +51,8 @@ private:
     void bump();
 
     std::unique_ptr<Speller> speller_;
+    // The dictionary is checked from the search's thread too.
+    QMutex lock_;
     bool wanted_ = true;
     quint64 revision_ = 1;
 };

@@ -35,29 +35,39 @@ EnchantSpeller::EnchantSpeller() : broker_(enchant_broker_init())
 
 EnchantSpeller::~EnchantSpeller()
 {
-    if (dict_) enchant_broker_free_dict(broker_, dict_);
+    for (EnchantDict *dict : dicts_) enchant_broker_free_dict(broker_, dict);
     if (broker_) enchant_broker_free(broker_);
 }
 
-bool EnchantSpeller::set_language(const QString &tag)
+bool EnchantSpeller::set_languages(const QStringList &tags)
 {
     if (!broker_) return false;
-    EnchantDict *dict = enchant_broker_request_dict(broker_, tag.toUtf8().constData());
-    if (!dict) return false;
-    if (dict_) enchant_broker_free_dict(broker_, dict_);
-    dict_ = dict;
-    language_ = tag;
+    std::vector<EnchantDict *> opened;
+    QStringList names;
+    for (const QString &tag : tags) {
+        if (names.contains(tag)) continue;
+        if (EnchantDict *dict = enchant_broker_request_dict(broker_, tag.toUtf8().constData())) {
+            opened.push_back(dict);
+            names.append(tag);
+        }
+    }
+    if (opened.empty()) return false;
+    for (EnchantDict *dict : dicts_) enchant_broker_free_dict(broker_, dict);
+    dicts_ = std::move(opened);
+    active_ = names;
     known_.clear();
     return true;
 }
 
 bool EnchantSpeller::check(QStringView word)
 {
-    if (!dict_ || word.isEmpty() || word.size() > LONGEST_WORD) return true;
+    if (dicts_.empty() || word.isEmpty() || word.size() > LONGEST_WORD) return true;
     const QString w = word.toString();
     if (auto it = known_.constFind(w); it != known_.constEnd()) return *it;
     const QByteArray utf8 = w.toUtf8();
-    const bool ok = enchant_dict_check(dict_, utf8.constData(), utf8.size()) == 0;
+    bool ok = false;
+    for (EnchantDict *dict : dicts_)
+        if ((ok = enchant_dict_check(dict, utf8.constData(), utf8.size()) == 0)) break;
     known_.insert(w, ok);
     return ok;
 }
@@ -65,28 +75,44 @@ bool EnchantSpeller::check(QStringView word)
 QStringList EnchantSpeller::suggest(QStringView word, int max)
 {
     QStringList out;
-    if (!dict_ || word.isEmpty() || word.size() > LONGEST_WORD) return out;
+    if (dicts_.empty() || word.isEmpty() || word.size() > LONGEST_WORD) return out;
     const QByteArray utf8 = word.toUtf8();
-    size_t count = 0;
-    char **list = enchant_dict_suggest(dict_, utf8.constData(), utf8.size(), &count);
-    for (size_t i = 0; i < count && out.size() < max; ++i) out.append(QString::fromUtf8(list[i]));
-    if (list) enchant_dict_free_string_list(dict_, list);
+    // Each dictionary's best first, taking turns, so no language crowds the others out.
+    std::vector<QStringList> lists;
+    for (EnchantDict *dict : dicts_) {
+        size_t count = 0;
+        char **list = enchant_dict_suggest(dict, utf8.constData(), utf8.size(), &count);
+        QStringList words;
+        for (size_t i = 0; i < count; ++i) words.append(QString::fromUtf8(list[i]));
+        if (list) enchant_dict_free_string_list(dict, list);
+        lists.push_back(words);
+    }
+    for (qsizetype i = 0; out.size() < max; ++i) {
+        bool any = false;
+        for (const QStringList &words : lists) {
+            if (i >= words.size()) continue;
+            any = true;
+            if (!out.contains(words[i]) && out.size() < max) out.append(words[i]);
+        }
+        if (!any) break;
+    }
     return out;
 }
 
 void EnchantSpeller::add(const QString &word)
 {
-    if (!dict_) return;
+    if (dicts_.empty()) return;
     const QByteArray utf8 = word.toUtf8();
-    enchant_dict_add(dict_, utf8.constData(), utf8.size());
+    // Each language keeps its own personal list: the word is right in all.
+    for (EnchantDict *dict : dicts_) enchant_dict_add(dict, utf8.constData(), utf8.size());
     known_.insert(word, true);
 }
 
 void EnchantSpeller::ignore(const QString &word)
 {
-    if (!dict_) return;
+    if (dicts_.empty()) return;
     const QByteArray utf8 = word.toUtf8();
-    enchant_dict_add_to_session(dict_, utf8.constData(), utf8.size());
+    for (EnchantDict *dict : dicts_) enchant_dict_add_to_session(dict, utf8.constData(), utf8.size());
     known_.insert(word, true);
 }
 

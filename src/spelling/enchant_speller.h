@@ -7,6 +7,7 @@
 #include "spelling/speller.h"
 
 #include <QHash>
+#include <vector>
 
 struct str_enchant_broker;
 struct str_enchant_dict;
@@ -23,8 +24,10 @@ public:
     EnchantSpeller &operator=(const EnchantSpeller &) = delete;
 
     QStringList languages() const override { return languages_; }
-    QString language() const override { return language_; }
-    bool set_language(const QString &tag) override;
+    QString language() const override { return active_.value(0); }
+    bool set_language(const QString &tag) override { return set_languages({tag}); }
+    QStringList active_languages() const override { return active_; }
+    bool set_languages(const QStringList &tags) override;
     bool check(QStringView word) override;
     QStringList suggest(QStringView word, int max) override;
     void add(const QString &word) override;
@@ -32,9 +35,9 @@ public:
 
 private:
     str_enchant_broker *broker_ = nullptr;
-    str_enchant_dict *dict_ = nullptr;
+    std::vector<str_enchant_dict *> dicts_; // in the order of active_
     QStringList languages_;
-    QString language_;
+    QStringList active_;
     QHash<QString, bool> known_;
 };
 

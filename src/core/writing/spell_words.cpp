@@ -37,17 +37,22 @@ void words_of(QStringView line, int from, int to, std::vector<WordRange> &out)
             if (end + 1 < to && apostrophe(line[end]) && word_char(line[end + 1])) { ++end; continue; }
             break;
         }
-        if (!digit) out.push_back({i, end - i});
+        // Capitals after the first letter make an acronym or a name (GPX,
+        // iPhone, HTTPServer), which dictionaries do not know.
+        bool inner_capital = false;
+        for (int k = i + 1; k < end && !inner_capital; ++k) inner_capital = line[k].isUpper();
+        if (!digit && !inner_capital) out.push_back({i, end - i});
         i = end;
     }
 }
 
 } // namespace
 
-std::vector<WordRange> checkable_words(QStringView line, const md::LineState &previous)
+std::vector<WordRange> checkable_words(QStringView line, const md::LineState &previous, md::LineState *next)
 {
     std::vector<WordRange> out;
     const md::LineResult r = md::classify_line(line, previous);
+    if (next) *next = r.state;
     switch (r.kind) {
     case md::LineKind::FenceOpen: case md::LineKind::FenceContent: case md::LineKind::FenceClose:
     case md::LineKind::IndentedCode: case md::LineKind::Html: case md::LineKind::LinkDefinition:
