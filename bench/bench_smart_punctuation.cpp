@@ -1,6 +1,7 @@
 // Typing with smart punctuation on against off: keystroke-to-repaint on a
-// 1 MB document, each key a quote or a dash, so that every key with it on
-// is looked at and half of them are replaced by a curly quote or a dash.
+// 1 MB document, the keys a space, a quote, a letter and two dashes over
+// and over, so that with it on three keys in five are looked at and two
+// make a substitution (a curly quote, an en dash).
 #include "bench.h"
 
 #include "editor/code_editor.h"

@@ -100,8 +100,8 @@ void LumenApp::setup()
     inputs_.set_spelling(spelling_.get());
     smart_ = std::make_unique<SmartPunctuation>(spelling_.get());
     inputs_.set_smart_punctuation(smart_.get());
-    misspellings_ = new MisspellingSearch(*spelling_, background_override_ ? background_override_ : &background_, this);
-    inputs_.set_misspelling_search(misspellings_);
+    misspellings_ = std::make_unique<MisspellingSearch>(*spelling_);
+    inputs_.set_misspelling_search(misspellings_.get());
 
     window_ = new MainWindow;
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -244,6 +244,7 @@ void LumenApp::install_menus()
     item(edit, ActionId::ToggleSmartPunctuation, tr("Smart Punctuation"));
     actions_[ActionId::ToggleSmartPunctuation]->setCheckable(true);
     connect(actions_[ActionId::ToggleSmartPunctuation], &QAction::toggled, smart_.get(), &SmartPunctuation::set_enabled);
+    item(edit, ActionId::NextMisspelling, tr("Next Misspelling"));
     item(edit, ActionId::CopyPreview, QStringLiteral("Copy Preview"));
 
     add_format_menu(bar, [this](ActionId id) { return actions_[id]; });

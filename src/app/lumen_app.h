@@ -65,6 +65,7 @@ public:
     // The dictionary, for tests that stand in their own (before setup()).
     void set_speller(std::unique_ptr<Speller> speller) { speller_override_ = std::move(speller); }
     Spelling *spelling() const { return spelling_.get(); }
+    MisspellingSearch *misspelling_search() const { return misspellings_.get(); }
 
 signals:
     void quit_requested();
@@ -84,7 +85,8 @@ private:
     std::unique_ptr<Speller> speller_override_;
     std::unique_ptr<Spelling> spelling_;
     std::unique_ptr<SmartPunctuation> smart_;
-    MisspellingSearch *misspellings_ = nullptr; // a child
+    // Before the dictionary goes: a walk still running reads it.
+    std::unique_ptr<MisspellingSearch> misspellings_;
     QtDialogs dialogs_;
     QtTimers timers_;
     // Destroyed before the export actions (children, freed after members), so

@@ -309,6 +309,7 @@ void CodeEditor::selectAll()
 void CodeEditor::undo()
 {
     need_whole_text();
+    if (undo_substitution(*this, substituted_)) return;
     QPlainTextEdit::undo();
 }
 
@@ -331,12 +332,13 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
     }
     if (handle_editor_key(event)) return;
     if (move_by_word_in_pieces(event)) return;
+    if (event->matches(QKeySequence::Undo) && undo_substitution(*this, substituted_)) return;
+    if (smart_ && user_edits_enabled_ && type_smartly(*this, *smart_, event, substituted_)) return;
     step_over_piece_boundary(event);
     QPlainTextEdit::keyPressEvent(event);
     // Typing past a piece's length or emptying a piece is put right before
     // the next key arrives.
     pieces_->normalize_pending();
-    if (smart_ && user_edits_enabled_) punctuate_after_typing(*this, *smart_, event->text());
 }
 
 bool CodeEditor::move_by_word_in_pieces(QKeyEvent *event)

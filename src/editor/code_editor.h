@@ -6,6 +6,7 @@
 // Shift+Tab indent and outdent the selected lines; long lines wrap.
 #include "core/palette.h"
 #include "editor/editor_view.h"
+#include "editor/smart_typing.h"
 
 #include <QPlainTextEdit>
 #include <functional>
@@ -17,7 +18,6 @@ class LinePieces;
 class MarkdownHighlighter;
 class MisspellingSearch;
 class SearchBar;
-class SmartPunctuation;
 class SpellOverlay;
 class Spelling;
 
@@ -172,6 +172,7 @@ private:
     SearchBar *search_bar_ = nullptr;
     SpellOverlay *spell_ = nullptr;
     const SmartPunctuation *smart_ = nullptr;
+    Substituted substituted_;
     MisspellingSearch *misspelling_search_ = nullptr; // outlives the editors
     int last_cursor_block_ = -1;
     bool user_edits_enabled_ = true;

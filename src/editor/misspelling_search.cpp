@@ -60,14 +60,15 @@ std::optional<TextWord> next_misspelling(QStringView text, qsizetype from, Spell
     return std::nullopt;
 }
 
-MisspellingSearch::MisspellingSearch(Spelling &spelling, Background *background, QObject *parent)
-    : QObject(parent), spelling_(spelling), background_(background)
+MisspellingSearch::MisspellingSearch(Spelling &spelling, QObject *parent) : QObject(parent), spelling_(spelling)
 {
+    pool_.setMaxThreadCount(1);
 }
 
 MisspellingSearch::~MisspellingSearch()
 {
     if (stop_) stop_->store(true);
+    pool_.waitForDone();
 }
 
 void MisspellingSearch::next(CodeEditor *editor, const QString &text)
@@ -90,12 +91,15 @@ void MisspellingSearch::start(qsizetype from)
     const int revision = editor_->document()->revision();
     QPointer<MisspellingSearch> self(this);
     Spelling *spelling = &spelling_;
-    run_in_background(background_, [self, spelling, text = text_, from, stop = stop_, generation,
-                                    revision]() -> Background::Continuation {
+    pool_.start([self, spelling, text = text_, from, stop = stop_, generation, revision] {
         const std::optional<TextWord> word = next_misspelling(text, from, *spelling, *stop);
-        return [self, word, generation, revision] {
-            if (self && self->generation_ == generation) self->show(word, revision);
-        };
+        if (stop->load()) return;
+        // `self` is only looked at on the UI thread, where it is destroyed.
+        QMetaObject::invokeMethod(
+            self.data(), [self, word, generation, revision] {
+                if (self && self->generation_ == generation) self->show(word, revision);
+            },
+            Qt::QueuedConnection);
     });
 }
 

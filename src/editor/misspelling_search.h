@@ -4,11 +4,11 @@
 // long walk through a large document never stalls the window; then the word
 // is selected and its suggestions open at it.
 #include "core/writing/spell_words.h"
-#include "workspace/services.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QThreadPool>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -35,7 +35,8 @@ std::optional<TextWord> next_misspelling(QStringView text, qsizetype from, Spell
 class MisspellingSearch : public QObject {
     Q_OBJECT
 public:
-    MisspellingSearch(Spelling &spelling, Background *background, QObject *parent = nullptr);
+    explicit MisspellingSearch(Spelling &spelling, QObject *parent = nullptr);
+    // Stops a walk still running and waits for it: it reads the dictionary.
     ~MisspellingSearch() override;
 
     // Walks `text` (the editor's whole text, logical) from the end of the
@@ -52,7 +53,11 @@ private:
     void show(std::optional<TextWord> word, int revision);
 
     Spelling &spelling_;
-    Background *background_;
+    // Its own thread at the usual priority: the user waits for the answer,
+    // while the shared background threads run lowered and yield to any
+    // other work on a busy machine. One thread: a newer walk waits for the
+    // one it stopped.
+    QThreadPool pool_;
     QPointer<CodeEditor> editor_;
     QString text_;
     std::shared_ptr<std::atomic_bool> stop_;

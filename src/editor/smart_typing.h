@@ -6,6 +6,9 @@
 #include "core/writing/smart_punctuation.h"
 
 #include <QObject>
+#include <QString>
+
+class QKeyEvent;
 
 namespace lumen {
 
@@ -28,8 +31,23 @@ private:
     bool enabled_ = false;
 };
 
-// Right after a key typed `typed` at the caret: the substitution it makes,
-// as an undo step of its own, so that undo takes back only the substitution.
-void punctuate_after_typing(CodeEditor &editor, const SmartPunctuation &smart, const QString &typed);
+// The last substitution an editor made, while nothing has happened since.
+struct Substituted {
+    int revision = -1; // the document's, right after it
+    int caret = 0;     // where the key was typed
+    QString typed;     // the key's text
+};
+
+// A key that types a character which makes a substitution puts the
+// substituted text in at once, as one edit and one undo step of its own
+// (never merged with the typing before it), the key's character never
+// going in on its own: a keystroke then costs one edit, as any other does.
+// True when the key was handled so; `last` remembers it for undo.
+bool type_smartly(CodeEditor &editor, const SmartPunctuation &smart, const QKeyEvent *event, Substituted &last);
+
+// Undo right after a substitution takes back only the substitution: the
+// step goes and the key's own character comes in instead. False (doing
+// nothing) when something else happened since.
+bool undo_substitution(CodeEditor &editor, Substituted &last);
 
 } // namespace lumen

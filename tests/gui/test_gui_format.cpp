@@ -178,7 +178,10 @@ private slots:
         QTest::newRow("undo takes back the quote only") << "|" << "<smart>a \"<undo>" << "a \"|";
         QTest::newRow("undo takes back the dash only") << "|" << "<smart>a--<undo>" << "a--|";
         QTest::newRow("undo takes back the ellipsis only") << "|" << "<smart>so...<undo>" << "so...|";
-        QTest::newRow("undo twice takes the typing too") << "x|" << "<smart> \"<undo><undo>" << "x";
+        QTest::newRow("undo twice takes the quote too") << "x|" << "<smart> \"<undo><undo>" << "x ";
+        QTest::newRow("undo from the menu") << "|" << "<smart>a \"<menu:Edit/Undo>" << "a \"";
+        // Once typing went on, undo is the editor's own: no straight quote comes back.
+        QTest::newRow("typing on, undo is the editor's") << "|" << "<smart>\"a<undo>" << "";
         QTest::newRow("not in a code span") << "|" << "<smart>`it's`" << "`it's`|";
         QTest::newRow("not in a code block") << "```\n|\n```" << "<smart>\"a\"--" << "```\n\"a\"--|\n```";
         QTest::newRow("not in a link destination") << "|" << "<smart>[a](b--c)" << "[a](b--c)|";

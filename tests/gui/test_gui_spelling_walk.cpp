@@ -31,7 +31,7 @@ bool write(const QString &path, const QByteArray &bytes)
 // The selected text once `presses` Alt+F7 have each been answered.
 QString walk(AppWindow &a, int presses)
 {
-    auto *search = a.app().findChild<MisspellingSearch *>();
+    auto *search = a.app().misspelling_search();
     if (!search) return QStringLiteral("(no search)");
     for (int i = 0; i < presses; ++i) {
         QSignalSpy done(search, &MisspellingSearch::finished);
@@ -113,6 +113,16 @@ private slots:
         for (QAction *i : menu->actions())
             if (i->text() == u"sentence") i->trigger();
         QTRY_COMPARE(a.doc().content, QStringLiteral("a sentence here"));
+    }
+
+    void from_the_edit_menu()
+    {
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        a.doc().input->set_text(QStringLiteral("fine wrng"));
+        a.editor()->setFocus();
+        QVERIFY(a.pick_menu_item(QStringLiteral("Edit"), QStringLiteral("Next Misspelling")));
+        QTRY_COMPARE(a.editor()->textCursor().selectedText(), QStringLiteral("wrng"));
     }
 
     void the_walk_also_in_modal_normal_mode()
