@@ -370,6 +370,16 @@ TextSelection EditorInput::selection() const
     return {pieces->to_logical(c.anchor()), pieces->to_logical(c.position())};
 }
 
+void EditorInput::set_selection(TextPosition anchor, TextPosition position)
+{
+    if (fill_) fill_now();
+    const LinePieces *pieces = editor_->pieces();
+    QTextCursor c(editor_->document());
+    c.setPosition(pieces->position_of(anchor));
+    c.setPosition(pieces->position_of(position), QTextCursor::KeepAnchor);
+    editor_->setTextCursor(c);
+}
+
 void EditorInput::select(TextSelection selection)
 {
     const LinePieces *pieces = editor_->pieces();

@@ -32,6 +32,7 @@ public:
     TextPosition cursor() const override;
     void set_cursor(TextPosition position) override;
     TextSelection selection() const override;
+    void set_selection(TextPosition anchor, TextPosition position) override;
     void replace_range(qsizetype from, qsizetype to, const QString &with, TextSelection after) override;
     bool undo() override;
     bool redo() override;

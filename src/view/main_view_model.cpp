@@ -34,7 +34,9 @@ MainViewModel MainViewModel::derive(const Workspace &w)
     if (active.vim_state.enabled) {
         const TextPosition pos = active.input->cursor();
         m.status_line = StatusLine{
-            active.vim_state.mode == VimMode::Insert ? QStringLiteral("INSERT") : QStringLiteral("NORMAL"),
+            active.vim_state.mode == VimMode::Insert   ? QStringLiteral("INSERT")
+            : active.vim_state.mode == VimMode::Visual ? QStringLiteral("VISUAL")
+                                                       : QStringLiteral("NORMAL"),
             QStringLiteral("Ln %1, Col %2").arg(pos.line + 1).arg(pos.column + 1)};
     }
     // Work the user waits for comes first; a message that arrives meanwhile

@@ -12,6 +12,7 @@ bool Formatting::apply(writing::Format format, const QString &clipboard)
     // The input reports the edit like typing, so `content` follows it.
     doc.input->replace_range(edit->from, edit->to, edit->replacement, edit->after);
     doc.input->focus();
+    if (doc.vim_state.mode == VimMode::Visual) doc.vim_state.mode = VimMode::Normal;
     notify_();
     return true;
 }

@@ -126,9 +126,24 @@ private slots:
         QTest::newRow("bold inside code") << "```\nco|de\n```" << "<Ctrl+B>" << "```\nco|de\n```";
         QTest::newRow("heading inside code") << "```\nco|de\n```" << "<Ctrl+Alt+1>" << "```\nco|de\n```";
         QTest::newRow("modal insert mode") << "a wo|rd" << "<vim>i<Ctrl+B><esc><vim>" << "a **word**";
+        QTest::newRow("modal visual selection") << "a |word b" << "<vim>vlll<Ctrl+B><vim>" << "a **word** b";
+        QTest::newRow("modal visual over lines") << "|a\nb" << "<vim>vj<Ctrl+Shift+B><vim>" << "> a\n> b";
         QTest::newRow("modal normal mode types nothing") << "a wo|rd" << "<vim><Ctrl+B>x<vim>" << "a **wod**";
     }
     void format_commands() { run_row(); }
+
+    void visual_selection_ends_with_the_format()
+    {
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        start(a, QStringLiteral("|word"));
+        press(a, QStringLiteral("<vim>vl"));
+        QCOMPARE(a.doc().vim_state.mode, VimMode::Visual);
+        QCOMPARE(a.editor()->textCursor().selectedText(), QStringLiteral("wo"));
+        press(a, QStringLiteral("<Ctrl+I>"));
+        QCOMPARE(a.doc().content, QStringLiteral("*wo*rd"));
+        QCOMPARE(a.doc().vim_state.mode, VimMode::Normal);
+    }
 
     void link_takes_the_clipboard_address()
     {

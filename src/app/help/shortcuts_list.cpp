@@ -56,6 +56,10 @@ QString vim_title(VimCommand c)
     case VimCommand::Undo: return tr_list("Undo");
     case VimCommand::Redo: return tr_list("Redo");
     case VimCommand::ExitInsert: return tr_list("Back to Normal mode");
+    case VimCommand::EnterVisual: return tr_list("Select (Visual mode); the Format commands act on the selection");
+    case VimCommand::ExitVisual: return tr_list("Back to Normal mode");
+    case VimCommand::DeleteSelection: return tr_list("Delete the selection");
+    case VimCommand::YankSelection: return tr_list("Copy the selection");
     }
     return {};
 }
@@ -100,6 +104,10 @@ std::vector<ShortcutRow> shortcut_rows(const QList<QAction *> &installed)
     rows.push_back({modal, vim_title(VimCommand::Redo), {native(QKeySequence(Qt::CTRL | Qt::Key_R))}});
     rows.push_back({modal, tr_list("Repeat: a count before the command"), {QStringLiteral("1\u20269")}});
     rows.push_back({tr_list("Modal mode (Insert)"), vim_title(VimCommand::ExitInsert), {native(QKeySequence(Qt::Key_Escape))}});
+    const QString visual = tr_list("Modal mode (Visual)");
+    rows.push_back({visual, tr_list("Stretch the selection: the motions of Normal mode"), {QStringLiteral("h j k l w b 0 $ ^ gg G")}});
+    for (const VimVisualKey &k : vim_visual_keys()) rows.push_back({visual, vim_title(k.command), {QString(k.key)}});
+    rows.push_back({visual, vim_title(VimCommand::ExitVisual), {native(QKeySequence(Qt::Key_Escape))}});
     return rows;
 }
 

@@ -35,6 +35,18 @@ std::span<const VimKey> vim_keys()
         {u'c', true, VimCommand::ChangeToLineEnd},
         {u'j', true, VimCommand::JoinLines},
         {u'u', false, VimCommand::Undo},
+        {u'v', false, VimCommand::EnterVisual},
+    };
+    return keys;
+}
+
+std::span<const VimVisualKey> vim_visual_keys()
+{
+    static const VimVisualKey keys[] = {
+        {u'd', VimCommand::DeleteSelection},
+        {u'x', VimCommand::DeleteSelection},
+        {u'y', VimCommand::YankSelection},
+        {u'v', VimCommand::ExitVisual},
     };
     return keys;
 }
@@ -104,7 +116,25 @@ std::optional<ParsedCommand> VimState::handle_keystroke(const QString &key, bool
         return ParsedCommand{VimCommand::ExitInsert, 1};
     }
 
+    const bool visual = mode == VimMode::Visual;
+    if (visual && !pending_g) {
+        if (key == u"escape") {
+            reset_pending();
+            return ParsedCommand{VimCommand::ExitVisual, 1};
+        }
+        for (const VimVisualKey &k : vim_visual_keys()) {
+            if (!single || shift || k.key != key[0]) continue;
+            reset_pending();
+            return ParsedCommand{k.command, 1};
+        }
+    }
+
     if (single && control && key == u"r") {
+        // Redo acts on the whole text, not on a selection.
+        if (visual) {
+            reset_pending();
+            return std::nullopt;
+        }
         const quint64 count = take_count();
         pending_g = false;
         pending_operator.reset();
@@ -141,13 +171,16 @@ std::optional<ParsedCommand> VimState::handle_keystroke(const QString &key, bool
         pending_g = true;
         return std::nullopt;
     }
-    if (!shift) {
+    if (!shift && !visual) {
         if (const auto new_op = operator_for(key[0])) {
             pending_operator = new_op;
             return std::nullopt;
         }
     }
-    if (const auto command = table_command(key[0], shift)) return ParsedCommand{*command, count};
+    if (const auto command = table_command(key[0], shift)) {
+        // In Visual mode only the motions: they stretch the selection.
+        if (!visual || *command <= VimCommand::GoToLastLine) return ParsedCommand{*command, count};
+    }
     reset_pending();
     return std::nullopt;
 }
