@@ -103,7 +103,7 @@ void open_shortcuts_window(QWidget *main_window)
         tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
         auto *layout = new QVBoxLayout(window);
         layout->addWidget(tree);
-        window->resize(560, 640);
+        window->resize(720, 680);
     });
 }
 

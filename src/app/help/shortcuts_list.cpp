@@ -79,6 +79,8 @@ std::vector<ShortcutRow> shortcut_rows(const QList<QAction *> &installed)
         for (const QKeySequence &k : a->shortcuts()) row.keys.append(native(k));
         rows.push_back(row);
     }
+    // The Edit menu's standard keys are among the installed actions above;
+    // these are the editor's own.
     const QString editing = tr_list("Editing");
     rows.push_back({editing, tr_list("Indent, or nest a list item"), {native(QKeySequence(Qt::Key_Tab))}});
     rows.push_back({editing, tr_list("Outdent, or bring a list item out"), {native(QKeySequence(Qt::SHIFT | Qt::Key_Tab))}});
