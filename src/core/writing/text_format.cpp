@@ -64,6 +64,19 @@ size_t line_of(const std::vector<Line> &lines, qsizetype at)
     return lines.size() - 1;
 }
 
+// How far either side of the caret a span or a link is looked for. A line
+// of many unclosed delimiters makes each match attempt run to its end:
+// across a whole megabyte line that is quadratic, within this it is not.
+constexpr qsizetype SPAN_REACH = 4000;
+
+// The part of `s` within SPAN_REACH of `at`, and where it starts.
+std::pair<QStringView, qsizetype> near(QStringView s, qsizetype at)
+{
+    const qsizetype from = std::max<qsizetype>(0, at - SPAN_REACH);
+    const qsizetype to = std::min(s.size(), at + SPAN_REACH);
+    return {s.sliced(from, to - from), from};
+}
+
 bool is_word_char(QChar c) { return c.isLetterOrNumber() || c == u'_' || c.isMark(); }
 
 // ---- inline formats --------------------------------------------------------
@@ -183,13 +196,14 @@ std::optional<FormatEdit> inline_in_line(Format f, QStringView text, const Line 
     if (caret) {
         // A caret inside a span of the format (of several words, say) takes it away.
         const qsizetype c = caret_at - line.start;
-        for (auto it = span_pattern(f).globalMatch(s); it.hasNext();) {
+        const auto [part, part_at] = near(s, c);
+        for (auto it = span_pattern(f).globalMatch(part); it.hasNext();) {
             const auto m = it.next();
             const qsizetype open = m.capturedLength(1);
-            if (c < m.capturedStart() + open || c > m.capturedEnd() - open) continue;
+            if (c < part_at + m.capturedStart() + open || c > part_at + m.capturedEnd() - open) continue;
             FormatEdit e;
-            e.from = line.start + m.capturedStart();
-            e.to = line.start + m.capturedEnd();
+            e.from = line.start + part_at + m.capturedStart();
+            e.to = line.start + part_at + m.capturedEnd();
             e.replacement = m.captured(2);
             const qsizetype moved = std::clamp(caret_at - open, e.from, e.from + e.replacement.size());
             e.after = {moved, moved};
@@ -298,13 +312,15 @@ std::optional<FormatEdit> link_format(QStringView text, TextSelection sel, QStri
 
     // Inside a link already: it becomes its text again.
     static const QRegularExpression link(QStringLiteral(R"((?<!!)\[([^\]\n]*)\]\(([^)\n]*)\))"));
-    for (auto it = link.globalMatch(s); it.hasNext();) {
+    const auto [part, part_at] = near(s, a0);
+    for (auto it = link.globalMatch(part); it.hasNext();) {
         const auto m = it.next();
-        if (a0 < m.capturedStart() || b0 > m.capturedEnd()) continue;
-        if (a0 == m.capturedEnd() && b0 == a0) continue; // just after it
+        const qsizetype start = part_at + m.capturedStart(), end = part_at + m.capturedEnd();
+        if (a0 < start || b0 > end) continue;
+        if (a0 == end && b0 == a0) continue; // just after it
         FormatEdit e;
-        e.from = line.start + m.capturedStart();
-        e.to = line.start + m.capturedEnd();
+        e.from = line.start + start;
+        e.to = line.start + end;
         e.replacement = m.captured(1);
         e.after = {e.from, e.from + e.replacement.size()};
         return e;

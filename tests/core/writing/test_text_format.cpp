@@ -129,6 +129,22 @@ private slots:
         QCOMPARE(mark(text, edit->after), after);
     }
 
+    // Unclosed delimiters all along a long line: each is looked at near the
+    // caret only, so the command answers (a whole-line search takes hours).
+    void long_line_of_unclosed_delimiters()
+    {
+        QString line;
+        for (int i = 0; i < 100000; ++i) line += QStringLiteral("**a [b ");
+        line += QStringLiteral("word");
+        const qsizetype caret = line.size() - 2;
+        const auto bold = format_text(Format::Bold, line, {caret, caret});
+        QVERIFY(bold);
+        QCOMPARE(bold->replacement, QStringLiteral("**word**"));
+        const auto link = format_text(Format::Link, line, {caret, caret});
+        QVERIFY(link);
+        QCOMPARE(link->replacement, QStringLiteral("[word]()"));
+    }
+
     void link_takes_an_address_from_the_clipboard_data()
     {
         QTest::addColumn<QString>("clipboard");
