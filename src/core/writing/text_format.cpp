@@ -331,7 +331,10 @@ std::optional<FormatEdit> link_format(QStringView text, TextSelection sel, QStri
     while (b > a && s[b - 1].isSpace()) --b;
     if (a == b) std::tie(a, b) = word_at(s, a0);
     const QString label = s.sliced(a, b - a).toString();
-    const QString address = is_link_address(clipboard) ? clipboard.trimmed().toString() : QString();
+    QString address = is_link_address(clipboard) ? clipboard.trimmed().toString() : QString();
+    // An unbalanced parenthesis would end the destination early (or never).
+    if (address.count(u'(') != address.count(u')'))
+        address.replace(u'(', QStringLiteral("%28")).replace(u')', QStringLiteral("%29"));
     FormatEdit e;
     e.from = line.start + a;
     e.to = line.start + b;

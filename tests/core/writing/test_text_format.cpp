@@ -152,6 +152,8 @@ private slots:
         QTest::newRow("web address") << " https://example.org/a?b=1 " << "[docs](https://example.org/a?b=1)|";
         QTest::newRow("mail address") << "mailto:me@example.org" << "[docs](mailto:me@example.org)|";
         QTest::newRow("plain words") << "not a url" << "[docs](|)";
+        QTest::newRow("balanced parentheses") << "https://a.org/F_(b)" << "[docs](https://a.org/F_(b))|";
+        QTest::newRow("unbalanced parenthesis") << "https://a.org/a)b" << "[docs](https://a.org/a%29b)|";
         QTest::newRow("file path") << "/etc/passwd" << "[docs](|)";
         QTest::newRow("script") << "javascript:alert(1)" << "[docs](|)";
     }
