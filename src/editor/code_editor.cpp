@@ -289,10 +289,14 @@ bool CodeEditor::event(QEvent *event)
         if (is(key, Qt::CTRL | Qt::Key_F) || is(key, Qt::CTRL | Qt::Key_H) || is(key, Qt::Key_F3)
             || is(key, Qt::SHIFT | Qt::Key_F3) || (is(key, Qt::Key_Escape) && search_bar_->isVisible())
             // The standard editing keys are the editor's own in every mode,
-            // also while it is read-only (the modal Normal mode).
-            || key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
-            || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy)
-            || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::SelectAll)) {
+            // also while it is read-only (the modal Normal mode). All of them
+            // take Ctrl or Shift, or are a function key: plain typing is not
+            // looked up (a look-up per binding costs each keystroke).
+            || (((key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))
+                 || (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35))
+                && (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+                    || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy)
+                    || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::SelectAll)))) {
             event->accept();
             return true;
         }
