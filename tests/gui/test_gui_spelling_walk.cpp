@@ -135,6 +135,19 @@ private slots:
         QCOMPARE(walk(a, 1), QStringLiteral("wrng"));
     }
 
+    // Smart punctuation types the quotation marks of the spelling language.
+    void quotes_follow_the_spelling_language()
+    {
+        AppWindow a;
+        QVERIFY(a.wait_active());
+        QVERIFY(a.app().spelling()->set_languages({QStringLiteral("de_DE")}));
+        a.doc().input->set_text(QString());
+        a.editor()->setFocus();
+        QVERIFY(a.pick_menu_item(QStringLiteral("Edit"), QStringLiteral("Smart Punctuation")));
+        a.keys(QStringLiteral("\"Haus\""));
+        QCOMPARE(a.doc().content, QStringLiteral("\u201EHaus\u201C"));
+    }
+
     void several_languages_at_once()
     {
         AppWindow a;
