@@ -23,7 +23,10 @@ class AnsweringDialogs : public Dialogs {
 public:
     explicit AnsweringDialogs(QString path) : path_(std::move(path)) {}
     void choose_open_path(QObject *, PathCallback done) override { done(std::nullopt); }
-    void choose_save_path(QObject *, const QString &, const QString &, PathCallback done) override { done(path_); }
+    void choose_save_path(QObject *, const QString &, const QString &, PathCallback done, const QString &) override
+    {
+        done(path_);
+    }
     void ask(QObject *, const Prompt &, AnswerCallback done) override { done(std::nullopt); }
     bool showing() const override { return false; } // each answers at once
 

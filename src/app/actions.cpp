@@ -1,5 +1,6 @@
 #include "app/actions.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace lumen {
@@ -25,6 +26,30 @@ const std::array<ActionInfo, ACTION_COUNT> &all_actions()
         {ActionId::ZoomIn, "ZoomIn", false},
         {ActionId::ZoomOut, "ZoomOut", false},
         {ActionId::ZoomReset, "ZoomReset", false},
+        {ActionId::FormatBold, "FormatBold", false},
+        {ActionId::FormatItalic, "FormatItalic", false},
+        {ActionId::FormatStrikethrough, "FormatStrikethrough", false},
+        {ActionId::FormatInlineCode, "FormatInlineCode", false},
+        {ActionId::FormatLink, "FormatLink", false},
+        {ActionId::FormatHeading1, "FormatHeading1", false},
+        {ActionId::FormatHeading2, "FormatHeading2", false},
+        {ActionId::FormatHeading3, "FormatHeading3", false},
+        {ActionId::FormatHeading4, "FormatHeading4", false},
+        {ActionId::FormatHeading5, "FormatHeading5", false},
+        {ActionId::FormatHeading6, "FormatHeading6", false},
+        {ActionId::FormatParagraph, "FormatParagraph", false},
+        {ActionId::FormatBulletList, "FormatBulletList", false},
+        {ActionId::FormatNumberedList, "FormatNumberedList", false},
+        {ActionId::FormatQuote, "FormatQuote", false},
+        {ActionId::FormatCodeBlock, "FormatCodeBlock", false},
+        {ActionId::ToggleSmartPunctuation, "ToggleSmartPunctuation", false},
+        {ActionId::NextMisspelling, "NextMisspelling", false},
+        {ActionId::Find, "Find", false},
+        {ActionId::Replace, "Replace", false},
+        {ActionId::FindNext, "FindNext", false},
+        {ActionId::FindPrevious, "FindPrevious", false},
+        {ActionId::KeyboardShortcuts, "KeyboardShortcuts", true},
+        {ActionId::MarkdownReference, "MarkdownReference", true},
         {ActionId::NextTab, "NextTab", false},
         {ActionId::PrevTab, "PrevTab", false},
         {ActionId::SwitchToTab1, "SwitchToTab1", false},
@@ -53,9 +78,9 @@ std::optional<ActionId> action_from_name(QStringView name)
     return std::nullopt;
 }
 
-const std::array<KeyBinding, 17> &key_bindings()
+std::span<const KeyBinding> key_bindings()
 {
-    static const std::array<KeyBinding, 17> bindings{{
+    static const KeyBinding bindings[] = {
         {"cmd-n", ActionId::NewFile},
         {"cmd-o", ActionId::OpenFile},
         {"cmd-s", ActionId::SaveFile},
@@ -73,8 +98,43 @@ const std::array<KeyBinding, 17> &key_bindings()
         {"cmd-+", ActionId::ZoomIn},
         {"cmd--", ActionId::ZoomOut},
         {"cmd-0", ActionId::ZoomReset},
-    }};
+        // Ctrl+1 to Ctrl+9 switch tabs, so headings take Ctrl+Alt with the digit.
+        {"cmd-b", ActionId::FormatBold},
+        {"cmd-i", ActionId::FormatItalic},
+        {"cmd-shift-x", ActionId::FormatStrikethrough},
+        {"cmd-shift-k", ActionId::FormatInlineCode},
+        {"cmd-k", ActionId::FormatLink},
+        {"cmd-alt-1", ActionId::FormatHeading1},
+        {"cmd-alt-2", ActionId::FormatHeading2},
+        {"cmd-alt-3", ActionId::FormatHeading3},
+        {"cmd-alt-4", ActionId::FormatHeading4},
+        {"cmd-alt-5", ActionId::FormatHeading5},
+        {"cmd-alt-6", ActionId::FormatHeading6},
+        {"cmd-alt-0", ActionId::FormatParagraph},
+        {"cmd-shift-l", ActionId::FormatBulletList},
+        {"cmd-shift-n", ActionId::FormatNumberedList},
+        {"cmd-shift-b", ActionId::FormatQuote},
+        {"cmd-alt-c", ActionId::FormatCodeBlock},
+        {"alt-f7", ActionId::NextMisspelling},
+        {"cmd-f", ActionId::Find},
+        {"cmd-h", ActionId::Replace},
+        {"f3", ActionId::FindNext},
+        {"shift-f3", ActionId::FindPrevious},
+    };
     return bindings;
+}
+
+std::span<const EditCommand> edit_commands()
+{
+    static const EditCommand commands[] = {
+        {QT_TRANSLATE_NOOP("EditMenu", "Undo"), "undo", QKeySequence::Undo},
+        {QT_TRANSLATE_NOOP("EditMenu", "Redo"), "redo", QKeySequence::Redo, true},
+        {QT_TRANSLATE_NOOP("EditMenu", "Cut"), "cut", QKeySequence::Cut},
+        {QT_TRANSLATE_NOOP("EditMenu", "Copy"), "copy", QKeySequence::Copy},
+        {QT_TRANSLATE_NOOP("EditMenu", "Paste"), "paste", QKeySequence::Paste, true},
+        {QT_TRANSLATE_NOOP("EditMenu", "Select All"), "selectAll", QKeySequence::SelectAll},
+    };
+    return commands;
 }
 
 std::optional<QKeySequence> parse_keystroke(QStringView text)
@@ -101,7 +161,8 @@ std::optional<QKeySequence> parse_keystroke(QStringView text)
         else return std::nullopt;
     }
     if (shift) seq.append(QStringLiteral("Shift"));
-    seq.append(key.size() == 1 ? key.toUpper() : key);
+    // "f7" -> "F7": Qt's key names are capitalised.
+    seq.append(key.size() == 1 ? key.toUpper() : key.front().toUpper() + key.mid(1));
     QKeySequence ks = QKeySequence::fromString(seq.join(u'+'), QKeySequence::PortableText);
     if (ks.isEmpty() || ks[0].key() == Qt::Key_unknown) return std::nullopt;
     return ks;

@@ -3,9 +3,13 @@
 #include "app/about/about_view.h"
 #include "app/activation.h"
 #include "app/appearance.h"
+#include "app/format_menu.h"
+#include "app/help/help_windows.h"
 #include "app/key_interceptor.h"
 #include "app/spelling_menu.h"
 #include "app/writing_menu.h"
+#include "editor/editor_view.h"
+#include "editor/misspelling_search.h"
 #include "export/export_actions.h"
 #include "platform/fonts.h"
 #include "spelling/enchant_speller.h"
@@ -19,12 +23,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFileOpenEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 
 namespace lumen {
 
@@ -95,6 +101,10 @@ void LumenApp::setup()
     // eventFilter): it took a third of the time to it.
     spelling_ = std::make_unique<Spelling>(std::move(speller_override_));
     inputs_.set_spelling(spelling_.get());
+    smart_ = std::make_unique<SmartPunctuation>(spelling_.get());
+    inputs_.set_smart_punctuation(smart_.get());
+    misspellings_ = std::make_unique<MisspellingSearch>(*spelling_);
+    inputs_.set_misspelling_search(misspellings_.get());
 
     window_ = new MainWindow;
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -231,18 +241,32 @@ void LumenApp::install_menus()
 
     // The standard editing commands act on whichever text widget has focus.
     QMenu *edit = bar->addMenu(tr("Edit"));
-    const std::pair<const char *, const char *> standard[] = {
-        {QT_TR_NOOP("Undo"), "undo"}, {QT_TR_NOOP("Redo"), "redo"}, {nullptr, nullptr}, {QT_TR_NOOP("Cut"), "cut"},
-        {QT_TR_NOOP("Copy"), "copy"}, {QT_TR_NOOP("Paste"), "paste"}, {nullptr, nullptr}, {QT_TR_NOOP("Select All"), "selectAll"}};
-    for (const auto &[title, slot] : standard) {
-        if (!title) { edit->addSeparator(); continue; }
-        QAction *a = edit->addAction(tr(title));
-        a->setObjectName(QStringLiteral("NoOp-%1").arg(QLatin1StringView(slot)));
-        const char *s = slot;
+    for (const EditCommand &command : edit_commands()) {
+        QAction *a = edit->addAction(QCoreApplication::translate("EditMenu", command.title));
+        a->setObjectName(QStringLiteral("NoOp-%1").arg(QLatin1StringView(command.slot)));
+        // Shown in the menu and live where nothing focused takes the key
+        // itself (text fields and the preview do).
+        a->setShortcuts(command.key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        window_->addAction(a);
+        const char *s = command.slot;
         connect(a, &QAction::triggered, this, [this, s] { run_edit_command(s); });
+        if (command.separator_after) edit->addSeparator();
     }
     edit->addSeparator();
+    item(edit, ActionId::Find, tr("Find…"));
+    item(edit, ActionId::Replace, tr("Replace…"));
+    item(edit, ActionId::FindNext, tr("Find Next"));
+    item(edit, ActionId::FindPrevious, tr("Find Previous"));
+    edit->addSeparator();
+    // For the session, off at start; every editor types through it.
+    item(edit, ActionId::ToggleSmartPunctuation, tr("Smart Punctuation"));
+    actions_[ActionId::ToggleSmartPunctuation]->setCheckable(true);
+    connect(actions_[ActionId::ToggleSmartPunctuation], &QAction::toggled, smart_.get(), &SmartPunctuation::set_enabled);
+    item(edit, ActionId::NextMisspelling, tr("Next Misspelling"));
     item(edit, ActionId::CopyPreview, tr("Copy Preview"));
+
+    add_format_menu(bar, [this](ActionId id) { return actions_[id]; });
 
     QMenu *view = bar->addMenu(tr("View"));
     item(view, ActionId::ToggleDarkMode, tr("Toggle Dark Mode"));
@@ -255,6 +279,17 @@ void LumenApp::install_menus()
     item(view, ActionId::ZoomOut, tr("Zoom Out"));
     item(view, ActionId::ZoomReset, tr("Actual Size"));
     add_writing_items(view, window_->writing_modes(), window_);
+
+    add_help_menu(bar, actions_[ActionId::KeyboardShortcuts], actions_[ActionId::MarkdownReference]);
+
+    // The toolbar's buttons run the same commands: their tips name them and their keys.
+    auto tip = [this](ActionId id) {
+        const QAction *a = actions_[id];
+        const QString keys = a->shortcut().toString(QKeySequence::NativeText);
+        return keys.isEmpty() ? a->text() : tr("%1 (%2)").arg(a->text(), keys);
+    };
+    window_->theme_button()->setToolTip(tip(ActionId::ToggleDarkMode));
+    window_->copy_button()->setToolTip(tip(ActionId::CopyPreview));
 }
 
 void LumenApp::dispatch(ActionId id)
@@ -276,6 +311,8 @@ void LumenApp::run_global_action(ActionId id)
     switch (id) {
     case ActionId::About: open_about_window(); break;
     case ActionId::CheckForUpdates: check_for_updates(QApplication::activeWindow()); break;
+    case ActionId::KeyboardShortcuts: if (window_) open_shortcuts_window(window_); break;
+    case ActionId::MarkdownReference: if (window_) open_markdown_reference(window_); break;
     default: break;
     }
 }
@@ -303,7 +340,21 @@ void LumenApp::run_main_view_action(ActionId id)
     case ActionId::ExportPdf: exports_->export_pdf(*w); break;
     case ActionId::ExportHtml: exports_->export_html(*w); break;
     case ActionId::CopyPreview: exports_->copy_preview(*w); break;
+    case ActionId::NextMisspelling:
+        if (EditorView *view = editor_view_of(*w->active_document().input))
+            view->next_misspelling(w->active_document().content);
+        break;
+    case ActionId::Find: case ActionId::Replace: case ActionId::FindNext: case ActionId::FindPrevious:
+        if (EditorView *view = editor_view_of(*w->active_document().input)) {
+            if (id == ActionId::Find || id == ActionId::Replace) view->open_search(id == ActionId::Replace);
+            else view->find_again(id == ActionId::FindPrevious);
+        }
+        break;
     default:
+        if (const auto format = format_of(id)) {
+            w->format(*format, QGuiApplication::clipboard()->text());
+            break;
+        }
         if (id >= ActionId::SwitchToTab1 && id <= ActionId::SwitchToTab9)
             w->switch_to_tab(int(id) - int(ActionId::SwitchToTab1) + 1);
         break;

@@ -4,6 +4,7 @@
 #include "app/actions.h"
 #include "core/open_url.h"
 #include "editor/editor_input.h"
+#include "editor/smart_typing.h"
 #include "editor/spelling.h"
 #include "platform/qt_background.h"
 #include "platform/qt_dialogs.h"
@@ -21,6 +22,7 @@ class QAction;
 namespace lumen {
 
 class ExportActions;
+class MisspellingSearch;
 class MainWindow;
 class Workspace;
 class KeyInterceptors;
@@ -63,6 +65,7 @@ public:
     // The dictionary, for tests that stand in their own (before setup()).
     void set_speller(std::unique_ptr<Speller> speller) { speller_override_ = std::move(speller); }
     Spelling *spelling() const { return spelling_.get(); }
+    MisspellingSearch *misspelling_search() const { return misspellings_.get(); }
 
 signals:
     void quit_requested();
@@ -85,6 +88,9 @@ private:
     EditorInputFactory inputs_;
     std::unique_ptr<Speller> speller_override_;
     std::unique_ptr<Spelling> spelling_;
+    std::unique_ptr<SmartPunctuation> smart_;
+    // Before the dictionary goes: a walk still running reads it.
+    std::unique_ptr<MisspellingSearch> misspellings_;
     QtDialogs dialogs_;
     QtTimers timers_;
     // Destroyed before the export actions (children, freed after members), so

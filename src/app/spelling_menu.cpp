@@ -36,7 +36,10 @@ void add_spelling_items(QMenu *view, Spelling &spelling, QWidget *window)
     languages->setObjectName(QStringLiteral("SpellingLanguage"));
     check->setChecked(spelling.wanted());
     QObject::connect(check, &QAction::toggled, &spelling, &Spelling::set_wanted);
+    // Several at once: a word is right in any of them. Each item adds its
+    // language or takes it away; the last one in use stays.
     auto *group = new QActionGroup(languages);
+    group->setExclusive(false);
     const auto fill = [check, languages, group, &spelling] {
         if (!spelling.available()) {
             check->setText(QCoreApplication::translate("lumen::SpellingMenu", "Check Spelling (no dictionary installed)"));
@@ -51,9 +54,15 @@ void add_spelling_items(QMenu *view, Spelling &spelling, QWidget *window)
             QAction *a = languages->addAction(language_title(tag));
             a->setData(tag);
             a->setCheckable(true);
-            a->setChecked(tag == spelling.speller().language());
+            a->setChecked(spelling.speller().active_languages().contains(tag));
             group->addAction(a);
-            QObject::connect(a, &QAction::triggered, &spelling, [&spelling, tag] { spelling.set_language(tag); });
+            QObject::connect(a, &QAction::triggered, &spelling, [&spelling, tag](bool on) {
+                QStringList tags = spelling.speller().active_languages();
+                if (on && !tags.contains(tag)) tags.append(tag);
+                if (!on && tags.size() > 1) tags.removeAll(tag);
+                if (tags == spelling.speller().active_languages() || !spelling.set_languages(tags))
+                    emit spelling.changed();
+            });
         }
     };
     // The dictionaries come just after the first frame; until then the
@@ -64,10 +73,15 @@ void add_spelling_items(QMenu *view, Spelling &spelling, QWidget *window)
         languages->setEnabled(false);
         QObject::connect(&spelling, &Spelling::speller_arrived, languages, fill, Qt::SingleShotConnection);
     }
-    // A dictionary that would not open leaves the one in use checked.
-    QObject::connect(&spelling, &Spelling::changed, group, [group, &spelling] {
-        for (QAction *a : group->actions()) a->setChecked(a->data().toString() == spelling.speller().language());
-    });
+    // A dictionary that would not open, or the last one unchecked, shows
+    // what is in use again.
+    const auto show_in_use = [group, &spelling] {
+        if (!spelling.ready()) return;
+        const QStringList in_use = spelling.speller().active_languages();
+        for (QAction *a : group->actions()) a->setChecked(in_use.contains(a->data().toString()));
+    };
+    QObject::connect(&spelling, &Spelling::changed, group, show_in_use);
+    QObject::connect(languages, &QMenu::aboutToShow, group, show_in_use);
 }
 
 } // namespace lumen

@@ -1,9 +1,9 @@
 #pragma once
 // The View menu's spelling items: "Check Spelling" (F7), on at start, and
-// the "Spelling Language" submenu of the installed dictionaries, whose
-// choice holds for the session. Without any dictionary both are disabled
-// and the first says why. Made before the dictionaries arrive, the submenu
-// is filled when they do.
+// the "Spelling Language" submenu of the installed dictionaries, any number
+// of them checked at once, whose choice holds for the session. Without any
+// dictionary both are disabled and the first says why. Made before the
+// dictionaries arrive, the submenu is filled when they do.
 class QMenu;
 class QWidget;
 

@@ -11,4 +11,14 @@ struct TextPosition {
     bool operator==(const TextPosition &) const = default;
 };
 
+// A selection as offsets into the text, in UTF-16 units; anchor == position
+// is a caret with nothing selected.
+struct TextSelection {
+    qsizetype anchor = 0;
+    qsizetype position = 0;
+    qsizetype start() const { return anchor < position ? anchor : position; }
+    qsizetype end() const { return anchor < position ? position : anchor; }
+    bool operator==(const TextSelection &) const = default;
+};
+
 } // namespace lumen

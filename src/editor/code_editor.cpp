@@ -7,6 +7,9 @@
 #include "editor/focus_dimmer.h"
 #include "editor/line_number_gutter.h"
 #include "editor/list_enter.h"
+#include "editor/list_indent.h"
+#include "editor/misspelling_search.h"
+#include "editor/smart_typing.h"
 #include "editor/markdown_highlighter.h"
 #include "editor/search_bar.h"
 #include "editor/spell_overlay.h"
@@ -302,7 +305,16 @@ bool CodeEditor::event(QEvent *event)
     if (event->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (is(key, Qt::CTRL | Qt::Key_F) || is(key, Qt::CTRL | Qt::Key_H) || is(key, Qt::Key_F3)
-            || is(key, Qt::SHIFT | Qt::Key_F3) || (is(key, Qt::Key_Escape) && search_bar_->isVisible())) {
+            || is(key, Qt::SHIFT | Qt::Key_F3) || (is(key, Qt::Key_Escape) && search_bar_->isVisible())
+            // The standard editing keys are the editor's own in every mode,
+            // also while it is read-only (the modal Normal mode). All of them
+            // take Ctrl or Shift, or are a function key: plain typing is not
+            // looked up (a look-up per binding costs each keystroke).
+            || (((key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))
+                 || (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35))
+                && (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+                    || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy)
+                    || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::SelectAll)))) {
             event->accept();
             return true;
         }
@@ -319,6 +331,7 @@ void CodeEditor::selectAll()
 void CodeEditor::undo()
 {
     need_whole_text();
+    if (undo_substitution(*this, substituted_)) return;
     QPlainTextEdit::undo();
 }
 
@@ -348,6 +361,8 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
     }
     if (handle_editor_key(event)) return;
     if (move_by_word_in_pieces(event)) return;
+    if (event->matches(QKeySequence::Undo) && undo_substitution(*this, substituted_)) return;
+    if (smart_ && user_edits_enabled_ && type_smartly(*this, *smart_, event, substituted_)) return;
     step_over_piece_boundary(event);
     QPlainTextEdit::keyPressEvent(event);
     // Typing past a piece's length or emptying a piece is put right before
@@ -413,6 +428,20 @@ void CodeEditor::step_over_piece_boundary(const QKeyEvent *event)
     }
 }
 
+void CodeEditor::open_search(bool replace) { search_bar_->open(replace); }
+
+void CodeEditor::find_again(bool backward)
+{
+    if (search_bar_->query().isEmpty()) search_bar_->open(false);
+    else if (backward) search_bar_->find_previous();
+    else search_bar_->find_next();
+}
+
+void CodeEditor::next_misspelling(const QString &text)
+{
+    if (misspelling_search_) misspelling_search_->next(this, text);
+}
+
 bool CodeEditor::handle_editor_key(QKeyEvent *event)
 {
     const bool has_query = !search_bar_->query().isEmpty();
@@ -422,6 +451,7 @@ bool CodeEditor::handle_editor_key(QKeyEvent *event)
     else if (is(event, Qt::SHIFT | Qt::Key_F3) && has_query) search_bar_->find_previous();
     else if ((is(event, Qt::Key_F3) || is(event, Qt::SHIFT | Qt::Key_F3))) search_bar_->open(false);
     else if (is(event, Qt::Key_Escape) && search_bar_->isVisible()) search_bar_->close_bar();
+    else if (nest_list_on_tab(*this, event)) {}
     else if (is(event, Qt::Key_Tab)) { if (user_edits_enabled_) indent_selection(); }
     else if (event->key() == Qt::Key_Backtab) { if (user_edits_enabled_) outdent_selection(); }
     else if (continue_list_on_enter(*this, event)) {}

@@ -6,6 +6,7 @@
 // Shift+Tab indent and outdent the selected lines; long lines wrap.
 #include "core/palette.h"
 #include "editor/editor_view.h"
+#include "editor/smart_typing.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@ class FocusDimmer;
 class LineNumberGutter;
 class LinePieces;
 class MarkdownHighlighter;
+class MisspellingSearch;
 class SearchBar;
 class SpellOverlay;
 class Spelling;
@@ -46,6 +48,8 @@ public:
     // Underlines misspelt words from `spelling` (shared by all editors; null: none).
     void set_spelling(Spelling *spelling);
     SpellOverlay *spell_overlay() const { return spell_; }
+    // Typing goes through `smart` (shared by all editors; null: none).
+    void set_smart_punctuation(const SmartPunctuation *smart) { smart_ = smart; }
 
     // Off while every key is a command (the modal Normal mode): then nothing
     // but the commands, which edit through the document, changes the text.
@@ -87,6 +91,11 @@ public:
     QMetaObject::Connection on_edited(QObject *context, std::function<void()> call) override;
     QString selected_text() const override;
     QMetaObject::Connection on_selection_changed(QObject *context, std::function<void()> call) override;
+    void open_search(bool replace) override;
+    void find_again(bool backward) override;
+    void next_misspelling(const QString &text) override;
+    // Next Misspelling walks through `search` (shared by all editors; null: none).
+    void set_misspelling_search(MisspellingSearch *search) { misspelling_search_ = search; }
 
     // A document with a line longer than this wraps every line at the
     // pane's edge at any character, not at word boundaries: laying out one
@@ -204,6 +213,9 @@ private:
     // Blank room above the text while the typewriter holds one of the
     // first lines at the middle (the view cannot scroll above the start).
     int top_pad_ = 0;
+    const SmartPunctuation *smart_ = nullptr;
+    Substituted substituted_;
+    MisspellingSearch *misspelling_search_ = nullptr; // outlives the editors
     int last_cursor_block_ = -1;
     bool user_edits_enabled_ = true;
     // Keys typed while the text was not there, oldest first; they keep

@@ -376,6 +376,39 @@ void EditorInput::set_cursor(TextPosition position)
     editor_->setTextCursor(c);
 }
 
+TextSelection EditorInput::selection() const
+{
+    const QTextCursor c = editor_->textCursor();
+    const LinePieces *pieces = editor_->pieces();
+    return {pieces->to_logical(c.anchor()), pieces->to_logical(c.position())};
+}
+
+void EditorInput::set_selection(TextPosition anchor, TextPosition position)
+{
+    if (fill_) fill_now();
+    const LinePieces *pieces = editor_->pieces();
+    QTextCursor c(editor_->document());
+    c.setPosition(pieces->position_of(anchor));
+    c.setPosition(pieces->position_of(position), QTextCursor::KeepAnchor);
+    editor_->setTextCursor(c);
+}
+
+void EditorInput::select(TextSelection selection)
+{
+    const LinePieces *pieces = editor_->pieces();
+    QTextCursor c(editor_->document());
+    c.setPosition(pieces->to_document(int(selection.anchor)));
+    c.setPosition(pieces->to_document(int(selection.position)), QTextCursor::KeepAnchor);
+    editor_->setTextCursor(c);
+}
+
+void EditorInput::replace_range(qsizetype from, qsizetype to, const QString &with, TextSelection after)
+{
+    fill_now();
+    replace_range(from, to, QStringView(with));
+    select(after);
+}
+
 bool EditorInput::undo()
 {
     fill_now();
@@ -404,6 +437,8 @@ std::unique_ptr<TextInput> EditorInputFactory::create_input()
 {
     auto input = std::make_unique<EditorInput>();
     input->editor()->set_spelling(spelling_);
+    input->editor()->set_smart_punctuation(smart_);
+    input->editor()->set_misspelling_search(misspelling_search_);
     return input;
 }
 

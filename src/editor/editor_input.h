@@ -31,6 +31,9 @@ public:
     void replace_text(const QString &text, TextPosition cursor_after) override;
     TextPosition cursor() const override;
     void set_cursor(TextPosition position) override;
+    TextSelection selection() const override;
+    void set_selection(TextPosition anchor, TextPosition position) override;
+    void replace_range(qsizetype from, qsizetype to, const QString &with, TextSelection after) override;
     bool undo() override;
     bool redo() override;
     void focus() override;
@@ -43,6 +46,7 @@ private:
     // Replaces the text's [from, to) by `with`, one undo step when the
     // document keeps a history.
     void replace_range(qsizetype from, qsizetype to, QStringView with);
+    void select(TextSelection selection);
     // Puts the next pieces in, for a slice of time, or all of them.
     void fill_some(bool all);
     void end_fill();
@@ -95,9 +99,15 @@ public:
     std::unique_ptr<TextInput> create_input() override;
     // Editors made from now on underline misspellings from `spelling`.
     void set_spelling(Spelling *spelling) { spelling_ = spelling; }
+    // And type through `smart`.
+    void set_smart_punctuation(const SmartPunctuation *smart) { smart_ = smart; }
+    // And walk misspellings with `search`.
+    void set_misspelling_search(MisspellingSearch *search) { misspelling_search_ = search; }
 
 private:
     Spelling *spelling_ = nullptr;
+    const SmartPunctuation *smart_ = nullptr;
+    MisspellingSearch *misspelling_search_ = nullptr;
 };
 
 } // namespace lumen

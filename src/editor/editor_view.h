@@ -85,6 +85,16 @@ public:
     virtual QString selected_text() const = 0;
     virtual QMetaObject::Connection on_selection_changed(QObject *context, std::function<void()> call) = 0;
 
+    // The find bar: opened (with the replace field when `replace`) with the
+    // focus in it, and the next or previous match of its query (the bar
+    // opens instead when there is no query yet).
+    virtual void open_search(bool replace) = 0;
+    virtual void find_again(bool backward) = 0;
+    // Selects the next misspelt word after the selection (wrapping) and
+    // opens its suggestions there; `text` is the tab's whole text. The walk
+    // runs off the UI thread; the selection comes when it is done.
+    virtual void next_misspelling(const QString &text) = 0;
+
 protected:
     // Never deleted through this interface: the tab's input owns the editor.
     ~EditorView() = default;

@@ -85,12 +85,12 @@ const std::vector<writing::WordRange> &SpellOverlay::misspelt(const QTextBlock &
     result->misspelt.clear();
     const QString text = block.text();
     const bool cut_after = LinePieces::is_continuation(block.next());
-    Speller &speller = spelling_->speller();
-    for (const writing::WordRange &w : writing::checkable_words(text, md::LineState::decode(state))) {
-        // A word cut by a piece boundary is only half a word here.
-        if ((continuation && w.start == 0) || (cut_after && w.start + w.length == text.size())) continue;
-        if (!speller.check(QStringView(text).mid(w.start, w.length))) result->misspelt.push_back(w);
-    }
+    std::vector<writing::WordRange> words = writing::checkable_words(text, md::LineState::decode(state));
+    // A word cut by a piece boundary is only half a word here.
+    std::erase_if(words, [&](const writing::WordRange &w) {
+        return (continuation && w.start == 0) || (cut_after && w.start + w.length == text.size());
+    });
+    result->misspelt = spelling_->misspelt(text, words);
     return result->misspelt;
 }
 
@@ -145,7 +145,7 @@ void SpellOverlay::offer(QMenu *menu, int at)
             menu->insertAction(before, a);
             return a;
         };
-        const QStringList suggestions = spelling_->speller().suggest(word, MAX_SUGGESTIONS);
+        const QStringList suggestions = spelling_->suggest(word, MAX_SUGGESTIONS);
         for (const QString &s : suggestions) {
             add(s, [this, start, word, s] {
                 // The text may have changed while the menu was open.

@@ -5,7 +5,10 @@
 // makes; nothing here is global. The dictionary may come after it: opening
 // one takes tens of milliseconds the first frame need not wait for, and
 // until then nothing is checked.
+#include "core/writing/spell_words.h"
 #include "spelling/speller.h"
+
+#include <QMutex>
 
 #include <QObject>
 #include <memory>
@@ -22,7 +25,8 @@ public:
     // The speller is in (not before set_speller() when made without one).
     bool ready() const { return speller_ != nullptr; }
     void set_speller(std::unique_ptr<Speller> speller);
-    // Only when ready().
+    // Only when ready(), and for reading the languages on the UI thread;
+    // checks go through the members below.
     Speller &speller() { return *speller_; }
     // A dictionary is open; without one nothing is checked and the toggle
     // cannot turn on.
@@ -32,8 +36,17 @@ public:
     bool active() const { return wanted_ && available(); }
     void set_wanted(bool on);
     bool set_language(const QString &tag);
+    // Several dictionaries at once: a word is right when any accepts it.
+    bool set_languages(const QStringList &tags);
     void add(const QString &word);
     void ignore(const QString &word);
+
+    // Safe from any thread, as the misspelling search checks off the UI
+    // thread; every other member is the UI thread's. `words` of `line`
+    // that no dictionary accepts, in order (one lock for the line); none
+    // before the dictionaries are in.
+    std::vector<writing::WordRange> misspelt(QStringView line, const std::vector<writing::WordRange> &words);
+    QStringList suggest(QStringView word, int max);
 
     // Changes whenever a word's verdict may have: cached results of an
     // older revision are stale.
@@ -51,6 +64,8 @@ private:
     void bump();
 
     std::unique_ptr<Speller> speller_;
+    // The dictionary is checked from the search's thread too.
+    QMutex lock_;
     bool wanted_ = true;
     quint64 revision_ = 1;
 };

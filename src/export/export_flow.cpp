@@ -37,7 +37,8 @@ void start_export(Workspace &workspace, const ExportKind &kind, ExportWriter wri
             if (!path || path->isEmpty()) return;
             job.destination = *path;
             run_export_task(*weak, job, kind, writer);
-        });
+        },
+        kind.panel_title);
 }
 
 void run_export_task(Workspace &workspace, const ExportJob &job, const ExportKind &kind,

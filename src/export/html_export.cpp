@@ -15,7 +15,8 @@ std::optional<QString> write_html_export(const QByteArray &markdown, const QStri
 
 void export_html(Workspace &workspace)
 {
-    start_export(workspace, {QStringLiteral(".html"), QCoreApplication::translate("lumen::Export", "HTML exported!"), QCoreApplication::translate("lumen::Export", "Exporting HTML…")},
+    start_export(workspace, {QStringLiteral(".html"), QCoreApplication::translate("lumen::Export", "HTML exported!"), QCoreApplication::translate("lumen::Export", "Exporting HTML…"),
+                              QCoreApplication::translate("lumen::Export", "Export as HTML")},
                  [](const ExportJob &job, const QByteArray &document, std::shared_ptr<OutputRun>,
                     ExportDone done) { done(write_file_atomically(job.destination, document)); });
 }

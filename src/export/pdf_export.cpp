@@ -3,6 +3,8 @@
 #include "core/markdown/html_document.h"
 #include "export/pdf_renderer.h"
 #include "workspace/document_writer.h"
+
+#include <QCoreApplication>
 #include "workspace/workspace.h"
 
 #include <QCoreApplication>
@@ -48,7 +50,8 @@ void write_pdf_document(PdfRenderer &renderer, const ExportJob &job, const QByte
 
 void export_pdf(Workspace &workspace, PdfRenderer &renderer)
 {
-    start_export(workspace, {QStringLiteral(".pdf"), QCoreApplication::translate("lumen::Export", "PDF exported!"), QCoreApplication::translate("lumen::Export", "Exporting PDF…")},
+    start_export(workspace, {QStringLiteral(".pdf"), QCoreApplication::translate("lumen::Export", "PDF exported!"), QCoreApplication::translate("lumen::Export", "Exporting PDF…"),
+                              QCoreApplication::translate("lumen::Export", "Export as PDF")},
                  [&renderer](const ExportJob &job, const QByteArray &document,
                              std::shared_ptr<OutputRun> run, ExportDone done) {
                      write_pdf_document(renderer, job, document, std::move(run), std::move(done));

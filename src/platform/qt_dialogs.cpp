@@ -79,9 +79,10 @@ void QtDialogs::choose_open_path(QObject *context, PathCallback done)
 }
 
 void QtDialogs::choose_save_path(QObject *context, const QString &start_dir,
-                                 const QString &suggested_name, PathCallback done)
+                                 const QString &suggested_name, PathCallback done, const QString &title)
 {
     QFileDialog *dialog = make_file_dialog(window_, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+    if (!title.isEmpty()) dialog->setWindowTitle(title);
     dialog->setDirectory(start_dir);
     dialog->selectFile(suggested_name);
     track(dialog);

@@ -49,20 +49,28 @@ EnchantSpeller::EnchantSpeller() : broker_(enchant_broker_init())
 
 EnchantSpeller::~EnchantSpeller()
 {
-    if (dict_) enchant_broker_free_dict(broker_, dict_);
+    for (EnchantDict *dict : dicts_) enchant_broker_free_dict(broker_, dict);
     if (broker_) enchant_broker_free(broker_);
 }
 
-bool EnchantSpeller::set_language(const QString &tag)
+bool EnchantSpeller::set_languages(const QStringList &tags)
 {
     if (!broker_) return false;
-    const QByteArray utf8_tag = tag.toUtf8();
-    order_providers(broker_, utf8_tag);
-    EnchantDict *dict = enchant_broker_request_dict(broker_, utf8_tag.constData());
-    if (!dict) return false;
-    if (dict_) enchant_broker_free_dict(broker_, dict_);
-    dict_ = dict;
-    language_ = tag;
+    std::vector<EnchantDict *> opened;
+    QStringList names;
+    for (const QString &tag : tags) {
+        if (names.contains(tag)) continue;
+        const QByteArray utf8_tag = tag.toUtf8();
+        order_providers(broker_, utf8_tag);
+        if (EnchantDict *dict = enchant_broker_request_dict(broker_, utf8_tag.constData())) {
+            opened.push_back(dict);
+            names.append(tag);
+        }
+    }
+    if (opened.empty()) return false;
+    for (EnchantDict *dict : dicts_) enchant_broker_free_dict(broker_, dict);
+    dicts_ = std::move(opened);
+    active_ = names;
     known_.clear();
     return true;
 }
@@ -70,9 +78,9 @@ bool EnchantSpeller::set_language(const QString &tag)
 QString EnchantSpeller::provider() const
 {
     QString name;
-    if (dict_)
+    if (!dicts_.empty())
         enchant_dict_describe(
-            dict_,
+            dicts_.front(),
             [](const char *, const char *provider, const char *, const char *, void *data) {
                 *static_cast<QString *>(data) = QString::fromUtf8(provider);
             },
@@ -82,11 +90,13 @@ QString EnchantSpeller::provider() const
 
 bool EnchantSpeller::check(QStringView word)
 {
-    if (!dict_ || word.isEmpty() || word.size() > LONGEST_WORD) return true;
+    if (dicts_.empty() || word.isEmpty() || word.size() > LONGEST_WORD) return true;
     const QString w = word.toString();
     if (auto it = known_.constFind(w); it != known_.constEnd()) return *it;
     const QByteArray utf8 = w.toUtf8();
-    const bool ok = enchant_dict_check(dict_, utf8.constData(), utf8.size()) == 0;
+    bool ok = false;
+    for (EnchantDict *dict : dicts_)
+        if ((ok = enchant_dict_check(dict, utf8.constData(), utf8.size()) == 0)) break;
     known_.insert(w, ok);
     return ok;
 }
@@ -94,35 +104,53 @@ bool EnchantSpeller::check(QStringView word)
 QStringList EnchantSpeller::suggest(QStringView word, int max)
 {
     QStringList out;
-    if (!dict_ || word.isEmpty() || word.size() > LONGEST_WORD) return out;
+    if (dicts_.empty() || word.isEmpty() || word.size() > LONGEST_WORD) return out;
     const QByteArray utf8 = word.toUtf8();
-    size_t count = 0;
-    char **list = enchant_dict_suggest(dict_, utf8.constData(), utf8.size(), &count);
-    for (size_t i = 0; i < count && out.size() < max; ++i) out.append(QString::fromUtf8(list[i]));
-    if (list) enchant_dict_free_string_list(dict_, list);
+    // Each dictionary's best first, taking turns, so no language crowds the others out.
+    std::vector<QStringList> lists;
+    for (EnchantDict *dict : dicts_) {
+        size_t count = 0;
+        char **list = enchant_dict_suggest(dict, utf8.constData(), utf8.size(), &count);
+        QStringList words;
+        for (size_t i = 0; i < count; ++i) words.append(QString::fromUtf8(list[i]));
+        if (list) enchant_dict_free_string_list(dict, list);
+        lists.push_back(words);
+    }
+    for (qsizetype i = 0; out.size() < max; ++i) {
+        bool any = false;
+        for (const QStringList &words : lists) {
+            if (i >= words.size()) continue;
+            any = true;
+            if (!out.contains(words[i]) && out.size() < max) out.append(words[i]);
+        }
+        if (!any) break;
+    }
     return out;
 }
 
 bool EnchantSpeller::add(const QString &word)
 {
-    if (!dict_) return false;
+    if (dicts_.empty()) return false;
     const QByteArray utf8 = word.toUtf8();
-    enchant_dict_add(dict_, utf8.constData(), utf8.size());
-    const char *error = enchant_dict_get_error(dict_);
-    // Enchant reports no failure to write the list (a directory or a
+    // Each language keeps its own personal list: the word is right in all.
+    // Enchant reports no failure to write a list (a directory or a
     // read-only file in its place): only a dictionary opened afresh, as the
     // next start opens it, tells whether the word was kept.
-    const bool kept = !error && kept_for_next_start(utf8);
-    if (!kept) enchant_dict_add_to_session(dict_, utf8.constData(), utf8.size());
+    bool kept = true;
+    for (size_t i = 0; i < dicts_.size(); ++i) {
+        enchant_dict_add(dicts_[i], utf8.constData(), utf8.size());
+        kept = kept && !enchant_dict_get_error(dicts_[i]) && kept_for_next_start(active_[qsizetype(i)].toUtf8(), utf8);
+    }
+    if (!kept)
+        for (EnchantDict *dict : dicts_) enchant_dict_add_to_session(dict, utf8.constData(), utf8.size());
     known_.insert(word, true);
     return kept;
 }
 
-bool EnchantSpeller::kept_for_next_start(const QByteArray &utf8) const
+bool EnchantSpeller::kept_for_next_start(const QByteArray &tag, const QByteArray &utf8) const
 {
     EnchantBroker *fresh = enchant_broker_init();
     if (!fresh) return false;
-    const QByteArray tag = language_.toUtf8();
     order_providers(fresh, tag);
     bool kept = false;
     if (EnchantDict *dict = enchant_broker_request_dict(fresh, tag.constData())) {
@@ -136,9 +164,9 @@ bool EnchantSpeller::kept_for_next_start(const QByteArray &utf8) const
 
 void EnchantSpeller::ignore(const QString &word)
 {
-    if (!dict_) return;
+    if (dicts_.empty()) return;
     const QByteArray utf8 = word.toUtf8();
-    enchant_dict_add_to_session(dict_, utf8.constData(), utf8.size());
+    for (EnchantDict *dict : dicts_) enchant_dict_add_to_session(dict, utf8.constData(), utf8.size());
     known_.insert(word, true);
 }
 

@@ -10,6 +10,7 @@
 #include "spelling/speller.h"
 
 #include <QHash>
+#include <vector>
 
 struct str_enchant_broker;
 struct str_enchant_dict;
@@ -26,10 +27,12 @@ public:
     EnchantSpeller &operator=(const EnchantSpeller &) = delete;
 
     QStringList languages() const override { return languages_; }
-    QString language() const override { return language_; }
-    bool set_language(const QString &tag) override;
-    // The Enchant provider behind the dictionary in use ("hunspell"); empty
-    // without one.
+    QString language() const override { return active_.value(0); }
+    bool set_language(const QString &tag) override { return set_languages({tag}); }
+    QStringList active_languages() const override { return active_; }
+    bool set_languages(const QStringList &tags) override;
+    // The Enchant provider behind the first dictionary in use ("hunspell");
+    // empty without one.
     QString provider() const;
     bool check(QStringView word) override;
     QStringList suggest(QStringView word, int max) override;
@@ -38,12 +41,12 @@ public:
 
 private:
     static void order_providers(str_enchant_broker *broker, const QByteArray &tag);
-    bool kept_for_next_start(const QByteArray &utf8) const;
+    bool kept_for_next_start(const QByteArray &tag, const QByteArray &utf8) const;
 
     str_enchant_broker *broker_ = nullptr;
-    str_enchant_dict *dict_ = nullptr;
+    std::vector<str_enchant_dict *> dicts_; // in the order of active_
     QStringList languages_;
-    QString language_;
+    QStringList active_;
     QHash<QString, bool> known_;
 };
 

@@ -19,9 +19,19 @@ public:
     // Opens another installed dictionary; false (keeping the old one) when
     // it cannot be opened.
     virtual bool set_language(const QString &tag) = 0;
+    // The dictionaries in use together, language() first: a word is right
+    // when any of them accepts it.
+    virtual QStringList active_languages() const
+    {
+        const QString tag = language();
+        return tag.isEmpty() ? QStringList() : QStringList{tag};
+    }
+    // Uses these installed dictionaries together; those that cannot be
+    // opened are left out, and false (keeping the old ones) when none opens.
+    virtual bool set_languages(const QStringList &tags) { return !tags.isEmpty() && set_language(tags.first()); }
 
-    // True for a word the dictionary knows, or that was added or ignored;
-    // also true without a dictionary.
+    // True for a word a dictionary in use knows, or that was added or
+    // ignored; also true without a dictionary.
     virtual bool check(QStringView word) = 0;
     // Up to `max` replacements, best first.
     virtual QStringList suggest(QStringView word, int max) = 0;

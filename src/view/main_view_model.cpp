@@ -37,8 +37,9 @@ MainViewModel MainViewModel::derive(const Workspace &w)
     if (active.vim_state.enabled) {
         const TextPosition pos = active.input->cursor();
         m.status_line = StatusLine{
-            active.vim_state.mode == VimMode::Insert ? QCoreApplication::translate("lumen::StatusBar", "INSERT")
-                                                      : QCoreApplication::translate("lumen::StatusBar", "NORMAL"),
+            active.vim_state.mode == VimMode::Insert   ? QCoreApplication::translate("lumen::StatusBar", "INSERT")
+            : active.vim_state.mode == VimMode::Visual ? QCoreApplication::translate("lumen::StatusBar", "VISUAL")
+                                                       : QCoreApplication::translate("lumen::StatusBar", "NORMAL"),
             QCoreApplication::translate("lumen::StatusBar", "Ln %1, Col %2")
                 .arg(display_locale().toString(pos.line + 1), display_locale().toString(pos.column + 1))};
     }

@@ -28,8 +28,11 @@ public:
 
     // Files only, one selection. Nothing when the user cancels.
     virtual void choose_open_path(QObject *context, PathCallback done) = 0;
+    // `title` names the panel after what it saves ("Export as PDF"); empty
+    // leaves the toolkit's own.
     virtual void choose_save_path(QObject *context, const QString &start_dir,
-                                  const QString &suggested_name, PathCallback done) = 0;
+                                  const QString &suggested_name, PathCallback done,
+                                  const QString &title = {}) = 0;
     // A warning-level prompt; nothing when it goes away without an answer.
     virtual void ask(QObject *context, const Prompt &prompt, AnswerCallback done) = 0;
     // Whether one of these panels or prompts is on screen now.

@@ -67,6 +67,21 @@ public:
 
     virtual TextPosition cursor() const = 0;
     virtual void set_cursor(TextPosition position) = 0;
+    // The selection as offsets into text(); an input without selections
+    // reports its cursor.
+    virtual TextSelection selection() const;
+    // Selects from `anchor` to `position`, the cursor at `position`; an
+    // input without selections just moves its cursor.
+    virtual void set_selection(TextPosition anchor, TextPosition position)
+    {
+        Q_UNUSED(anchor);
+        set_cursor(position);
+    }
+    // An edit made by a command on part of the text: [from, to) becomes
+    // `with` as one undo step, then `after` (offsets into the new text) is
+    // selected. The default goes through replace_text() and keeps only the
+    // caret.
+    virtual void replace_range(qsizetype from, qsizetype to, const QString &with, TextSelection after);
     // One step of the input's own history; false, changing nothing, when
     // there is none left.
     virtual bool undo() = 0;

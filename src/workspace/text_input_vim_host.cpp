@@ -12,6 +12,12 @@ void TextInputVimHost::set_cursor(TextPosition position)
     input_.focus();
 }
 
+void TextInputVimHost::set_selection(TextPosition anchor, TextPosition position)
+{
+    input_.set_selection(anchor, position);
+    input_.focus();
+}
+
 void TextInputVimHost::replace_text(const QString &new_text, TextPosition cursor_after)
 {
     input_.replace_text(new_text, cursor_after);

@@ -15,6 +15,7 @@ public:
     QString text() const override;
     TextPosition cursor() const override;
     void set_cursor(TextPosition position) override;
+    void set_selection(TextPosition anchor, TextPosition position) override;
     void replace_text(const QString &new_text, TextPosition cursor_after) override;
     bool undo() override;
     bool redo() override;

@@ -1,5 +1,7 @@
 #include "workspace/workspace.h"
 
+#include <QCoreApplication>
+
 namespace lumen {
 
 namespace {
@@ -24,7 +26,8 @@ Workspace::Workspace(Services services, OpenUrlQueue &queue, QObject *parent)
                    [this](TabId id) { emit edits_discarded(id); },
                    [this] { return output_runs_.busy(); },
                    [this](std::function<void()> fn) { output_runs_.when_idle(std::move(fn)); }}),
-      modal_(tabs_, [this] { notify(); })
+      modal_(tabs_, [this] { notify(); }),
+      formatting_(tabs_, [this] { notify(); })
 {
     if (services_.host) services_.host->apply_appearance(dark_mode_);
     opener_.start(queue);
@@ -57,11 +60,24 @@ bool Workspace::escape_cancels_work() const
     return !(vim.enabled && vim.mode == VimMode::Insert);
 }
 
+std::span<const Workspace::TabShortcut> Workspace::tab_shortcuts()
+{
+    static const TabShortcut shortcuts[] = {
+        {u'1', u'9', QT_TRANSLATE_NOOP("TabShortcuts", "Switch to tab 1 to 9")},
+        {u'w', u'w', QT_TRANSLATE_NOOP("TabShortcuts", "Close Tab")},
+        {u'{', u'{', QT_TRANSLATE_NOOP("TabShortcuts", "Previous Tab")},
+        {u'}', u'}', QT_TRANSLATE_NOOP("TabShortcuts", "Next Tab")},
+    };
+    return shortcuts;
+}
+
 bool Workspace::is_tab_shortcut(const Keystroke &key)
 {
     if (!key.cmd || key.ctrl || key.alt || key.key.size() != 1) return false;
     const QChar c = key.key.at(0);
-    return (c >= u'1' && c <= u'9') || c == u'w' || c == u'{' || c == u'}';
+    for (const TabShortcut &s : tab_shortcuts())
+        if (c >= s.first && c <= s.last) return true;
+    return false;
 }
 
 bool Workspace::intercept_tab_shortcuts(const Keystroke &key)

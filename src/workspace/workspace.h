@@ -12,6 +12,7 @@
 #include "workspace/document_opener.h"
 #include "workspace/document_saver.h"
 #include "workspace/feedback.h"
+#include "workspace/formatting.h"
 #include "workspace/modal_editing.h"
 #include "workspace/output_runs.h"
 #include "workspace/services.h"
@@ -22,6 +23,7 @@
 #include <QObject>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace lumen {
@@ -65,6 +67,12 @@ public:
     // The Ctrl-key tab shortcuts; true when the keystroke was taken.
     bool intercept_tab_shortcuts(const Keystroke &key);
     static bool is_tab_shortcut(const Keystroke &key);
+    // Those shortcuts: Ctrl with a key from `first` to `last`.
+    struct TabShortcut {
+        QChar first, last;
+        const char *what; // for the list of keys (context "TabShortcuts")
+    };
+    static std::span<const TabShortcut> tab_shortcuts();
 
     // --- opening and saving --------------------------------------------------
     void open_path(const QString &path) { opener_.open_path(path); }
@@ -121,6 +129,10 @@ public:
     bool claims_modal_key(const Keystroke &key) const { return modal_.claims_key(key); }
     bool intercept_modal_keys(const Keystroke &key) { return modal_.intercept(key); }
 
+    // --- formatting ----------------------------------------------------------
+    // A Format menu command on the active tab; false when it does not apply.
+    bool format(writing::Format format, const QString &clipboard = {}) { return formatting_.apply(format, clipboard); }
+
     // --- the pending operation and output runs -------------------------------
     QObject *begin_pending_task() { return task_.begin(); }
     bool is_pending_task(const QObject *context) const { return task_.is_current(context); }
@@ -155,6 +167,7 @@ private:
     DocumentOpener opener_;
     CloseQuit close_quit_;
     ModalEditing modal_;
+    Formatting formatting_;
 };
 
 } // namespace lumen

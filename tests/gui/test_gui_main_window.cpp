@@ -105,7 +105,7 @@ private slots:
         AppWindow a;
         QStringList titles;
         for (QAction *m : a.window()->menuBar()->actions()) titles.append(m->text());
-        QCOMPARE(titles, (QStringList{"Lumenpad", "File", "Edit", "View"}));
+        QCOMPARE(titles, (QStringList{"Lumenpad", "File", "Edit", "Format", "View", "Help"}));
         QMenu *file = a.window()->menuBar()->actions().at(1)->menu();
         QStringList items;
         for (QAction *i : file->actions()) items.append(i->isSeparator() ? "-" : i->text());

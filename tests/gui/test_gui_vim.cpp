@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(a.status(), QString("NORMAL Ln 1, Col 1"));
         a.keys("jjl");
         QCOMPARE(a.status(), QString("NORMAL Ln 3, Col 2"));
-        a.keys("zqrv");
+        a.keys("zqrm"); // letters with no command ("v" starts a Visual selection)
         a.key(Qt::Key_Backspace);
         a.key(Qt::Key_Return);
         a.key(Qt::Key_Tab);

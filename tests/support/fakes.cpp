@@ -81,18 +81,18 @@ void FakeInput::type(const QString &text)
 
 void FakeDialogs::choose_open_path(QObject *context, PathCallback done)
 {
-    requests.push_back({Request::Open, context, {}, {}, {}, std::move(done), {}});
+    requests.push_back({Request::Open, context, {}, {}, {}, std::move(done), {}, {}});
 }
 
 void FakeDialogs::choose_save_path(QObject *context, const QString &start_dir,
-                                   const QString &suggested_name, PathCallback done)
+                                   const QString &suggested_name, PathCallback done, const QString &title)
 {
-    requests.push_back({Request::Save, context, start_dir, suggested_name, {}, std::move(done), {}});
+    requests.push_back({Request::Save, context, start_dir, suggested_name, {}, std::move(done), {}, title});
 }
 
 void FakeDialogs::ask(QObject *context, const Prompt &prompt, AnswerCallback done)
 {
-    requests.push_back({Request::Ask, context, {}, {}, prompt, {}, std::move(done)});
+    requests.push_back({Request::Ask, context, {}, {}, prompt, {}, std::move(done), {}});
 }
 
 bool FakeDialogs::showing() const

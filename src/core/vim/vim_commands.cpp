@@ -24,7 +24,9 @@ struct Run {
     Run(VimState &s, VimHost &h, quint64 n)
         : state(s), host(h), original(h.text()), text(original)
     {
-        const TextPosition cursor = h.cursor();
+        // In Visual mode the editor's cursor is an end of the selection,
+        // which holds the character under the modal cursor: the state knows it.
+        const TextPosition cursor = s.mode == VimMode::Visual ? s.visual_cursor : h.cursor();
         line = std::clamp<qsizetype>(cursor.line, 0, text.last_line());
         column = text.char_column(line, std::max<qsizetype>(cursor.column, 0));
         // No motion or edit can use more repetitions than the text has
@@ -38,7 +40,41 @@ struct Run {
 
     void move_to(qsizetype l, qsizetype c)
     {
+        if (state.mode == VimMode::Visual) {
+            state.visual_cursor = {l, text.utf16_column(l, c)};
+            select_visual();
+            return;
+        }
         host.set_cursor({l, text.utf16_column(l, c)});
+    }
+
+    // The characters from the anchor through the cursor, both included.
+    std::pair<qsizetype, qsizetype> visual_range() const
+    {
+        auto offset = [this](TextPosition p) {
+            const qsizetype l = std::clamp<qsizetype>(p.line, 0, text.last_line());
+            return text.offset({l, text.char_column(l, std::max<qsizetype>(p.column, 0))});
+        };
+        const qsizetype a = offset(state.visual_anchor), b = offset(state.visual_cursor);
+        return {std::min(a, b), std::min(std::max(a, b) + 1, text.size())};
+    }
+
+    TextPosition host_position(qsizetype offset) const
+    {
+        const CharPos p = text.position(offset);
+        return {p.line, text.utf16_column(p.line, p.column)};
+    }
+
+    void select_visual()
+    {
+        const auto [from, to] = visual_range();
+        auto offset = [this](TextPosition p) {
+            const qsizetype l = std::clamp<qsizetype>(p.line, 0, text.last_line());
+            return text.offset({l, text.char_column(l, std::max<qsizetype>(p.column, 0))});
+        };
+        // The cursor's end of the selection is the end it moves.
+        if (offset(state.visual_cursor) < offset(state.visual_anchor)) host.set_selection(host_position(to), host_position(from));
+        else host.set_selection(host_position(from), host_position(to));
     }
 
     // Hands the new text to the editor in one piece and puts the cursor at a
@@ -303,6 +339,30 @@ std::optional<QString> execute_command(VimCommand command, quint64 count, VimSta
         return history(r, std::max<quint64>(count, 1), false);
     case VimCommand::Redo:
         return history(r, std::max<quint64>(count, 1), true);
+
+    case VimCommand::EnterVisual:
+        state.mode = VimMode::Visual;
+        state.visual_anchor = state.visual_cursor = {L, t.utf16_column(L, C)};
+        r.select_visual();
+        return std::nullopt;
+    case VimCommand::ExitVisual:
+        state.mode = VimMode::Normal;
+        r.move_to(L, C);
+        return std::nullopt;
+    case VimCommand::DeleteSelection: case VimCommand::YankSelection: {
+        const auto [from, to] = r.visual_range();
+        state.register_ = vim::to_qstring(std::u32string_view(t.chars()).substr(size_t(from), size_t(to - from)));
+        state.mode = VimMode::Normal;
+        const CharPos start = t.position(from);
+        if (command == VimCommand::YankSelection) {
+            r.move_to(start.line, start.column);
+            return std::nullopt;
+        }
+        std::u32string rest = splice(t.chars(), from, to);
+        const CharText after(rest);
+        const qsizetype column = std::min(start.column, std::max<qsizetype>(after.len(start.line) - 1, 0));
+        return r.set_text(std::move(rest), start.line, column);
+    }
     }
     return std::nullopt;
 }

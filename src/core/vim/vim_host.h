@@ -26,6 +26,15 @@ public:
     // Moves the cursor (no selection) and gives the editor keyboard focus.
     virtual void set_cursor(TextPosition position) = 0;
 
+    // Selects from `anchor` to `position` (the cursor ends at `position`),
+    // for the Visual mode; the editor's own cursor counts no further. An
+    // editor without selections just moves its cursor.
+    virtual void set_selection(TextPosition anchor, TextPosition position)
+    {
+        Q_UNUSED(anchor);
+        set_cursor(position);
+    }
+
     // Makes `new_text` the editor's whole text as ONE step of the editor's own
     // undo history, then places the cursor as set_cursor does. Called only when
     // `new_text` differs from text(). The host should apply just the changed

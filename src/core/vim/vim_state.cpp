@@ -4,66 +4,92 @@
 
 namespace lumen {
 
+std::span<const VimKey> vim_keys()
+{
+    static const VimKey keys[] = {
+        {u'h', false, VimCommand::MoveLeft},
+        {u'j', false, VimCommand::MoveDown},
+        {u'k', false, VimCommand::MoveUp},
+        {u'l', false, VimCommand::MoveRight},
+        {u'w', false, VimCommand::WordForward},
+        {u'b', false, VimCommand::WordBackward},
+        {u'0', false, VimCommand::LineStart},
+        {u'0', true, VimCommand::LineStart, true},
+        // "$" and "^" count only as typed on a US keyboard (with Shift); the
+        // platform may report that press as the symbol or as the digit.
+        {u'$', true, VimCommand::LineEnd},
+        {u'4', true, VimCommand::LineEnd, true},
+        {u'^', true, VimCommand::FirstNonBlank},
+        {u'6', true, VimCommand::FirstNonBlank, true},
+        {u'g', true, VimCommand::GoToLastLine},
+        {u'i', false, VimCommand::InsertBefore},
+        {u'a', false, VimCommand::InsertAfter},
+        {u'a', true, VimCommand::AppendLineEnd},
+        {u'i', true, VimCommand::InsertLineStart},
+        {u'o', false, VimCommand::OpenBelow},
+        {u'o', true, VimCommand::OpenAbove},
+        {u'x', false, VimCommand::DeleteChar},
+        {u'p', false, VimCommand::PasteBelow},
+        {u'p', true, VimCommand::PasteAbove},
+        {u'd', true, VimCommand::DeleteToLineEnd},
+        {u'c', true, VimCommand::ChangeToLineEnd},
+        {u'j', true, VimCommand::JoinLines},
+        {u'u', false, VimCommand::Undo},
+        {u'v', false, VimCommand::EnterVisual},
+    };
+    return keys;
+}
+
+std::span<const VimVisualKey> vim_visual_keys()
+{
+    static const VimVisualKey keys[] = {
+        {u'd', VimCommand::DeleteSelection},
+        {u'x', VimCommand::DeleteSelection},
+        {u'y', VimCommand::YankSelection},
+        {u'v', VimCommand::ExitVisual},
+    };
+    return keys;
+}
+
+std::span<const VimOperatorKey> vim_operator_keys()
+{
+    static const VimOperatorKey keys[] = {
+        {u'd', Operator::Delete, VimCommand::DeleteLines},
+        {u'y', Operator::Yank, VimCommand::YankLines},
+        {u'c', Operator::Change, VimCommand::ChangeLine},
+    };
+    return keys;
+}
+
 namespace {
 
 // The table for a one-character key when no operator is pending. Keys that
 // only change the pending state ("g", "d", "c", "y") are handled by the caller.
 std::optional<VimCommand> table_command(QChar key, bool shift)
 {
-    switch (key.unicode()) {
-    case u'h': return shift ? std::nullopt : std::optional(VimCommand::MoveLeft);
-    case u'j': return shift ? VimCommand::JoinLines : VimCommand::MoveDown;
-    case u'k': return shift ? std::nullopt : std::optional(VimCommand::MoveUp);
-    case u'l': return shift ? std::nullopt : std::optional(VimCommand::MoveRight);
-    case u'w': return shift ? std::nullopt : std::optional(VimCommand::WordForward);
-    case u'b': return shift ? std::nullopt : std::optional(VimCommand::WordBackward);
-    case u'0': return VimCommand::LineStart;
-    // "$" and "^" count only as typed on a US keyboard (with Shift); the
-    // platform may report that press as the symbol or as the digit.
-    case u'$':
-    case u'4': return shift ? std::optional(VimCommand::LineEnd) : std::nullopt;
-    case u'^':
-    case u'6': return shift ? std::optional(VimCommand::FirstNonBlank) : std::nullopt;
-    case u'g': return shift ? std::optional(VimCommand::GoToLastLine) : std::nullopt;
-    case u'i': return shift ? VimCommand::InsertLineStart : VimCommand::InsertBefore;
-    case u'a': return shift ? VimCommand::AppendLineEnd : VimCommand::InsertAfter;
-    case u'o': return shift ? VimCommand::OpenAbove : VimCommand::OpenBelow;
-    case u'x': return shift ? std::nullopt : std::optional(VimCommand::DeleteChar);
-    case u'p': return shift ? VimCommand::PasteAbove : VimCommand::PasteBelow;
-    case u'd': return shift ? std::optional(VimCommand::DeleteToLineEnd) : std::nullopt;
-    case u'c': return shift ? std::optional(VimCommand::ChangeToLineEnd) : std::nullopt;
-    case u'u': return shift ? std::nullopt : std::optional(VimCommand::Undo);
-    default: return std::nullopt;
-    }
+    for (const VimKey &k : vim_keys())
+        if (k.key == key && k.shift == shift) return k.command;
+    return std::nullopt;
 }
 
 std::optional<Operator> operator_for(QChar key)
 {
-    switch (key.unicode()) {
-    case u'd': return Operator::Delete;
-    case u'y': return Operator::Yank;
-    case u'c': return Operator::Change;
-    default: return std::nullopt;
-    }
+    for (const VimOperatorKey &k : vim_operator_keys())
+        if (k.key == key) return k.op;
+    return std::nullopt;
 }
 
 QChar letter_of(Operator op)
 {
-    switch (op) {
-    case Operator::Delete: return u'd';
-    case Operator::Yank: return u'y';
-    case Operator::Change: return u'c';
-    }
+    for (const VimOperatorKey &k : vim_operator_keys())
+        if (k.op == op) return k.key;
     return {};
 }
 
 VimCommand doubled_command(Operator op)
 {
-    switch (op) {
-    case Operator::Delete: return VimCommand::DeleteLines;
-    case Operator::Yank: return VimCommand::YankLines;
-    case Operator::Change: return VimCommand::ChangeLine;
-    }
+    for (const VimOperatorKey &k : vim_operator_keys())
+        if (k.op == op) return k.doubled;
     return VimCommand::DeleteLines;
 }
 
@@ -90,7 +116,25 @@ std::optional<ParsedCommand> VimState::handle_keystroke(const QString &key, bool
         return ParsedCommand{VimCommand::ExitInsert, 1};
     }
 
+    const bool visual = mode == VimMode::Visual;
+    if (visual && !pending_g) {
+        if (key == u"escape") {
+            reset_pending();
+            return ParsedCommand{VimCommand::ExitVisual, 1};
+        }
+        for (const VimVisualKey &k : vim_visual_keys()) {
+            if (!single || shift || k.key != key[0]) continue;
+            reset_pending();
+            return ParsedCommand{k.command, 1};
+        }
+    }
+
     if (single && control && key == u"r") {
+        // Redo acts on the whole text, not on a selection.
+        if (visual) {
+            reset_pending();
+            return std::nullopt;
+        }
         const quint64 count = take_count();
         pending_g = false;
         pending_operator.reset();
@@ -127,13 +171,16 @@ std::optional<ParsedCommand> VimState::handle_keystroke(const QString &key, bool
         pending_g = true;
         return std::nullopt;
     }
-    if (!shift) {
+    if (!shift && !visual) {
         if (const auto new_op = operator_for(key[0])) {
             pending_operator = new_op;
             return std::nullopt;
         }
     }
-    if (const auto command = table_command(key[0], shift)) return ParsedCommand{*command, count};
+    if (const auto command = table_command(key[0], shift)) {
+        // In Visual mode only the motions: they stretch the selection.
+        if (!visual || *command <= VimCommand::GoToLastLine) return ParsedCommand{*command, count};
+    }
     reset_pending();
     return std::nullopt;
 }

@@ -2,13 +2,18 @@
 // Per-tab state of the vi-style modal mode and the key parser that turns key
 // presses into commands. The parser only decides *what* to do; execute_command
 // (vim_commands.h) does it against the editor.
+#include "core/text_position.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <optional>
+#include <span>
 
 namespace lumen {
 
-enum class VimMode { Normal, Insert };
+// Visual: "v" in Normal mode; motions stretch a selection from where it
+// started, and the Format commands, d, x and y act on it.
+enum class VimMode { Normal, Insert, Visual };
 enum class Operator { Delete, Yank, Change };
 
 // What a key sequence asks for. The keys, in Normal mode: h j k l w b 0 $ ^ gg
@@ -21,7 +26,35 @@ enum class VimCommand {
     DeleteChar, DeleteLines, YankLines, PasteBelow, PasteAbove,
     DeleteToLineEnd, ChangeToLineEnd, JoinLines, ChangeLine,
     Undo, Redo, ExitInsert,
+    EnterVisual, ExitVisual, DeleteSelection, YankSelection,
 };
+
+// Normal mode's one-key commands (the letter with or without Shift), in the
+// order a list of them reads best. The parser looks keys up here; so does
+// anything that shows the keys to the user. An alias is another way the
+// platform reports the same key press ("4" with Shift for "$").
+struct VimKey {
+    QChar key;
+    bool shift;
+    VimCommand command;
+    bool alias = false;
+};
+std::span<const VimKey> vim_keys();
+
+// The operators, complete when their letter is typed again (dd, yy, cc).
+struct VimOperatorKey {
+    QChar key;
+    Operator op;
+    VimCommand doubled;
+};
+std::span<const VimOperatorKey> vim_operator_keys();
+
+// Visual mode's own keys (its motions are Normal mode's, from vim_keys()).
+struct VimVisualKey {
+    QChar key;
+    VimCommand command;
+};
+std::span<const VimVisualKey> vim_visual_keys();
 
 // A parsed command with its repeat count (always >= 1).
 struct ParsedCommand {
@@ -40,6 +73,10 @@ struct VimState {
     VimMode mode = VimMode::Normal;
     bool pending_g = false;
     std::optional<Operator> pending_operator;
+    // Visual mode: where the selection started and where its moving end is,
+    // as host positions. The selection holds the characters at both.
+    TextPosition visual_anchor;
+    TextPosition visual_cursor;
 
     // One key press. `key` is the platform's key name: a lower-case letter for
     // letter keys (Shift is reported in `shift`), one character for digits and

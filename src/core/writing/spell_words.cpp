@@ -37,17 +37,66 @@ void words_of(QStringView line, int from, int to, std::vector<WordRange> &out)
             if (end + 1 < to && apostrophe(line[end]) && word_char(line[end + 1])) { ++end; continue; }
             break;
         }
-        if (!digit) out.push_back({i, end - i});
+        // Capitals after the first letter make an acronym or a name (GPX,
+        // iPhone, HTTPServer), which dictionaries do not know.
+        bool inner_capital = false;
+        for (int k = i + 1; k < end && !inner_capital; ++k) inner_capital = line[k].isUpper();
+        if (!digit && !inner_capital) out.push_back({i, end - i});
+        i = end;
+    }
+}
+
+// A line of a paragraph that holds nothing the classifier would style: no
+// emphasis, code, link, HTML, table, escape or entity, and no block marker
+// at its start. Its words are its tokens' words; it needs no styled pass,
+// which is most of a line's cost and of a walk through a whole document.
+bool plain_prose(QStringView line, const md::LineState &previous)
+{
+    if (line.isEmpty() || !line[0].isLetter()) return false;
+    if ((previous.block != md::Block::Normal && previous.block != md::Block::Paragraph) || previous.quote != 0
+        || previous.list_column != 0)
+        return false;
+    for (const QChar c : line) {
+        switch (c.unicode()) {
+        case u'`': case u'*': case u'_': case u'[': case u']': case u'<': case u'>': case u'|':
+        case u'~': case u'\\': case u'#': case u'&':
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+void token_words(QStringView line, const std::vector<bool> *skip, std::vector<WordRange> &out)
+{
+    int i = 0;
+    const int n = int(line.size());
+    auto skipped = [skip](int k) { return skip && (*skip)[size_t(k)]; };
+    while (i < n) {
+        if (skipped(i) || line[i].isSpace()) { ++i; continue; }
+        int end = i;
+        while (end < n && !skipped(end) && !line[end].isSpace()) ++end;
+        if (!skipped_token(line.mid(i, end - i))) words_of(line, i, end, out);
         i = end;
     }
 }
 
 } // namespace
 
-std::vector<WordRange> checkable_words(QStringView line, const md::LineState &previous)
+std::vector<WordRange> checkable_words(QStringView line, const md::LineState &previous, md::LineState *next)
 {
     std::vector<WordRange> out;
+    if (plain_prose(line, previous)) {
+        const md::LineResult block = md::classify_block(line, previous);
+        if (block.kind == md::LineKind::Paragraph) {
+            if (next) *next = block.state;
+            token_words(line, nullptr, out);
+            return out;
+        }
+    }
     const md::LineResult r = md::classify_line(line, previous);
+    if (next) *next = r.state;
     switch (r.kind) {
     case md::LineKind::FenceOpen: case md::LineKind::FenceContent: case md::LineKind::FenceClose:
     case md::LineKind::IndentedCode: case md::LineKind::Html: case md::LineKind::LinkDefinition:
@@ -62,15 +111,7 @@ std::vector<WordRange> checkable_words(QStringView line, const md::LineState &pr
     for (const md::Run &run : r.runs)
         if (run.styles & SKIPPED)
             for (int k = run.start; k < run.start + run.length && k < line.size(); ++k) skip[size_t(k)] = true;
-    int i = 0;
-    const int n = int(line.size());
-    while (i < n) {
-        if (skip[size_t(i)] || line[i].isSpace()) { ++i; continue; }
-        int end = i;
-        while (end < n && !skip[size_t(end)] && !line[end].isSpace()) ++end;
-        if (!skipped_token(line.mid(i, end - i))) words_of(line, i, end, out);
-        i = end;
-    }
+    token_words(line, &skip, out);
     return out;
 }
 

@@ -7,7 +7,9 @@
 // link destinations, titles and reference labels, reference definitions,
 // HTML, bare URLs and autolinks, e-mail addresses, file paths and other
 // dotted names (a token with a letter on each side of a dot, "/" or "\"),
-// identifiers (an inner "_"), and words with a digit in them.
+// identifiers (an inner "_"), words with a digit in them, and words with a
+// capital after their first letter (all capitals as in "GPX", or inside as
+// in "iPhone").
 #include "core/markdown/markdown_syntax.h"
 
 #include <QStringList>
@@ -24,7 +26,9 @@ struct WordRange {
 
 // The words to check in `line`, in order; `previous` is the state the line
 // before left (a fence's lines are code).
-std::vector<WordRange> checkable_words(QStringView line, const md::LineState &previous);
+// `next`, when given, receives the state the line leaves for the one after.
+std::vector<WordRange> checkable_words(QStringView line, const md::LineState &previous,
+                                       md::LineState *next = nullptr);
 
 // The dictionary for a locale's environment: the first of LC_ALL,
 // LC_MESSAGES and LANG that is set names it ("de_DE.UTF-8" -> "de_DE", its

@@ -52,6 +52,49 @@ private:
     }
 
 private slots:
+    // Visual mode: the text after (cursor "|" for the modal cursor's host
+    // position), the selected text, the register and whether Visual is on.
+    void visual_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("reg");
+        QTest::addColumn<bool>("visual");
+        QTest::newRow("v selects the character") << "a|bc" << "v" << "b" << "" << "" << true;
+        QTest::newRow("l stretches it") << "|abcd" << "vll" << "abc" << "" << "" << true;
+        QTest::newRow("h goes the other way") << "abc|d" << "vhh" << "bcd" << "" << "" << true;
+        QTest::newRow("w and a count") << "|one two three" << "v2w" << "one two t" << "" << "" << true;
+        QTest::newRow("$ to the line end") << "a|bc\nd" << "v<S-$>" << "bc" << "" << "" << true;
+        QTest::newRow("j over lines") << "a|b\ncd" << "vj" << "b\ncd" << "" << "" << true;
+        QTest::newRow("escape leaves it") << "a|bc" << "vl<esc>" << "" << "ab|c" << "" << false;
+        QTest::newRow("v leaves it") << "a|bc" << "vlv" << "" << "ab|c" << "" << false;
+        QTest::newRow("d deletes it") << "a|bcd" << "vld" << "" << "a|d" << "bc" << false;
+        QTest::newRow("x deletes it") << "|abc" << "vx" << "" << "|bc" << "a" << false;
+        QTest::newRow("d at the line end") << "ab|c" << "vd" << "" << "a|b" << "c" << false;
+        QTest::newRow("y copies it") << "a|bcd" << "vly" << "" << "a|bcd" << "bc" << false;
+        QTest::newRow("no insert from Visual") << "a|bc" << "vi" << "b" << "" << "" << true;
+        QTest::newRow("no operator pending") << "a|bc" << "vcl" << "bc" << "" << "" << true;
+    }
+    void visual()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, keys);
+        QFETCH(QString, selected);
+        QFETCH(QString, after);
+        QFETCH(QString, reg);
+        QFETCH(bool, visual);
+        Driver d(before);
+        d.type(keys);
+        QCOMPARE(d.editor.selected(), selected);
+        if (!after.isEmpty()) QCOMPARE(d.marked(), after);
+        QCOMPARE(d.state.register_, reg);
+        QCOMPARE(d.state.mode == VimMode::Visual, visual);
+        QCOMPARE(d.failures, QStringList());
+        QCOMPARE(d.editor.violations, QStringList());
+    }
+
     void motions_data()
     {
         columns();

@@ -71,6 +71,25 @@ public:
     {
         check(text_, pos, "set_cursor");
         cursor_ = pos;
+        anchor_.reset();
+    }
+    void set_selection(TextPosition anchor, TextPosition pos) override
+    {
+        check(text_, anchor, "set_selection");
+        set_cursor(pos);
+        anchor_ = anchor;
+    }
+    // The selected text; empty without a selection.
+    QString selected() const
+    {
+        if (!anchor_) return {};
+        auto offset = [this](TextPosition p) {
+            qsizetype at = 0;
+            for (qsizetype line = 0; line < p.line; ++line) at = text_.indexOf(u'\n', at) + 1;
+            return at + p.column;
+        };
+        const qsizetype a = offset(*anchor_), b = offset(cursor_);
+        return text_.mid(std::min(a, b), std::abs(a - b));
     }
     void replace_text(const QString &new_text, TextPosition pos) override
     {
@@ -80,6 +99,7 @@ public:
         redo_.clear();
         text_ = new_text;
         cursor_ = pos;
+        anchor_.reset();
     }
     bool undo() override { return step(undo_, redo_); }
     bool redo() override { return step(redo_, undo_); }
@@ -122,6 +142,7 @@ private:
 
     QString text_;
     TextPosition cursor_;
+    std::optional<TextPosition> anchor_;
     QList<Snapshot> undo_;
     QList<Snapshot> redo_;
 };

@@ -17,6 +17,9 @@ private slots:
         QTest::addColumn<QString>("words"); // the words checked, joined by "|"
 
         QTest::newRow("prose") << "The quick fox, it's here." << 0 << "The|quick|fox|it's|here";
+        QTest::newRow("all capitals") << "load the GPX file" << 0 << "load|the|file";
+        QTest::newRow("capital inside") << "my iPhone and MacBook" << 0 << "my|and";
+        QTest::newRow("capital first") << "Paris I said" << 0 << "Paris|I|said";
         QTest::newRow("curly apostrophe") << "don\u2019t stop" << 0 << "don\u2019t|stop";
         QTest::newRow("heading") << "## Smaller Headings" << 0 << "Smaller|Headings";
         QTest::newRow("list item") << "- Bullet one" << 0 << "Bullet|one";
