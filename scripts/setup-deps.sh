@@ -10,6 +10,7 @@ PACKAGES=(
   libcmark-gfm-dev libcmark-gfm-extensions-dev cmark-gfm
   libbenchmark-dev
   libenchant-2-dev hunspell-en-us
+  pandoc
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xdotool imagemagick poppler-utils
   desktop-file-utils appstream dpkg-dev file

@@ -4,6 +4,7 @@
 #include "app/activation.h"
 #include "app/appearance.h"
 #include "app/key_interceptor.h"
+#include "app/pandoc_menu.h"
 #include "app/spelling_menu.h"
 #include "export/export_actions.h"
 #include "platform/fonts.h"
@@ -209,6 +210,10 @@ void LumenApp::install_menus()
     file->addSeparator();
     item(file, ActionId::ExportPdf, QStringLiteral("Export as PDF\u2026"));
     item(file, ActionId::ExportHtml, QStringLiteral("Export as HTML\u2026"));
+    add_pandoc_export_items(file, [this](PandocFormat format) {
+        Workspace *w = workspace();
+        if (w && exports_ && main_window_takes_actions(window_)) exports_->export_with_pandoc(*w, format);
+    });
 
     // The standard editing commands act on whichever text widget has focus.
     QMenu *edit = bar->addMenu(QStringLiteral("Edit"));

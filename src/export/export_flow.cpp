@@ -28,8 +28,8 @@ void start_export(Workspace &workspace, const ExportKind &kind, ExportWriter wri
 
     QObject *task = workspace.begin_pending_task();
     QPointer<Workspace> weak(&workspace);
-    workspace.services().dialogs->choose_save_path(
-        task, target.start_dir, target.suggested_name,
+    workspace.services().dialogs->choose_titled_save_path(
+        task, kind.dialog_title, target.start_dir, target.suggested_name,
         [weak, task, job, kind, writer = std::move(writer)](std::optional<QString> path) mutable {
             if (!weak || !weak->is_pending_task(task)) return;
             weak->end_pending_task(task);

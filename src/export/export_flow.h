@@ -32,6 +32,7 @@ struct ExportKind {
     QString extension;     // ".html", ".pdf"
     QString success_text;  // "HTML exported!", ...
     QString progress_text; // "Exporting HTML…", ...
+    QString dialog_title = {}; // the save panel's; empty: the platform's own
 };
 
 // While the active tab's file is still going in, its text is not all there

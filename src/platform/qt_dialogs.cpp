@@ -88,6 +88,17 @@ void QtDialogs::choose_save_path(QObject *context, const QString &start_dir,
     open_file_dialog(dialog, context, std::move(done));
 }
 
+void QtDialogs::choose_titled_save_path(QObject *context, const QString &title, const QString &start_dir,
+                                        const QString &suggested_name, PathCallback done)
+{
+    QFileDialog *dialog = make_file_dialog(window_, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+    if (!title.isEmpty()) dialog->setWindowTitle(title);
+    dialog->setDirectory(start_dir);
+    dialog->selectFile(suggested_name);
+    track(dialog);
+    open_file_dialog(dialog, context, std::move(done));
+}
+
 void QtDialogs::ask(QObject *context, const Prompt &prompt, AnswerCallback done)
 {
     auto *box = new QMessageBox(QMessageBox::Warning, QString(), prompt.message, QMessageBox::NoButton, window_);

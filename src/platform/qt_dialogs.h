@@ -17,6 +17,8 @@ public:
     void choose_open_path(QObject *context, PathCallback done) override;
     void choose_save_path(QObject *context, const QString &start_dir, const QString &suggested_name,
                           PathCallback done) override;
+    void choose_titled_save_path(QObject *context, const QString &title, const QString &start_dir,
+                                 const QString &suggested_name, PathCallback done) override;
     void ask(QObject *context, const Prompt &prompt, AnswerCallback done) override;
     bool showing() const override;
 

@@ -30,6 +30,14 @@ public:
     virtual void choose_open_path(QObject *context, PathCallback done) = 0;
     virtual void choose_save_path(QObject *context, const QString &start_dir,
                                   const QString &suggested_name, PathCallback done) = 0;
+    // The same panel under a title of its own ("Export as Word"); a
+    // platform without titled panels shows the plain one.
+    virtual void choose_titled_save_path(QObject *context, const QString &title, const QString &start_dir,
+                                         const QString &suggested_name, PathCallback done)
+    {
+        Q_UNUSED(title);
+        choose_save_path(context, start_dir, suggested_name, std::move(done));
+    }
     // A warning-level prompt; nothing when it goes away without an answer.
     virtual void ask(QObject *context, const Prompt &prompt, AnswerCallback done) = 0;
     // Whether one of these panels or prompts is on screen now.

@@ -90,6 +90,12 @@ void FakeDialogs::choose_save_path(QObject *context, const QString &start_dir,
     requests.push_back({Request::Save, context, start_dir, suggested_name, {}, std::move(done), {}});
 }
 
+void FakeDialogs::choose_titled_save_path(QObject *context, const QString &title, const QString &start_dir,
+                                          const QString &suggested_name, PathCallback done)
+{
+    requests.push_back({Request::Save, context, start_dir, suggested_name, {}, std::move(done), {}, title});
+}
+
 void FakeDialogs::ask(QObject *context, const Prompt &prompt, AnswerCallback done)
 {
     requests.push_back({Request::Ask, context, {}, {}, prompt, {}, std::move(done)});

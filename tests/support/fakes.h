@@ -62,11 +62,14 @@ public:
         Prompt prompt;
         PathCallback path_done;
         AnswerCallback answer_done;
+        QString title = {}; // a titled save panel's
     };
 
     void choose_open_path(QObject *context, PathCallback done) override;
     void choose_save_path(QObject *context, const QString &start_dir, const QString &suggested_name,
                           PathCallback done) override;
+    void choose_titled_save_path(QObject *context, const QString &title, const QString &start_dir,
+                                 const QString &suggested_name, PathCallback done) override;
     void ask(QObject *context, const Prompt &prompt, AnswerCallback done) override;
     // A request stays on screen until answered or until its task goes.
     bool showing() const override;
