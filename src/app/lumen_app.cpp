@@ -5,6 +5,7 @@
 #include "app/appearance.h"
 #include "app/key_interceptor.h"
 #include "app/pandoc_menu.h"
+#include "app/paste_menu.h"
 #include "app/spelling_menu.h"
 #include "export/export_actions.h"
 #include "platform/fonts.h"
@@ -227,6 +228,7 @@ void LumenApp::install_menus()
         const char *s = slot;
         connect(a, &QAction::triggered, this, [this, s] { run_edit_command(s); });
     }
+    add_paste_as_markdown_item(edit, window_, [this] { run_edit_command("paste_as_markdown"); });
     edit->addSeparator();
     item(edit, ActionId::CopyPreview, QStringLiteral("Copy Preview"));
 

@@ -15,6 +15,7 @@ namespace lumen {
 class LineNumberGutter;
 class LinePieces;
 class MarkdownHighlighter;
+class MarkdownPaste;
 class SearchBar;
 class SpellOverlay;
 class Spelling;
@@ -114,6 +115,9 @@ public slots:
     void selectAll();
     void undo();
     void redo();
+    // The clipboard's rich text as Markdown (markdown_paste.h), one undo
+    // step, once pandoc has converted it; plain text pastes as it is.
+    void paste_as_markdown();
 
 signals:
     // The view shows another part of the text, whatever moved it: the
@@ -162,6 +166,8 @@ private:
     MarkdownHighlighter *highlighter_ = nullptr;
     SearchBar *search_bar_ = nullptr;
     SpellOverlay *spell_ = nullptr;
+    MarkdownPaste *markdown_paste_ = nullptr;
+    void paste_html(const QString &html);
     int last_cursor_block_ = -1;
     bool user_edits_enabled_ = true;
     bool wraps_anywhere_ = false;
