@@ -56,6 +56,8 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palet
 {
     // First to hear of every change, so everything after maps positions anew.
     pieces_ = new LinePieces(document());
+    // Moves without a button down too: the pointer shows links under Ctrl.
+    viewport()->setMouseTracking(true);
     setFrameShape(QFrame::NoFrame);
     setFont(monospace_font(FONT_PX));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);

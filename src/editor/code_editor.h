@@ -8,6 +8,7 @@
 #include "editor/editor_view.h"
 
 #include <QPlainTextEdit>
+#include <optional>
 #include <functional>
 
 namespace lumen {
@@ -124,8 +125,19 @@ signals:
     // scroll bar or the wheel, or the cursor (keys, Find, modal motions,
     // typing), which Qt scrolls to with the scroll bar's signals blocked.
     void view_moved();
+    // Ctrl+click on a link: its destination as the text wrote it.
+    void link_activated(const QString &destination);
+
+public:
+    // The destination of the link under a point of the viewport; nothing
+    // off a link's characters (code_editor_links.cpp).
+    std::optional<QString> link_at(QPoint viewport_point) const;
+    QMetaObject::Connection on_link_activated(QObject *context,
+                                              std::function<void(const QString &)> call) override;
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
@@ -158,6 +170,8 @@ private:
     void update_margins();
     void update_extra_selections();
     void check_view_moved();
+    // A hand over a link while Ctrl is held, the text beam elsewhere.
+    void update_link_pointer(QPoint viewport_point, Qt::KeyboardModifiers modifiers);
     std::function<void()> whole_text_needed_;
 
     Palette palette_;

@@ -28,6 +28,7 @@ class TextCountsLabel;
 class OutlineCache;
 class OutlinePopup;
 class Zoom;
+class EditorView;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -66,6 +67,11 @@ public:
 
     // Applies pending workspace changes now (tests and benchmarks use this).
     void flush_updates();
+    // A link the user followed (Ctrl+click in either pane): to a heading of
+    // the active document, or out to the browser or mail program, or
+    // refused with a toast that says why (main_window_links.cpp).
+    void follow_link(const QString &destination);
+
     // Files dropped on the window: the first one opens. False when nothing opened.
     bool open_dropped(const QList<QUrl> &urls);
 
@@ -108,6 +114,8 @@ private:
     void apply_zoom();
     // The preview was handed a new text: the outline follows it once it rests.
     void note_text_shown();
+    // An editor's Ctrl+clicks follow links (main_window_links.cpp).
+    void watch_links(EditorView &view);
 
     std::unique_ptr<Workspace> workspace_;
     // The model the window shows; none shown yet for this workspace when

@@ -53,6 +53,8 @@ PreviewView::PreviewView(QWidget *parent) : QWidget(parent), renderer_(std::make
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     setCursor(Qt::IBeamCursor);
+    // Moves without a button down too: the pointer shows links under Ctrl.
+    setMouseTracking(true);
     tops_.assign(1, 0.0);
     connect(renderer_.get(), &PreviewRenderer::finished, this, &PreviewView::adopt);
     install_preview_accessibility();
