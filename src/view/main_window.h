@@ -114,7 +114,10 @@ private:
     void apply_zoom();
     // The preview was handed a new text: the outline follows it once it rests.
     void note_text_shown();
-    // An editor's Ctrl+clicks follow links (main_window_links.cpp).
+    // The preview's and each editor's Ctrl+clicks follow links, and Ctrl
+    // pressed or let go over a link changes the pointer at once
+    // (main_window_links.cpp).
+    void build_links();
     void watch_links(EditorView &view);
 
     std::unique_ptr<Workspace> workspace_;

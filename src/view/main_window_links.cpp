@@ -5,11 +5,58 @@
 #include "core/links/link_target.h"
 #include "editor/editor_view.h"
 #include "view/outline_cache.h"
+#include "view/preview_view.h"
 #include "workspace/workspace.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
 
 namespace lumen {
+
+namespace {
+
+// Ctrl pressed or released while the pointer rests over a pane: the pane
+// gets a move at the same place with the new modifiers, so its pointer
+// turns into a hand over a link (or back) without the mouse moving. Key
+// events go to the focused widget, which need not be the pane under the
+// pointer, hence one filter for the application.
+class CtrlOverLinks : public QObject {
+public:
+    CtrlOverLinks(MainWindow *window) : QObject(window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Control || key->isAutoRepeat() || !window_ || watched != QApplication::focusWidget())
+            return false;
+        QWidget *under = QApplication::widgetAt(QCursor::pos());
+        const auto *area = under ? qobject_cast<QAbstractScrollArea *>(under->parentWidget()) : nullptr;
+        const bool editor = area && area->viewport() == under && window_->editor_pane()->isAncestorOf(under);
+        if (!under || !(editor || under == static_cast<QWidget *>(window_->preview()))) return false;
+        const QPointF local = under->mapFromGlobal(QCursor::pos());
+        QMouseEvent move(QEvent::MouseMove, local, under->mapToGlobal(local), Qt::NoButton, QApplication::mouseButtons(),
+                         key->modifiers());
+        QApplication::sendEvent(under, &move);
+        return false;
+    }
+
+private:
+    QPointer<MainWindow> window_;
+};
+
+} // namespace
+
+void MainWindow::build_links()
+{
+    connect(preview_, &PreviewView::link_activated, this, &MainWindow::follow_link);
+    qApp->installEventFilter(new CtrlOverLinks(this));
+}
 
 void MainWindow::watch_links(EditorView &view)
 {
