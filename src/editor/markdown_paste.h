@@ -31,6 +31,13 @@ QString tidy_pasted_markdown(const QByteArray &pandoc_output);
 // What goes in when pandoc cannot convert: the HTML's text alone.
 QString plain_text_of_html(const QString &html);
 
+// A long paste cut between its top-level blocks into parts of about
+// `part_size` characters, which pandoc converts side by side: its HTML
+// reader takes some 2.5 ms a kilobyte, a 100 KB page a quarter of a second
+// in one process. The whole text in one part when it is short, or when its
+// tags do not nest as they should (a cut could then fall inside an element).
+QStringList split_html_blocks(const QString &html, qsizetype part_size);
+
 // Converts pastes one after the other, in the order they were asked for,
 // each in a pandoc process, and hands each result to `insert` on this thread.
 // Pastes not converted yet are dropped with this object.
@@ -42,14 +49,20 @@ public:
     ~MarkdownPaste() override;
 
     void paste(const QString &html);
-    bool busy() const { return bool(run_); }
+    bool busy() const { return pending_ > 0; }
 
 private:
     void next();
+    void part_done(int index, const PandocResult &result);
 
     Insert insert_;
     std::deque<QString> waiting_;
-    QPointer<PandocRun> run_;
+    // The paste under way: its HTML, its parts' runs and results.
+    QString html_;
+    std::vector<QPointer<PandocRun>> runs_;
+    std::vector<QString> parts_;
+    int pending_ = 0;
+    bool failed_ = false;
 };
 
 } // namespace lumen

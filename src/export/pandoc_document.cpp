@@ -48,13 +48,10 @@ QJsonValue clean(const QJsonValue &v)
 
 } // namespace
 
-std::optional<QByteArray> writable_pandoc_document(const QByteArray &json, const QString &title)
+namespace {
+
+QJsonObject meta_with_title(const QString &title)
 {
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) return std::nullopt;
-    const QJsonObject in = doc.object();
-    if (!in.value(QLatin1StringView("blocks")).isArray()) return std::nullopt;
     QJsonObject meta;
     if (!title.isEmpty()) {
         QJsonObject t;
@@ -62,6 +59,39 @@ std::optional<QByteArray> writable_pandoc_document(const QByteArray &json, const
         t.insert(QLatin1StringView("c"), title);
         meta.insert(QLatin1StringView("title"), t);
     }
+    return meta;
+}
+
+// Most documents hold nothing the pass would change: no image, no raw
+// content, no metadata. Then only the title goes in, without parsing a
+// JSON text ten times the size of the document. Text in the document
+// cannot pass for these: its quotes are escaped in pandoc's JSON.
+std::optional<QByteArray> with_title_only(const QByteArray &json, const QString &title)
+{
+    static const QByteArray prefix = R"({"pandoc-api-version":)";
+    static const QByteArray empty_meta = R"(,"meta":{},"blocks":)";
+    if (!json.startsWith(prefix)) return std::nullopt;
+    const qsizetype meta = json.indexOf(empty_meta);
+    if (meta < 0 || meta > 64) return std::nullopt;
+    for (const char *risky : {R"("t":"Image")", R"("t":"RawInline")", R"("t":"RawBlock")"})
+        if (json.contains(risky)) return std::nullopt;
+    const QByteArray title_json = QJsonDocument(meta_with_title(title)).toJson(QJsonDocument::Compact);
+    QByteArray out = json;
+    out.replace(meta, empty_meta.size(), R"(,"meta":)" + title_json + R"(,"blocks":)");
+    return out;
+}
+
+} // namespace
+
+std::optional<QByteArray> writable_pandoc_document(const QByteArray &json, const QString &title)
+{
+    if (std::optional<QByteArray> quick = with_title_only(json, title)) return quick;
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) return std::nullopt;
+    const QJsonObject in = doc.object();
+    if (!in.value(QLatin1StringView("blocks")).isArray()) return std::nullopt;
+    const QJsonObject meta = meta_with_title(title);
     QJsonObject out;
     out.insert(QLatin1StringView("pandoc-api-version"), in.value(QLatin1StringView("pandoc-api-version")));
     out.insert(QLatin1StringView("meta"), meta);

@@ -93,6 +93,46 @@ private slots:
         QCOMPARE(convert(QString::fromUtf8(markdown_to_html_body(markdown))), QString::fromUtf8(markdown).trimmed());
     }
 
+    // A long paste is converted in parts side by side, and reads as if it
+    // had been converted whole.
+    void a_long_paste_comes_back_whole()
+    {
+        const QString article = QString::fromUtf8(fixture("roundtrip_article.md")).trimmed();
+        QStringList copies;
+        for (int i = 0; i < 60; ++i) copies << article;
+        const QByteArray markdown = copies.join("\n\n").toUtf8() + '\n';
+        const QString html = QString::fromUtf8(markdown_to_html_body(markdown));
+        QVERIFY(lumen::split_html_blocks(html, html.size() / 8).size() > 4);
+        QCOMPARE(convert(html), copies.join("\n\n"));
+    }
+
+    void split_html_blocks_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QStringList>("parts");
+        const QString p(20, u'x');
+        QTest::newRow("short: one part") << "<p>" + p + "</p>" << QStringList{"<p>" + p + "</p>"};
+        QTest::newRow("top-level blocks") << "<p>" + p + "</p><h2>" + p + "</h2><ul><li>" + p + "</li></ul>"
+                                          << QStringList{"<p>" + p + "</p>", "<h2>" + p + "</h2>",
+                                                         "<ul><li>" + p + "</li></ul>"};
+        QTest::newRow("never inside an element")
+            << "<div><p>" + p + "</p><p>" + p + "</p></div><p>" + p + "</p>"
+            << QStringList{"<div><p>" + p + "</p><p>" + p + "</p></div>", "<p>" + p + "</p>"};
+        QTest::newRow("tags in comments and scripts do not count")
+            << "<p>" + p + "<!-- </p> --></p><script>\"</p>\"</script><p>" + p + "</p>"
+            << QStringList{"<p>" + p + "<!-- </p> --></p>", "<script>\"</p>\"</script><p>" + p + "</p>"};
+        QTest::newRow("unclosed paragraphs: one part") << "<p>" + p + "<p>" + p + "<p>" + p
+                                                       << QStringList{"<p>" + p + "<p>" + p + "<p>" + p};
+        QTest::newRow("void elements") << "<p>" + p + "<br>" + p + "</p><hr><img src=x><p>" + p + "</p>"
+                                       << QStringList{"<p>" + p + "<br>" + p + "</p>", "<hr><img src=x><p>" + p + "</p>"};
+    }
+    void split_html_blocks()
+    {
+        QFETCH(QString, html);
+        QFETCH(QStringList, parts);
+        QCOMPARE(lumen::split_html_blocks(html, 20), parts);
+    }
+
     void pasting_into_the_editor_data()
     {
         QTest::addColumn<QString>("html");

@@ -225,6 +225,14 @@ private slots:
                      "{\"c\":[[\"\",[],[]],[],[\"data:image/png;base64,AAAA\",\"\"]],\"t\":\"Image\"}],\"t\":\"Para\"}],"
                      "\"meta\":{\"title\":{\"c\":\"T\",\"t\":\"MetaString\"}},\"pandoc-api-version\":[1,22,2,1]}"));
         QCOMPARE(writable_pandoc_document("not json", {}), std::nullopt);
+        // Nothing to take out: the blocks go through as they are, with the title.
+        const QByteArray plain = QByteArrayLiteral(
+            "{\"pandoc-api-version\":[1,22,2,1],\"meta\":{},\"blocks\":[{\"t\":\"Para\",\"c\":"
+            "[{\"t\":\"Str\",\"c\":\"\\\"t\\\":\\\"Image\\\"\"}]}]}");
+        QCOMPARE(writable_pandoc_document(plain, QStringLiteral("A \"quoted\" title")),
+                 QByteArrayLiteral("{\"pandoc-api-version\":[1,22,2,1],\"meta\":{\"title\":{\"c\":\"A \\\"quoted\\\" "
+                                   "title\",\"t\":\"MetaString\"}},\"blocks\":[{\"t\":\"Para\",\"c\":"
+                                   "[{\"t\":\"Str\",\"c\":\"\\\"t\\\":\\\"Image\\\"\"}]}]}"));
     }
 
     void a_failure_leaves_nothing_behind_data()
