@@ -108,7 +108,7 @@ void MarkdownPaste::next()
         return;
     }
     // Eight parts at most, each worth a process of its own.
-    const QStringList parts = split_html_blocks(html_, std::max<qsizetype>(24 * 1024, html_.size() / 8));
+    const QStringList parts = split_html_blocks(html_, std::max<qsizetype>(12 * 1024, html_.size() / 8));
     runs_.assign(size_t(parts.size()), nullptr);
     parts_.assign(size_t(parts.size()), QString());
     pending_ = int(parts.size());
