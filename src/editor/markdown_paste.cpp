@@ -1,5 +1,7 @@
 #include "editor/markdown_paste.h"
 
+#include "editor/paste_tables.h"
+
 #include <QTextDocumentFragment>
 
 namespace lumen {
@@ -13,7 +15,13 @@ QStringList html_to_markdown_arguments()
 
 QString tidy_pasted_markdown(const QByteArray &pandoc_output)
 {
-    return QString::fromUtf8(pandoc_output).trimmed();
+    // Leading spaces are kept: they may be an indented code block's.
+    QString text = QString::fromUtf8(pandoc_output);
+    qsizetype from = 0;
+    while (from < text.size() && (text[from] == u'\n' || text[from] == u'\r')) ++from;
+    qsizetype to = text.size();
+    while (to > from && text[to - 1].isSpace()) --to;
+    return text.sliced(from, to - from);
 }
 
 QString plain_text_of_html(const QString &html)
@@ -109,6 +117,7 @@ void MarkdownPaste::next()
     }
     // Eight parts at most, each worth a process of its own.
     const QStringList parts = split_html_blocks(html_, std::max<qsizetype>(12 * 1024, html_.size() / 8));
+    part_html_ = parts;
     runs_.assign(size_t(parts.size()), nullptr);
     parts_.assign(size_t(parts.size()), QString());
     pending_ = int(parts.size());
@@ -121,6 +130,36 @@ void MarkdownPaste::next()
 }
 
 void MarkdownPaste::part_done(int index, const PandocResult &result)
+{
+    if (!result.error && has_unwritten_table(QString::fromUtf8(result.output))) {
+        if (PandocRun *run = runs_[size_t(index)]) run->deleteLater();
+        convert_with_simple_tables(index);
+        return;
+    }
+    part_finished(index, result);
+}
+
+void MarkdownPaste::convert_with_simple_tables(int index)
+{
+    const QString program = pandoc_program();
+    QStringList read = html_to_markdown_arguments();
+    read.replaceInStrings(QStringLiteral("--to=gfm-raw_html"), QStringLiteral("--to=json"));
+    runs_[size_t(index)] = new PandocRun(
+        program, read, part_html_[index].toUtf8(),
+        [this, index, program](PandocResult json) {
+            if (PandocRun *run = runs_[size_t(index)]) run->deleteLater();
+            const std::optional<QByteArray> simple = json.error ? std::nullopt : with_simple_tables(json.output);
+            if (!simple) return part_finished(index, {{}, QStringLiteral("unreadable")});
+            QStringList write = html_to_markdown_arguments();
+            write.replaceInStrings(QStringLiteral("--from=html-native_divs"), QStringLiteral("--from=json"));
+            runs_[size_t(index)] = new PandocRun(
+                program, write, *simple, [this, index](PandocResult md) { part_finished(index, md); },
+                PandocRun::DEFAULT_TIME_LIMIT_MS, this);
+        },
+        PandocRun::DEFAULT_TIME_LIMIT_MS, this);
+}
+
+void MarkdownPaste::part_finished(int index, const PandocResult &result)
 {
     if (PandocRun *run = runs_[size_t(index)]) run->deleteLater();
     runs_[size_t(index)] = nullptr;

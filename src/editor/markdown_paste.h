@@ -25,8 +25,9 @@ namespace lumen {
 
 
 QStringList html_to_markdown_arguments();
-// pandoc's output as it goes into the text: no white space at its ends,
-// so a phrase pasted into a line stays in the line.
+// pandoc's output as it goes into the text: no line breaks at its start
+// nor white space at its end, so a phrase pasted into a line stays in the
+// line.
 QString tidy_pasted_markdown(const QByteArray &pandoc_output);
 // What goes in when pandoc cannot convert: the HTML's text alone.
 QString plain_text_of_html(const QString &html);
@@ -54,12 +55,17 @@ public:
 private:
     void next();
     void part_done(int index, const PandocResult &result);
+    // pandoc wrote "[TABLE]" for a table of part `index`: it goes again
+    // through pandoc's JSON with its tables made simple (paste_tables.h).
+    void convert_with_simple_tables(int index);
+    void part_finished(int index, const PandocResult &result);
 
     Insert insert_;
     std::deque<QString> waiting_;
     // The paste under way: its HTML, its parts' runs and results.
     QString html_;
     std::vector<QPointer<PandocRun>> runs_;
+    QStringList part_html_;
     std::vector<QString> parts_;
     int pending_ = 0;
     bool failed_ = false;

@@ -72,6 +72,13 @@ private slots:
         QTest::newRow("strike-through of every kind") << "<p><s>s</s> <del>del</del> <strike>strike</strike></p>"
                                                       << "~~s~~ ~~del~~ ~~strike~~";
         QTest::newRow("nothing to paste") << "<script>only()</script>" << "";
+        QTest::newRow("indented code first keeps its indent") << "<pre><code>code\n</code></pre>" << "    code";
+        // pandoc would write "[TABLE]" for these, losing the cells.
+        QTest::newRow("a table a pipe table cannot hold")
+            << "<p>before</p><table><thead><tr><th colspan=\"2\">Both</th></tr></thead><tbody><tr><td><p>a</p>"
+               "<p>b</p></td><td><ul><li>x</li><li>y</li></ul></td></tr><tr><td rowspan=\"2\">r</td><td>1</td></tr>"
+               "</tbody></table><p>after</p>"
+            << "before\n\n| Both |     |\n|------|-----|\n| a b  | x y |\n| r    | 1   |\n\nafter";
     }
     void clipboard_html_becomes_markdown()
     {
