@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 
 namespace lumen {
 
@@ -57,8 +58,10 @@ PandocRun::PandocRun(const QString &program, const QStringList &arguments, QByte
     limit_->setSingleShot(true);
     connect(limit_, &QTimer::timeout, this, [this] {
         process_->kill();
-        finish({{}, QCoreApplication::translate("PandocRun", "pandoc took longer than %n second(s)", nullptr,
-                                                time_limit_ms_ / 1000)});
+        const int seconds = std::max(1, time_limit_ms_ / 1000);
+        finish({{}, seconds == 1 ? QCoreApplication::translate("PandocRun", "pandoc did not finish within a second")
+                                 : QCoreApplication::translate("PandocRun", "pandoc did not finish within %1 seconds")
+                                       .arg(seconds)});
     });
     if (program.isEmpty()) {
         // Reported once the caller is ready for it, as every other outcome is.
@@ -71,6 +74,7 @@ PandocRun::PandocRun(const QString &program, const QStringList &arguments, QByte
     process_->setArguments(arguments);
     limit_->start(time_limit_ms_);
     process_->start(QIODevice::ReadWrite);
+    if (process_->state() == QProcess::NotRunning) return; // reported through errorOccurred
     // Written as the pipe takes it; closing tells pandoc the input is all there.
     process_->write(input);
     process_->closeWriteChannel();

@@ -247,7 +247,7 @@ private slots:
             << "pandoc: Unknown writer" << false;
         QTest::newRow("pandoc ends without a word") << QByteArray("exit 3") << "pandoc ended with status 3" << false;
         QTest::newRow("pandoc writes nothing") << QByteArray("cat >/dev/null; exit 0") << "pandoc wrote nothing" << false;
-        QTest::newRow("pandoc hangs") << QByteArray("exec sleep 30") << "pandoc took longer than 1 second(s)" << false;
+        QTest::newRow("pandoc hangs") << QByteArray("exec sleep 30") << "pandoc did not finish within a second" << false;
         QTest::newRow("the folder is read-only") << QByteArray("real") << "" << true;
     }
     void a_failure_leaves_nothing_behind()
