@@ -42,7 +42,7 @@ void start_run(const std::shared_ptr<PandocJob> &job, const PandocSetup &setup, 
             if (run && run->stopped) return;
             then(std::move(result));
         },
-        setup.time_limit_ms, QCoreApplication::instance());
+        setup.time_limit_ms, QCoreApplication::instance(), PandocRun::Priority::Low);
     job->current = process;
 }
 

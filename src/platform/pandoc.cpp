@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
+#include <unistd.h>
 
 namespace lumen {
 
@@ -39,7 +40,7 @@ QString first_complaint(const QByteArray &stderr_text)
 }
 
 PandocRun::PandocRun(const QString &program, const QStringList &arguments, QByteArray input, Done done,
-                     int time_limit_ms, QObject *parent)
+                     int time_limit_ms, QObject *parent, Priority priority)
     : QObject(parent), process_(new QProcess(this)), limit_(new QTimer(this)), time_limit_ms_(time_limit_ms),
       done_(std::move(done))
 {
@@ -70,6 +71,7 @@ PandocRun::PandocRun(const QString &program, const QStringList &arguments, QByte
         });
         return;
     }
+    if (priority == Priority::Low) process_->setChildProcessModifier([] { (void)::nice(5); });
     process_->setProgram(program);
     process_->setArguments(arguments);
     limit_->start(time_limit_ms_);

@@ -34,9 +34,14 @@ public:
     // it is taken to hang (a pathological input) and is killed.
     static constexpr int DEFAULT_TIME_LIMIT_MS = 120'000;
     using Done = std::function<void(PandocResult)>;
+    // Low: background work (an export), which gives way to the window's
+    // thread when the two compete for the processor, so typing stays as
+    // quick. Normal: work the user waits for (a paste).
+    enum class Priority { Normal, Low };
 
     PandocRun(const QString &program, const QStringList &arguments, QByteArray input, Done done,
-              int time_limit_ms = DEFAULT_TIME_LIMIT_MS, QObject *parent = nullptr);
+              int time_limit_ms = DEFAULT_TIME_LIMIT_MS, QObject *parent = nullptr,
+              Priority priority = Priority::Normal);
     ~PandocRun() override;
 
     void cancel();
