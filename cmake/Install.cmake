@@ -118,7 +118,8 @@ set(CPACK_LUMENPAD_EXECUTABLE ${_bin_dir}/lumenpad)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackDebDepends.cmake)
 # Without qt6-wayland the window still opens, through XWayland.
 # Spelling needs a dictionary; Enchant opens whichever Hunspell ones are there.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, qt6-wayland, hunspell-en-us | hunspell-dictionary")
+# Word, OpenDocument and EPUB export and Paste as Markdown go through pandoc.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, qt6-wayland, hunspell-en-us | hunspell-dictionary, pandoc")
 
 # `make package_source` exists once CPack is included; keep build trees out of it.
 set(CPACK_SOURCE_GENERATOR TGZ)

@@ -12,6 +12,7 @@ PACKAGES=(
   libbenchmark-dev
   libenchant-2-dev hunspell-en-us
   aspell-en  # the spelling tests run with Aspell beside Hunspell, as many desktops have it
+  pandoc
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xdotool imagemagick poppler-utils
   desktop-file-utils appstream dpkg-dev file

@@ -6,6 +6,8 @@
 #include "app/format_menu.h"
 #include "app/help/help_windows.h"
 #include "app/key_interceptor.h"
+#include "app/pandoc_menu.h"
+#include "app/paste_menu.h"
 #include "app/spelling_menu.h"
 #include "app/writing_menu.h"
 #include "editor/editor_view.h"
@@ -238,6 +240,10 @@ void LumenApp::install_menus()
     file->addSeparator();
     item(file, ActionId::ExportPdf, tr("Export as PDF…"));
     item(file, ActionId::ExportHtml, tr("Export as HTML…"));
+    add_pandoc_export_items(file, [this](PandocFormat format) {
+        Workspace *w = workspace();
+        if (w && exports_ && main_window_takes_actions(window_)) exports_->export_with_pandoc(*w, format);
+    });
 
     // The standard editing commands act on whichever text widget has focus.
     QMenu *edit = bar->addMenu(tr("Edit"));
@@ -253,6 +259,7 @@ void LumenApp::install_menus()
         connect(a, &QAction::triggered, this, [this, s] { run_edit_command(s); });
         if (command.separator_after) edit->addSeparator();
     }
+    add_paste_as_markdown_item(edit, window_, [this] { run_edit_command("paste_as_markdown"); });
     edit->addSeparator();
     item(edit, ActionId::Find, tr("Find…"));
     item(edit, ActionId::Replace, tr("Replace…"));

@@ -11,12 +11,14 @@
 #include "editor/misspelling_search.h"
 #include "editor/smart_typing.h"
 #include "editor/markdown_highlighter.h"
+#include "editor/markdown_paste.h"
 #include "editor/search_bar.h"
 #include "editor/spell_overlay.h"
 #include "editor/theme_colors.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QMenu>
@@ -67,6 +69,8 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palet
     }
     // First to hear of every change, so everything after maps positions anew.
     pieces_ = new LinePieces(document());
+    // Moves without a button down too: the pointer shows links under Ctrl.
+    viewport()->setMouseTracking(true);
     setFrameShape(QFrame::NoFrame);
     setFont(monospace_font(FONT_PX));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -624,11 +628,41 @@ void CodeEditor::update_extra_selections()
 bool CodeEditor::canInsertFromMimeData(const QMimeData *source) const
 {
     if (source->hasUrls()) return false;
-    return QPlainTextEdit::canInsertFromMimeData(source);
+    return source->hasHtml() || QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void CodeEditor::paste_as_markdown()
+{
+    const QMimeData *source = QGuiApplication::clipboard()->mimeData();
+    if (!source || !(textInteractionFlags() & Qt::TextEditable)) return;
+    if (source->hasHtml()) paste_html(source->html());
+    else paste();
+}
+
+void CodeEditor::paste_html(const QString &html)
+{
+    if (!markdown_paste_) {
+        markdown_paste_ = new MarkdownPaste(
+            [this](const QString &markdown) {
+                // Edits may have been turned off while pandoc worked.
+                if (markdown.isEmpty() || !(textInteractionFlags() & Qt::TextEditable)) return;
+                QMimeData text;
+                text.setText(markdown);
+                insertFromMimeData(&text);
+            },
+            this);
+    }
+    markdown_paste_->paste(html);
 }
 
 void CodeEditor::insertFromMimeData(const QMimeData *source)
 {
+    // Rich text alone (a browser's image-less copy, a word processor's)
+    // would insert nothing: it goes in as Markdown instead.
+    if ((textInteractionFlags() & Qt::TextEditable) && !source->hasText() && source->hasHtml()) {
+        paste_html(source->html());
+        return;
+    }
     if (!(textInteractionFlags() & Qt::TextEditable) || !source->hasText()) {
         QPlainTextEdit::insertFromMimeData(source);
         return;

@@ -10,6 +10,7 @@
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <optional>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -22,6 +23,7 @@ class LineNumberGutter;
 class LinePieces;
 class MarkdownHighlighter;
 class MisspellingSearch;
+class MarkdownPaste;
 class SearchBar;
 class SpellOverlay;
 class Spelling;
@@ -143,14 +145,28 @@ public slots:
     void selectAll();
     void undo();
     void redo();
+    // The clipboard's rich text as Markdown (markdown_paste.h), one undo
+    // step, once pandoc has converted it; plain text pastes as it is.
+    void paste_as_markdown();
 
 signals:
     // The view shows another part of the text, whatever moved it: the
     // scroll bar or the wheel, or the cursor (keys, Find, modal motions,
     // typing), which Qt scrolls to with the scroll bar's signals blocked.
     void view_moved();
+    // Ctrl+click on a link: its destination as the text wrote it.
+    void link_activated(const QString &destination);
+
+public:
+    // The destination of the link under a point of the viewport; nothing
+    // off a link's characters (code_editor_links.cpp).
+    std::optional<QString> link_at(QPoint viewport_point) const;
+    QMetaObject::Connection on_link_activated(QObject *context,
+                                              std::function<void(const QString &)> call) override;
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
@@ -198,6 +214,8 @@ private:
     int caret_depth(int limit) const;
     // After a caret move: the focus on screen repainted when it moved.
     void follow_focus();
+    // A hand over a link while Ctrl is held, the text beam elsewhere.
+    void update_link_pointer(QPoint viewport_point, Qt::KeyboardModifiers modifiers);
     std::function<void()> whole_text_needed_;
 
     Palette palette_;
@@ -216,6 +234,8 @@ private:
     const SmartPunctuation *smart_ = nullptr;
     Substituted substituted_;
     MisspellingSearch *misspelling_search_ = nullptr; // outlives the editors
+    MarkdownPaste *markdown_paste_ = nullptr;
+    void paste_html(const QString &html);
     int last_cursor_block_ = -1;
     bool user_edits_enabled_ = true;
     // Keys typed while the text was not there, oldest first; they keep

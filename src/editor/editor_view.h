@@ -84,6 +84,9 @@ public:
     // call whenever the selection changes.
     virtual QString selected_text() const = 0;
     virtual QMetaObject::Connection on_selection_changed(QObject *context, std::function<void()> call) = 0;
+    // Calls `call` with a link's destination when the user Ctrl+clicks it.
+    virtual QMetaObject::Connection on_link_activated(QObject *context,
+                                                      std::function<void(const QString &)> call) = 0;
 
     // The find bar: opened (with the replace field when `replace`) with the
     // focus in it, and the next or previous match of its query (the bar

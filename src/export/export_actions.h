@@ -3,6 +3,7 @@
 // pieces they need: the PDF renderer (its engine starts with the first PDF
 // export) and the system clipboard.
 #include "export/clipboard.h"
+#include "export/pandoc_export.h"
 #include "export/web_pdf_renderer.h"
 
 #include <QObject>
@@ -19,6 +20,8 @@ public:
     void export_html(Workspace &workspace);
     void export_pdf(Workspace &workspace);
     void copy_preview(Workspace &workspace);
+    // Word, OpenDocument or EPUB, with the pandoc found now.
+    void export_with_pandoc(Workspace &workspace, PandocFormat format);
 
 private:
     WebEnginePdfRenderer renderer_;

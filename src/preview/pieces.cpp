@@ -124,6 +124,8 @@ private:
         const auto first_span = quint32(out_.spans.size());
         for (const StyledSpan &s : t.spans)
             out_.spans.push_back({base + quint32(s.start), base + quint32(s.end), style_index(s.style)});
+        for (const LinkSpan &l : t.links)
+            out_.links.push_back({base + quint32(l.start), base + quint32(l.end), l.destination});
         return {base, first_span, quint32(out_.spans.size())};
     }
 
@@ -273,6 +275,15 @@ qsizetype text_size(const PreviewBlock &b)
 }
 
 } // namespace
+
+const QByteArray *PreviewContent::link_at(quint32 at) const
+{
+    const auto it = std::upper_bound(links.begin(), links.end(), at,
+                                     [](quint32 byte, const ContentLink &l) { return byte < l.start; });
+    if (it == links.begin()) return nullptr;
+    const ContentLink &l = *std::prev(it);
+    return at < l.end ? &l.destination : nullptr;
+}
 
 const RunStyle *shared_style(const RunStyle &style, quint64 key)
 {

@@ -30,6 +30,13 @@ struct ContentSpan {
     quint32 style = 0; // index into PreviewContent::styles
 };
 
+// Bytes [start, end) of PreviewContent::text that link to `destination`.
+struct ContentLink {
+    quint32 start = 0;
+    quint32 end = 0;
+    QByteArray destination;
+};
+
 struct ContentCell {
     quint32 begin = 0, end = 0;           // bytes of PreviewContent::text
     quint32 span_begin = 0, span_end = 0; // its spans
@@ -70,12 +77,16 @@ struct Piece {
 struct PreviewContent {
     QByteArray text; // every block's text, one after the other (UTF-8)
     std::vector<ContentSpan> spans;
+    std::vector<ContentLink> links; // in text order
     // Each distinct span style once, shared by every content (shared_style).
     std::vector<const RunStyle *> styles;
     std::vector<ContentCell> cells;
     std::vector<ContentTable> tables;
     std::vector<TableAlignment> alignments;
     std::vector<Piece> pieces; // in drawing order
+
+    // The destination of the link covering byte `at`; null when none does.
+    const QByteArray *link_at(quint32 at) const;
 
     std::string_view bytes(quint32 begin, quint32 end) const
     {

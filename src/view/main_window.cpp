@@ -109,6 +109,7 @@ void MainWindow::build()
     preview_layout->addWidget(preview_area_, 1);
     sync_ = new ScrollSync(preview_, this);
     connect(preview_, &PreviewView::piece_activated, this, &MainWindow::go_to_source);
+    build_links();
 
     split_->addWidget(editor_pane_);
     split_->addWidget(preview_pane_);

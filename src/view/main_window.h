@@ -29,6 +29,7 @@ class OutlineCache;
 class OutlinePopup;
 class Zoom;
 class WritingModes;
+class EditorView;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -68,6 +69,11 @@ public:
 
     // Applies pending workspace changes now (tests and benchmarks use this).
     void flush_updates();
+    // A link the user followed (Ctrl+click in either pane): to a heading of
+    // the active document, or out to the browser or mail program, or
+    // refused with a toast that says why (main_window_links.cpp).
+    void follow_link(const QString &destination);
+
     // Files dropped on the window: the first one opens. False when nothing opened.
     bool open_dropped(const QList<QUrl> &urls);
 
@@ -112,6 +118,11 @@ private:
     void apply_writing_look();
     // The preview was handed a new text: the outline follows it once it rests.
     void note_text_shown();
+    // The preview's and each editor's Ctrl+clicks follow links, and Ctrl
+    // pressed or let go over a link changes the pointer at once
+    // (main_window_links.cpp).
+    void build_links();
+    void watch_links(EditorView &view);
 
     std::unique_ptr<Workspace> workspace_;
     // The model the window shows; none shown yet for this workspace when

@@ -160,7 +160,10 @@ void MainWindow::place_editors(const Palette &palette)
     for (const Tab &tab : workspace_->tabs()) {
         EditorView *view = editor_view_of(*tab.doc->input);
         if (!view) continue;
-        if (editor_stack_->indexOf(view->widget()) < 0) editor_stack_->addWidget(view->widget());
+        if (editor_stack_->indexOf(view->widget()) < 0) {
+            editor_stack_->addWidget(view->widget());
+            watch_links(*view);
+        }
         view->set_palette(palette);
         view->set_zoom(zoom().factor());
         view->set_writing_look(writing_modes().look());

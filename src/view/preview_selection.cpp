@@ -128,6 +128,13 @@ void PreviewView::keyPressEvent(QKeyEvent *event)
 void PreviewView::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || !document_) return QWidget::mousePressEvent(event);
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (const std::optional<QString> destination = link_at(event->position())) {
+            event->accept();
+            emit link_activated(*destination);
+            return;
+        }
+    }
     const QPoint point = event->position().toPoint();
     const bool third = double_click_clock_.isValid()
                        && double_click_clock_.elapsed() < QApplication::doubleClickInterval()
@@ -163,7 +170,10 @@ void PreviewView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void PreviewView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!dragging_ || !(event->buttons() & Qt::LeftButton) || !document_) return QWidget::mouseMoveEvent(event);
+    if (!dragging_ || !(event->buttons() & Qt::LeftButton) || !document_) {
+        update_link_pointer(event->position(), event->modifiers());
+        return QWidget::mouseMoveEvent(event);
+    }
     const QPoint point = event->position().toPoint();
     if (activate_piece_ >= 0) {
         // A double-click that stays put is a jump; one that moves selects words.

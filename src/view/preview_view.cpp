@@ -32,6 +32,8 @@ PreviewView::PreviewView(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     setCursor(Qt::IBeamCursor);
+    // Moves without a button down too: the pointer shows links under Ctrl.
+    setMouseTracking(true);
     connect(renderer_.get(), &PreviewRenderer::finished, this, &PreviewView::adopt);
     install_preview_accessibility();
     connect(this, &PreviewView::rendered, this, [this] { preview_text_changed(this); });

@@ -101,6 +101,12 @@ public:
     QString selected_text() const;
     // The place under a point of this widget (pieces near it are laid out).
     PreviewPosition position_at(QPointF point);
+    // The destination of the link drawn under a point; nothing when the
+    // point is not on a link's text (preview_links.cpp).
+    std::optional<QString> link_at(QPointF point);
+    // The pointer: a hand over a link while Ctrl is held, the text beam
+    // elsewhere.
+    void update_link_pointer(QPointF point, Qt::KeyboardModifiers modifiers);
     // Where a place is drawn, in this widget's coordinates: its caret line.
     QRectF position_rect(PreviewPosition position);
     // The whole plain text and its index, built when first asked for after
@@ -140,6 +146,8 @@ signals:
     // The user asked to go to the source of piece `index`: a double-click
     // that was neither followed by a third click nor dragged.
     void piece_activated(int index);
+    // Ctrl+click on a link: its destination as the document wrote it.
+    void link_activated(const QString &destination);
     // The user moved the view: the scroll bar, the wheel or keys, not a
     // re-layout or a call of this widget's own.
     void scrolled_by_user();

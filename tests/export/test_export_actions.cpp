@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -98,6 +99,61 @@ private slots:
         wait_until([&] { return app_->toast() == toast_text; });
         QCOMPARE(app_->toast(), toast_text);
         QVERIFY(read_file(out.filePath(name)).startsWith(magic));
+    }
+
+    // The File menu's pandoc items, as a user picks them: the panel is
+    // titled after the format, and the file is that format's zip archive.
+    void pandoc_exports_write_files_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("toast_text");
+        QTest::newRow("Word") << "ExportWord" << "Export as Word" << "untitled.docx" << "Word document exported!";
+        QTest::newRow("OpenDocument") << "ExportOpenDocument" << "Export as OpenDocument" << "untitled.odt"
+                                      << "OpenDocument exported!";
+        QTest::newRow("EPUB") << "ExportEpub" << "Export as EPUB" << "untitled.epub" << "EPUB exported!";
+    }
+    void pandoc_exports_write_files()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, title);
+        QFETCH(QString, name);
+        QFETCH(QString, toast_text);
+        auto *action = app_->window()->menuBar()->findChild<QAction *>(item);
+        QVERIFY(action);
+        QVERIFY(action->isEnabled());
+        action->trigger();
+        QVERIFY(app_->dialogs()->has_request());
+        QCOMPARE(app_->dialogs()->front().title, title);
+        QCOMPARE(app_->dialogs()->front().suggested_name, name);
+        QTemporaryDir out;
+        app_->dialogs()->answer_path(out.filePath(name));
+        wait_until([&] { return app_->toast() == toast_text; });
+        QCOMPARE(app_->toast(), toast_text);
+        QVERIFY(read_file(out.filePath(name)).startsWith("PK\x03\x04"));
+    }
+
+    // Without pandoc the items say what they need and do nothing.
+    void pandoc_items_without_pandoc()
+    {
+        const QByteArray old = qgetenv("LUMENPAD_PANDOC");
+        qputenv("LUMENPAD_PANDOC", home_.filePath("no-pandoc-here").toUtf8());
+        AppWindow other(AppWindow::AnswerDialogs);
+        if (old.isNull()) qunsetenv("LUMENPAD_PANDOC");
+        else qputenv("LUMENPAD_PANDOC", old);
+        const std::pair<const char *, const char *> items[] = {
+            {"ExportWord", "Export as Word\u2026 (needs pandoc)"},
+            {"ExportOpenDocument", "Export as OpenDocument\u2026 (needs pandoc)"},
+            {"ExportEpub", "Export as EPUB\u2026 (needs pandoc)"}};
+        for (const auto &[name, text] : items) {
+            auto *action = other.window()->menuBar()->findChild<QAction *>(name);
+            QVERIFY(action);
+            QCOMPARE(action->text(), QString::fromUtf8(text));
+            QVERIFY(!action->isEnabled());
+            action->trigger();
+            QVERIFY(!other.dialogs()->has_request());
+        }
     }
 
     // A document that keeps the parser busy for seconds: while it is copied

@@ -110,7 +110,8 @@ private slots:
         QStringList items;
         for (QAction *i : file->actions()) items.append(i->isSeparator() ? "-" : i->text());
         QCOMPARE(items, (QStringList{"New", "Open\u2026", "Close Tab", "-", "Save", "Save As\u2026", "-",
-                                     "Export as PDF\u2026", "Export as HTML\u2026"}));
+                                     "Export as PDF\u2026", "Export as HTML\u2026", "Export as Word\u2026",
+                                     "Export as OpenDocument\u2026", "Export as EPUB\u2026"}));
     }
 
     // Each binding pressed on the keyboard does its command, and only it.

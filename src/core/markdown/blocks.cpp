@@ -50,9 +50,23 @@ void BlockBuilder::pop_style()
     merged_.pop_back();
 }
 
+void BlockBuilder::begin_link(std::string_view destination)
+{
+    open_link_ = LinkSpan{text_.size(), 0, QByteArray(destination.data(), qsizetype(destination.size()))};
+}
+
+void BlockBuilder::end_link()
+{
+    if (!open_link_) return;
+    open_link_->end = text_.size();
+    if (open_link_->end > open_link_->start) links_.push_back(std::move(*open_link_));
+    open_link_.reset();
+}
+
 StyledText BlockBuilder::into_styled_text()
 {
-    StyledText out{std::move(text_), std::move(spans_)};
+    end_link();
+    StyledText out{std::move(text_), std::move(spans_), std::move(links_)};
     *this = BlockBuilder();
     return out;
 }
@@ -145,7 +159,10 @@ public:
         case Element::Emphasis: builder_.push_style(emphasis_); break;
         case Element::Strong: builder_.push_style(strong_); break;
         case Element::Strikethrough: builder_.push_style(strikethrough_); break;
-        case Element::Link: builder_.push_style(link_); break;
+        case Element::Link:
+            builder_.push_style(link_);
+            builder_.begin_link(node.url);
+            break;
         default: break;
         }
     }
@@ -240,8 +257,11 @@ private:
             break;
         case Element::Emphasis:
         case Element::Strong:
-        case Element::Strikethrough:
-        case Element::Link: builder_.pop_style(); break;
+        case Element::Strikethrough: builder_.pop_style(); break;
+        case Element::Link:
+            builder_.end_link();
+            builder_.pop_style();
+            break;
         default: break;
         }
     }

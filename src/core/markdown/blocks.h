@@ -53,11 +53,22 @@ struct StyledSpan {
     bool operator==(const StyledSpan &) const = default;
 };
 
+// Bytes [start, end) of a block's text that a link covers, and where it
+// goes, as the document wrote it (entities decoded). Not a style: styles are
+// shared by every document and few, destinations are the document's own.
+struct LinkSpan {
+    qsizetype start = 0;
+    qsizetype end = 0;
+    QByteArray destination;
+    bool operator==(const LinkSpan &) const = default;
+};
+
 // Spans never overlap and are in text order; bytes outside every span carry
-// no extra attributes.
+// no extra attributes. Links, in text order, never overlap either.
 struct StyledText {
     QByteArray text;
     std::vector<StyledSpan> spans;
+    std::vector<LinkSpan> links = {};
     bool operator==(const StyledText &) const = default;
 };
 
@@ -72,6 +83,9 @@ public:
     void push_text(std::initializer_list<std::string_view> pieces);
     void push_style(const RunStyle &style);
     void pop_style(); // does nothing when no style is open
+    // The text appended between the two is a link to `destination`.
+    void begin_link(std::string_view destination);
+    void end_link(); // does nothing when no link is open
 
     const QByteArray &text() const { return text_; }
     const std::vector<StyledSpan> &spans() const { return spans_; }
@@ -86,6 +100,8 @@ private:
 
     QByteArray text_;
     std::vector<StyledSpan> spans_;
+    std::vector<LinkSpan> links_;
+    std::optional<LinkSpan> open_link_;
     std::vector<RunStyle> style_stack_;
     std::vector<RunStyle> merged_; // merged_[i]: merge of style_stack_[0..i]
 };

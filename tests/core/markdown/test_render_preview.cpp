@@ -62,6 +62,12 @@ PreviewBlock para(QByteArray text, std::vector<StyledSpan> spans = {})
 {
     return block(BlockKind::Paragraph, std::move(text), std::move(spans));
 }
+// The block's text with a link over bytes [start, end).
+PreviewBlock linked(PreviewBlock b, qsizetype start, qsizetype end, QByteArray destination)
+{
+    b.content.links.push_back({start, end, std::move(destination)});
+    return b;
+}
 PreviewBlock quoted(QByteArray text)
 {
     PreviewBlock b = para(std::move(text));
@@ -200,18 +206,18 @@ private slots:
             return Blocks{para("a b", {span(0, 2, strike()), span(2, 3, inner)})};
         });
         row("link shows its label only", "see [site](https://example.com \"t\")", [] {
-            return Blocks{para("see site", {span(4, 8, link())})};
+            return Blocks{linked(para("see site", {span(4, 8, link())}), 4, 8, "https://example.com")};
         });
         row("link inside strong", "**[a](u)**", [] {
             RunStyle s = link();
             s.font_weight = 700;
-            return Blocks{para("a", {span(0, 1, s)})};
+            return Blocks{linked(para("a", {span(0, 1, s)}), 0, 1, "u")};
         });
         row("strong inside link", "[**a**](u)", [] {
             RunStyle s = link();
             s.colour = ColourRole::Body;
             s.font_weight = 700;
-            return Blocks{para("a", {span(0, 1, s)})};
+            return Blocks{linked(para("a", {span(0, 1, s)}), 0, 1, "u")};
         });
         row("inline code is padded inside its background", "a `b` c", [] {
             return Blocks{para("a  b  c", {span(2, 5, code())})};
