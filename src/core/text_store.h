@@ -40,6 +40,7 @@ public:
     // `revision` (0: a text with no name). Implicit, so that a string can be
     // handed wherever a snapshot is read.
     TextSnapshot(const QString &text, quint64 revision = 0); // NOLINT(google-explicit-constructor)
+    TextSnapshot(const char *utf8) : TextSnapshot(QString::fromUtf8(utf8)) {} // NOLINT(google-explicit-constructor)
 
     quint64 revision() const { return revision_; }
     // Read access named as QString names it, so that code reading a string
@@ -119,6 +120,11 @@ public:
     // A new text, its data shared (no copy), with a new revision. The
     // journal starts over: a reader behind it takes the whole text.
     void set(const QString &text);
+    TextStore &operator=(const QString &text)
+    {
+        set(text);
+        return *this;
+    }
     // The same text as `other` (sharing its chunks), under a new revision;
     // the journal starts over.
     void set(const TextSnapshot &other);

@@ -145,7 +145,6 @@ void MainWindow::set_workspace(std::unique_ptr<Workspace> workspace)
     workspace_ = std::move(workspace);
     model_shown_ = false;
     connect(workspace_.get(), &Workspace::changed, this, &MainWindow::workspace_changed);
-    workspace_->set_before_shared_edit([this] { outline_cache_->let_go_of_text(); });
     connect(workspace_.get(), &Workspace::focus_requested, this, [this] {
         focus_wanted_ = true;
         schedule_update();

@@ -11,7 +11,9 @@ OutlineCache::OutlineCache(QObject *parent) : QObject(parent)
 
 OutlineCache::~OutlineCache()
 {
-    if (building_.valid()) building_.wait();
+    if (!building_.valid()) return;
+    stop_building_->store(true, std::memory_order_relaxed);
+    building_.wait();
 }
 
 void OutlineCache::text_changed(quint64 revision)
@@ -35,37 +37,18 @@ void OutlineCache::start_build()
         if (built_revision_ == wanted_revision_) return;
     }
     if (!source_) return;
-    const auto [revision, current] = source_();
-    if (revision == 0 || !current || revision == built_revision_) return;
-    building_revision_ = revision;
+    TextSnapshot text = source_();
+    if (text.revision() == 0 || text.revision() == built_revision_) return;
+    building_revision_ = text.revision();
     stop_building_ = std::make_shared<std::atomic<bool>>(false);
-    // A share of the tab's text, held only while the build runs (tens of
-    // milliseconds for 10 MB, once the text rests): a copy would cost the
-    // whole text again in memory and its time on this thread at every
-    // pause. A keystroke that lands during the build stops it first
-    // (let_go_of_text). The share goes as soon as the build ends, not when
-    // its result is taken.
-    building_ = std::async(std::launch::async, [text = *current, stop = stop_building_]() mutable {
-        auto outline = std::make_shared<const Outline>(headings_of(text, stop.get()));
-        text = QString();
-        return outline;
+    building_ = std::async(std::launch::async, [text = std::move(text), stop = stop_building_] {
+        return std::make_shared<const Outline>(headings_of(text, stop.get()));
     });
 }
 
-void OutlineCache::let_go_of_text()
+std::shared_ptr<const Outline> OutlineCache::outline(const TextSnapshot &text)
 {
-    if (!building_.valid() || building_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return;
-    // The scan looks at the flag every few thousand lines: this waits
-    // well under a millisecond. What it built is incomplete and goes.
-    stop_building_->store(true, std::memory_order_relaxed);
-    building_.wait();
-    building_ = {};
-    building_revision_ = 0;
-    if (wanted_revision_ != built_revision_) rest_.start();
-}
-
-std::shared_ptr<const Outline> OutlineCache::outline(quint64 revision, QStringView text)
-{
+    const quint64 revision = text.revision();
     if (built_ && built_revision_ == revision) return built_;
     if (building_.valid() && building_revision_ == revision) {
         built_ = building_.get();

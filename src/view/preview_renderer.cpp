@@ -89,7 +89,7 @@ void PreviewRenderer::start(Job job)
             // Not made const: dispose() hands its lists back to the sections.
             output.document = std::make_shared<PreviewDocument>(std::move(*document));
         } else {
-            output = render_(std::move(input.text), palette);
+            output = render_(input.text.toString(), palette);
         }
         std::shared_ptr<PreparedLayout> prepared = prepare ? prepare(*output.document) : nullptr;
         deliver([this, generation, document = std::move(output.document), prepared = std::move(prepared)]() mutable {
