@@ -140,6 +140,13 @@ void MainWindow::build()
     build_navigation();
 }
 
+void MainWindow::set_background(Background *background)
+{
+    preview_->renderer().set_background(background);
+    outline_cache_->set_background(background);
+    counts_->set_background(background);
+}
+
 void MainWindow::set_workspace(std::unique_ptr<Workspace> workspace)
 {
     workspace_ = std::move(workspace);

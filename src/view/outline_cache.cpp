@@ -9,11 +9,23 @@ OutlineCache::OutlineCache(QObject *parent) : QObject(parent)
     connect(&rest_, &QTimer::timeout, this, &OutlineCache::start_build);
 }
 
-OutlineCache::~OutlineCache()
+OutlineCache::~OutlineCache() { stop_build(); }
+
+Background &OutlineCache::background()
 {
-    if (!building_.valid()) return;
-    stop_building_->store(true, std::memory_order_relaxed);
-    building_.wait();
+    if (background_) return *background_;
+    if (!own_background_) own_background_ = std::make_unique<BackgroundService>();
+    return *own_background_;
+}
+
+void OutlineCache::stop_build()
+{
+    // The scan looks at the flag every few thousand lines; what it built is
+    // incomplete and goes with its job.
+    if (stop_building_) stop_building_->cancel();
+    stop_building_.reset();
+    building_ = {};
+    building_revision_ = 0;
 }
 
 void OutlineCache::text_changed(quint64 revision)
@@ -26,24 +38,30 @@ void OutlineCache::text_changed(quint64 revision)
 void OutlineCache::start_build()
 {
     if (wanted_revision_ == 0 || wanted_revision_ == built_revision_) return;
-    // One build at a time; a finished one is taken in here or by outline().
-    if (building_.valid()) {
-        if (building_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            rest_.start();
-            return;
-        }
-        built_ = building_.get();
-        built_revision_ = building_revision_;
-        if (built_revision_ == wanted_revision_) return;
-    }
     if (!source_) return;
     TextSnapshot text = source_();
-    if (text.revision() == 0 || text.revision() == built_revision_) return;
+    if (text.revision() == 0 || text.revision() == built_revision_ || text.revision() == building_revision_) return;
+    // One build at a time: the text moved on, so the one under way is of no use.
+    stop_build();
     building_revision_ = text.revision();
-    stop_building_ = std::make_shared<std::atomic<bool>>(false);
-    building_ = std::async(std::launch::async, [text = std::move(text), stop = stop_building_] {
-        return std::make_shared<const Outline>(headings_of(text, stop.get()));
-    });
+    stop_building_ = std::make_shared<Background::Cancel>();
+    auto result = std::make_shared<std::promise<std::shared_ptr<const Outline>>>();
+    building_ = result->get_future().share();
+    background().run(
+        [text = std::move(text), result, stop = std::shared_ptr<const Background::Cancel>(stop_building_),
+         revision = building_revision_, self = QPointer<OutlineCache>(this)]() -> Background::Continuation {
+            auto outline = std::make_shared<const Outline>(headings_of(text, stop->flag()));
+            result->set_value(outline);
+            return [self, revision, outline] {
+                if (!self || self->building_revision_ != revision) return;
+                self->built_ = outline;
+                self->built_revision_ = revision;
+                self->building_ = {};
+                self->building_revision_ = 0;
+                self->stop_building_.reset();
+            };
+        },
+        {Lane::Workers, Priority::Ahead, stop_building_});
 }
 
 std::shared_ptr<const Outline> OutlineCache::outline(const TextSnapshot &text)
@@ -53,6 +71,9 @@ std::shared_ptr<const Outline> OutlineCache::outline(const TextSnapshot &text)
     if (building_.valid() && building_revision_ == revision) {
         built_ = building_.get();
         built_revision_ = revision;
+        building_ = {};
+        building_revision_ = 0;
+        stop_building_.reset();
         return built_;
     }
     built_ = std::make_shared<const Outline>(headings_of(text));

@@ -5,9 +5,10 @@
 // popup must not spend between the key and its first frame.
 #include "core/markdown/outline.h"
 #include "core/text_store.h"
+#include "workspace/background_service.h"
 
 #include <QObject>
-#include <QString>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <future>
@@ -23,9 +24,11 @@ public:
     static constexpr int REST_MS = 300;
 
     explicit OutlineCache(QObject *parent = nullptr);
-    // Stops a build under way and waits for it.
+    // Stops a build under way.
     ~OutlineCache() override;
 
+    // Where builds run (null: on a service of this cache's own).
+    void set_background(Background *background) { background_ = background; }
     // Where the build takes the active document's text from once it rests:
     // a snapshot of it (revision 0 while it cannot be read, a file still
     // going in). The build keeps its snapshot while it runs; edits meanwhile
@@ -40,13 +43,17 @@ public:
 
 private:
     void start_build();
+    Background &background();
+    void stop_build();
 
     QTimer rest_;
     quint64 wanted_revision_ = 0;
     Source source_;
+    Background *background_ = nullptr;
+    std::unique_ptr<BackgroundService> own_background_;
     quint64 building_revision_ = 0;
-    std::future<std::shared_ptr<const Outline>> building_;
-    std::shared_ptr<std::atomic<bool>> stop_building_;
+    std::shared_future<std::shared_ptr<const Outline>> building_;
+    std::shared_ptr<Background::Cancel> stop_building_;
     quint64 built_revision_ = 0;
     std::shared_ptr<const Outline> built_;
 };

@@ -20,11 +20,6 @@ PreviewRenderer::PreviewRenderer(RenderFn render, QObject *parent, Timers *timer
             return steady.elapsed();
         };
     }
-    // One thread: renders never run side by side, and disposals queue
-    // behind them instead of competing with typing for the second core.
-    pool_.setMaxThreadCount(1);
-    // Keep the thread between keystrokes rather than start one per render.
-    pool_.setExpiryTimeout(-1);
 }
 
 PreviewRenderer::~PreviewRenderer()
@@ -32,7 +27,32 @@ PreviewRenderer::~PreviewRenderer()
     waiting_.reset();
     // A running render posts its result to this object; let it finish while
     // the object is whole. The posted result is discarded with the object.
-    pool_.waitForDone();
+    jobs_.wait();
+}
+
+void PreviewRenderer::set_background(Background *background)
+{
+    if (background == background_) return;
+    jobs_.wait();
+    background_ = background;
+}
+
+void PreviewRenderer::on_render_lane(std::function<void()> job)
+{
+    // One lane, one thread: renders never run side by side, and disposals
+    // queue behind them instead of competing with typing for the second
+    // core. The thread stays between keystrokes, and so does its heap arena.
+    Background *background = background_;
+    if (!background) {
+        if (!own_background_) own_background_ = std::make_unique<BackgroundService>();
+        background = own_background_.get();
+    }
+    background->run(
+        [job = std::move(job), ticket = jobs_.ticket()]() -> Background::Continuation {
+            job();
+            return {};
+        },
+        {Lane::Render, Priority::Soon, nullptr});
 }
 
 PreviewRenderer::Output PreviewRenderer::render(QString text, const Palette &palette)
@@ -73,8 +93,8 @@ void PreviewRenderer::start(Job job)
     started_ms_ = clock_();
     Input input = job.source(sectioned_ ? held_ : 0);
     held_ = sectioned_ ? input.revision : 0;
-    pool_.start([this, input = std::move(input), palette = job.palette, generation = job.generation,
-                  prepare = std::move(job.prepare)]() mutable {
+    on_render_lane([this, input = std::move(input), palette = job.palette, generation = job.generation,
+                    prepare = std::move(job.prepare)]() mutable {
         lower_thread_priority();
         Output output;
         if (sectioned_) {
@@ -177,7 +197,7 @@ void PreviewRenderer::start_waiting()
 void PreviewRenderer::dispose(std::shared_ptr<const PreviewDocument> document)
 {
     if (!document) return;
-    pool_.start([document = std::move(document), sectioned = sectioned_]() mutable {
+    on_render_lane([document = std::move(document), sectioned = sectioned_]() mutable {
         // Every document reaching here with the sectioned render came from
         // it, made non-const; held by nothing else, its lists are reused.
         if (sectioned && document.use_count() == 1)
@@ -188,8 +208,6 @@ void PreviewRenderer::dispose(std::shared_ptr<const PreviewDocument> document)
 
 void PreviewRenderer::flush()
 {
-    // Not QThreadPool::waitForDone(): it ends the pool's thread, and the
-    // next render would start on a fresh thread with a fresh malloc arena.
     while (busy()) {
         if (!running_) start_waiting();
         rendered_.acquire();
