@@ -8,13 +8,16 @@
 #                                are built from the same section contents on
 #                                another, and recycled there (the render
 #                                thread's hand-over)
-#   test_workspace_recovery      the recovery folder's writer thread: saves,
+#   test_workspace_recovery      the recovery folder's disk lane: saves,
 #                                removes, flushes and the folder it creates
-# The background pool (QThreadPool) and the preview renderer's own hand-over
-# (QThreadPool, QSemaphore, posted events) are Qt's and stay out.
+#   test_background_service      the background service's lanes, and readers
+#                                on its threads going through text snapshots
+#                                while the store they came from takes edits
+# The preview renderer's own hand-over of results (QSemaphore, posted
+# events) is Qt's and stays out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tests=(test_preview_thread_sharing test_workspace_recovery)
+tests=(test_preview_thread_sharing test_workspace_recovery test_background_service)
 cmake --preset tsan
 cmake --build --preset tsan --target "${tests[@]}"
 export QT_QPA_PLATFORM=offscreen

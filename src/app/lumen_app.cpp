@@ -114,7 +114,7 @@ void LumenApp::setup()
     window_->set_background(&background_);
     window_->set_workspace(std::make_unique<Workspace>(services, queue_));
     if (!recovery_root_.isEmpty()) {
-        recovery_store_ = std::make_unique<RecoveryFolder>(recovery_root_);
+        recovery_store_ = std::make_unique<RecoveryFolder>(recovery_root_, &background_);
         recovery_ = std::make_unique<Recovery>(*window_->workspace(), *recovery_store_, *services.timers);
     }
     exports_ = new ExportActions(this);

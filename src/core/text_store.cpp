@@ -225,42 +225,42 @@ void TextStore::apply(TextEdit edit)
         // not a sliver and does not split a surrogate pair at either end.
         size_t first = chunk_of(edit.from);
         size_t last = edit.removed > 0 ? chunk_of(end - 1) : first;
-        const auto head_of = [&](size_t c) { return old.list[c].view().first(edit.from - old.starts[c]); };
-        const auto tail_of = [&](size_t c) { return old.list[c].view().sliced(end - old.starts[c]); };
-        const auto rebuilt = [&] { return head_of(first).size() + edit.added.size() + tail_of(last).size(); };
-        const auto starts_low = [&] {
-            const QStringView h = head_of(first);
-            const QChar c = !h.isEmpty() ? h.front() : !edit.added.isEmpty() ? edit.added.front()
-                                                     : tail_of(last).isEmpty() ? QChar() : tail_of(last).front();
-            return c.isLowSurrogate();
-        };
-        const auto ends_high = [&] {
-            const QStringView t = tail_of(last);
-            const QChar c = !t.isEmpty() ? t.back() : !edit.added.isEmpty() ? edit.added.back()
-                                                    : head_of(first).isEmpty() ? QChar() : head_of(first).back();
-            return c.isHighSurrogate();
-        };
-        if (rebuilt() < CHUNK / 4) {
+        const auto start_of = [&](size_t c) { return old.starts[c]; };
+        const auto end_of = [&](size_t c) { return old.starts[c] + old.list[c].size; };
+        const qsizetype rebuilt = edit.from - start_of(first) + edit.added.size() + end_of(last) - end;
+        if (rebuilt < CHUNK / 4) {
             if (last + 1 < old.list.size()) ++last;
             else if (first > 0) --first;
         }
-        if (first > 0 && starts_low() && old.list[first - 1].view().back().isHighSurrogate()) --first;
-        if (last + 1 < old.list.size() && ends_high() && old.list[last + 1].view().front().isLowSurrogate()) ++last;
+        // What the rebuilt range starts and ends with, once rebuilt.
+        const auto first_char = [&]() -> QChar {
+            if (edit.from > start_of(first)) return at(start_of(first));
+            if (!edit.added.isEmpty()) return edit.added.front();
+            return end < end_of(last) ? at(end) : QChar();
+        };
+        const auto last_char = [&]() -> QChar {
+            if (end < end_of(last)) return at(end_of(last) - 1);
+            if (!edit.added.isEmpty()) return edit.added.back();
+            return edit.from > start_of(first) ? at(edit.from - 1) : QChar();
+        };
+        if (first > 0 && first_char().isLowSurrogate() && old.list[first - 1].view().back().isHighSurrogate()) --first;
+        if (last + 1 < old.list.size() && last_char().isHighSurrogate() && old.list[last + 1].view().front().isLowSurrogate())
+            ++last;
 
         next->list.reserve(old.list.size() + 2);
         next->list.insert(next->list.end(), old.list.begin(), old.list.begin() + qsizetype(first));
-        const QStringView head = head_of(first), tail = tail_of(last);
+        const QString head = mid(start_of(first), edit.from - start_of(first));
+        const QString tail = mid(end, end_of(last) - end);
         const bool pair_at_seams = (!head.isEmpty() && head.back().isHighSurrogate())
                                    || (!tail.isEmpty() && tail.front().isLowSurrogate());
         if (edit.added.size() > MAX_CHUNK && !pair_at_seams) {
             // A large insertion keeps its own data; only the two ends are copied.
-            const QString h = head.toString(), t = tail.toString();
-            cut(next->list, h, 0, h.size());
+            cut(next->list, head, 0, head.size());
             cut(next->list, edit.added, 0, edit.added.size());
-            cut(next->list, t, 0, t.size());
+            cut(next->list, tail, 0, tail.size());
         } else {
             QString piece;
-            piece.reserve(rebuilt());
+            piece.reserve(head.size() + edit.added.size() + tail.size());
             piece += head;
             piece += edit.added;
             piece += tail;

@@ -65,6 +65,7 @@ private slots:
         QTest::newRow("remove everything") << three << TextEdit{0, three.size(), {}};
         QTest::newRow("insert more than a chunk holds") << three << TextEdit{10, 0, filler(3 * C, u'A')};
         QTest::newRow("shrink to a sliver") << filler(C + 10) << TextEdit{5, C, {}};
+        QTest::newRow("a sliver left before a neighbour") << three << TextEdit{C + 5, C - 10, {}};
 
         // The cut falls between the halves of a pair: the pair stays whole.
         QString pair_at_cut = filler(3 * C);
@@ -86,20 +87,27 @@ private slots:
         QTest::newRow("lines at both ends") << QStringLiteral("\na\r\nb\n") << TextEdit{2, 1, QStringLiteral("\n\n")};
     }
 
+    // Each edit twice: on the chunks of one string, and on chunks that each
+    // have data of their own, as after edits (where nothing read past a
+    // chunk's end finds the next chunk's characters there by chance).
     void an_edit_leaves_the_text_a_string_would()
     {
         QFETCH(QString, start);
         QFETCH(TextEdit, edit);
-        TextStore store;
-        store.set(start);
-        QCOMPARE(fault_of(store, start), QString());
-        const TextSnapshot before = store.snapshot();
-        QString expected = start;
-        expected.replace(edit.from, edit.removed, edit.added);
-        store.apply(edit);
-        QCOMPARE(fault_of(store, expected), QString());
-        QCOMPARE(fault_of(before, start), QString());
-        QVERIFY(store.revision() != before.revision());
+        for (const bool own_data : {false, true}) {
+            TextStore store;
+            store.set(start);
+            for (qsizetype at = 0; own_data && at < start.size(); at += C / 2)
+                store.apply({at, 1, QString(start.at(at))});
+            QCOMPARE(fault_of(store, start), QString());
+            const TextSnapshot before = store.snapshot();
+            QString expected = start;
+            expected.replace(edit.from, edit.removed, edit.added);
+            store.apply(edit);
+            QCOMPARE(fault_of(store, expected), QString());
+            QCOMPARE(fault_of(before, start), QString());
+            QVERIFY(store.revision() != before.revision());
+        }
     }
 
     // Three readers keep snapshots of three revisions while the text goes
