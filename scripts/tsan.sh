@@ -24,6 +24,9 @@ export QT_QPA_PLATFORM=offscreen
 # Qt is not instrumented: what its own threads (Qt Test's watchdog, for one)
 # do through its interceptors is ordered by futexes the sanitizer cannot
 # see, so calls from uninstrumented libraries are not checked; ours are.
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$PWD/tests/sanitizers/tsan.supp${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
+# The fixtures start helper programs (QProcess: a child that runs exec at
+# once), after which the services start their threads; the sanitizer takes
+# that for threads in a forked child unless told otherwise.
+export TSAN_OPTIONS="die_after_fork=0:halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$PWD/tests/sanitizers/tsan.supp${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
 regex=$(printf '^%s$|' "${tests[@]}")
 ctest --test-dir build-tsan --output-on-failure -R "${regex%|}"
