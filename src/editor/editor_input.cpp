@@ -109,7 +109,7 @@ void EditorInput::follow_change(int from, int removed, int added)
     // last block) to the text. Qt sometimes reports more than changed (the
     // whole document for some edits at its start), which costs a larger
     // copy but stays exact. A change that does not add up is not recorded,
-    // and apply_change() copies the whole text instead.
+    // and change_from() compares the whole text instead.
     const int length = editor_->pieces()->length();
     if (appending_) {
         // At the end, after every edit: the text as a whole, the rest still
@@ -157,13 +157,12 @@ std::optional<TextEdit> EditorInput::change_from(const TextSnapshot &before) con
 
 void EditorInput::set_text(const QString &text)
 {
-    // `text` is often the tab's own `content`. Replacing the document first
-    // reports an empty text, and the listener stores that in `content`, so a
-    // reference would insert nothing: take a copy before anything changes.
+    // `text` may be the data a load is still putting in, which stop_fill()
+    // lets go of: held here until the document has it.
     const QString copy = text;
     stop_fill();
-    // The listener may hold anything by now; it gets a whole copy, once, so
-    // that the document's empty state halfway through never reaches it.
+    // The listener learns of the whole replacement once, so that the
+    // document's empty state halfway through never reaches it.
     replacing_ = true;
     editor_->set_text_wrapped(copy);
     replacing_ = false;

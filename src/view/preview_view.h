@@ -68,8 +68,7 @@ public:
     // the text. `version` names the text: the same version in the same
     // palette starts nothing. The render starts at once (or waits behind the
     // running one) and asks the source for the text only then; while the
-    // widget is hidden nothing renders until it is shown. Holding no text
-    // here lets the editor change its text in place.
+    // widget is hidden nothing renders until it is shown.
     void show_document(PreviewRenderer::TextSource source, quint64 version, const Palette &palette);
     // Shows a fixed text.
     void show_document(const QString &text, const Palette &palette);
