@@ -15,9 +15,16 @@ std::optional<TextEdit> smallest_edit(const TextSnapshot &before, qsizetype from
         ++suffix;
     if (suffix > 0 && now.at(now.size() - suffix).isLowSurrogate()) --suffix;
     if (now.size() == was.size() && prefix + suffix == now.size()) return std::nullopt;
-    const qsizetype removed = was.size() - prefix - suffix;
-    // A whole new text is taken as it is, not copied.
-    if (prefix == 0 && suffix == 0) return TextEdit{from, removed, std::move(now)};
+    const qsizetype removed = was.size() - prefix - suffix, middle = now.size() - prefix - suffix;
+    // A change larger than a journal holds (a new document, a large paste)
+    // takes `now` whole instead of a copy of its middle, when the ends it
+    // then replaces are the very characters they were.
+    const auto ends_as_they_were = [&] {
+        return QStringView(now).first(prefix) == QStringView(was).first(prefix)
+               && QStringView(now).last(suffix) == QStringView(was).last(suffix);
+    };
+    if (prefix + suffix == 0 || (middle > EditJournal::MAX_ADDED && ends_as_they_were()))
+        return TextEdit{from, was.size(), std::move(now)};
     return TextEdit{from + prefix, removed, now.mid(prefix, now.size() - prefix - suffix)};
 }
 

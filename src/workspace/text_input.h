@@ -85,7 +85,9 @@ signals:
 // at both ends that `now` has already stay as they were, and neither end of
 // the edit falls between the halves of a surrogate pair of `now`. `fold`
 // gives a character of `before` in the form `now` has it (null: as it is).
-// Nothing when nothing differs.
+// Nothing when nothing differs. An edit adding more than an EditJournal
+// holds is all of `now`, not a copy of its middle, when its ends are the
+// very characters they replace.
 std::optional<TextEdit> smallest_edit(const TextSnapshot &before, qsizetype from, qsizetype to, QString now,
                                       QChar (*fold)(QChar) = nullptr);
 
