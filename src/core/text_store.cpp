@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace lumen {
 
@@ -153,41 +154,41 @@ bool operator==(const TextSnapshot &a, const TextSnapshot &b)
     return true;
 }
 
-std::optional<QStringView> TextSnapshot::Lines::next()
+std::optional<QStringView> TextSnapshot::Lines::next_across()
 {
     if (done_) return std::nullopt;
     const size_t n = text_.chunk_count();
-    if (chunk_ >= n) {
-        // The text is empty, or ends in "\n": one empty line after it.
-        done_ = true;
-        return QStringView();
+    if (rest_.isEmpty()) {
+        if (chunk_ >= n) {
+            // The text is empty, or ends in "\n": one empty line after it.
+            done_ = true;
+            return QStringView();
+        }
+        rest_ = text_.chunk(chunk_++);
     }
-    const auto advance = [this](qsizetype by) {
-        at_ += by;
-        if (at_ == text_.chunk(chunk_).size()) ++chunk_, at_ = 0;
-    };
-    QStringView here = text_.chunk(chunk_).sliced(at_);
-    qsizetype nl = here.indexOf(u'\n');
+    qsizetype nl = rest_.indexOf(u'\n');
     if (nl >= 0) {
-        advance(nl + 1);
-        return here.first(nl);
+        const QStringView line = rest_.first(nl);
+        rest_ = rest_.sliced(nl + 1);
+        return line;
     }
-    if (chunk_ + 1 == n) {
+    if (chunk_ >= n) {
         done_ = true;
-        return here;
+        return std::exchange(rest_, QStringView());
     }
-    QString line = here.toString();
-    for (++chunk_, at_ = 0; chunk_ < n;) {
-        here = text_.chunk(chunk_);
+    // The line runs on into the next chunks.
+    QString line = rest_.toString();
+    rest_ = QStringView();
+    while (chunk_ < n) {
+        const QStringView here = text_.chunk(chunk_++);
         nl = here.indexOf(u'\n');
         if (nl >= 0) {
             line += here.first(nl);
-            advance(nl + 1);
+            rest_ = here.sliced(nl + 1);
             joined_.push_back(std::move(line));
             return QStringView(joined_.back());
         }
         line += here;
-        ++chunk_;
     }
     done_ = true;
     joined_.push_back(std::move(line));

@@ -73,12 +73,23 @@ public:
     class Lines {
     public:
         explicit Lines(const TextSnapshot &text) : text_(text) {}
-        std::optional<QStringView> next();
+        std::optional<QStringView> next()
+        {
+            // Most lines lie within a chunk: found here, without a call.
+            if (const qsizetype nl = done_ ? -1 : rest_.indexOf(u'\n'); nl >= 0) {
+                const QStringView line = rest_.first(nl);
+                rest_ = rest_.sliced(nl + 1);
+                return line;
+            }
+            return next_across();
+        }
 
     private:
+        std::optional<QStringView> next_across();
+
         const TextSnapshot &text_;
-        size_t chunk_ = 0;
-        qsizetype at_ = 0; // in chunk_
+        size_t chunk_ = 0;  // the next chunk to read
+        QStringView rest_;  // what is left of the chunk before it
         bool done_ = false;
         std::deque<QString> joined_;
     };
