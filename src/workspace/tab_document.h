@@ -57,6 +57,9 @@ struct TabDocument {
     DocumentFormat format;
     // The exact bytes of the last load or save, so that writing an unedited
     // document reproduces the file byte for byte (mixed line endings too).
+    // Empty for a large file whose bytes are exactly what encoding its text
+    // in `format` gives: a save writes that, and the tab does not hold the
+    // file a second time.
     QByteArray saved_bytes;
     // The file as this tab last read or wrote it; nothing for a tab that has
     // no file yet. A save compares it with the disk before replacing the file.
