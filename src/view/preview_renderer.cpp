@@ -48,8 +48,11 @@ void PreviewRenderer::on_render_lane(std::function<void()> job)
         background = own_background_.get();
     }
     background->run(
-        [job = std::move(job), ticket = jobs_.ticket()]() -> Background::Continuation {
+        [job = std::move(job), ticket = jobs_.ticket()]() mutable -> Background::Continuation {
             job();
+            // What the job holds goes before the ticket that lets this object go.
+            job = nullptr;
+            ticket.reset();
             return {};
         },
         {Lane::Render, Priority::Soon, nullptr});

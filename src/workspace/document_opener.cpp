@@ -154,12 +154,14 @@ void DocumentOpener::begin_loading(TabId id, const QString &path, TabId from, Lo
     QPointer<QObject> load(doc.loading->context.get());
     run_in_background(services_.background, [weak, load, id, path]() -> Background::Continuation {
         auto result = std::make_shared<std::variant<LoadedDocument, ReadError>>(read_document_file(path));
-        // Checked here, off the UI thread; a small file's bytes cost too
-        // little to be worth the encoding.
+        // Valid UTF-8 without a BOM or a carriage return reads as its text
+        // exactly, and that text encodes back to it: a large file's bytes
+        // are then not kept beside its text. (A small file's cost too little
+        // to look.)
         constexpr qsizetype KEEP_BYTES_BELOW = 1 << 20;
         if (auto *loaded = std::get_if<LoadedDocument>(result.get());
-            loaded && loaded->bytes.size() >= KEEP_BYTES_BELOW
-            && encode_document(loaded->decoded.text, loaded->decoded.format) == loaded->bytes)
+            loaded && loaded->bytes.size() >= KEEP_BYTES_BELOW && !loaded->decoded.format.bom
+            && !loaded->bytes.contains('\r'))
             loaded->bytes = QByteArray();
         return [weak, load, id, result] {
             if (weak && load) weak->on_file_read(id, std::move(*result));

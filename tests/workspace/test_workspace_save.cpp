@@ -123,8 +123,10 @@ private slots:
         QTest::newRow("edited back to the loaded text") << QByteArray("a\r\nb\nc") << "a\nb\nc"
                                                         << QByteArray("a\r\nb\nc");
         QTest::newRow("LF, edited") << QByteArray("x\n") << "x\ny\n" << QByteArray("x\ny\n");
-        // A large file the tab keeps no bytes of (they are what its text
-        // encodes to), and one it must keep them of.
+        // Large files: one the tab keeps no bytes of (they are what its text
+        // encodes to), and ones it must keep them of.
+        const QByteArray large_lf = QByteArray("# T\nline \xC3\xA9\n").repeated(100'000);
+        QTest::newRow("large, LF, unedited") << large_lf << "" << large_lf;
         const QByteArray large = "\xEF\xBB\xBF" + QByteArray("# T\r\nline \xC3\xA9\r\n").repeated(100'000);
         QTest::newRow("large, BOM and CRLF, unedited") << large << "" << large;
         const QByteArray large_mixed = QByteArray("a\r\nb\nc\n").repeated(200'000);
