@@ -241,7 +241,7 @@ double typing(BenchWindow &w, const QString &name)
     std::vector<double> on, off;
     int unpainted = 0;
     // The first edits after a load pay once for what typing then reuses
-    // (the loaded text stops sharing its data with the saved one, the
+    // (the chunk typed into gets data of its own, the
     // editor's buffers grow): not typing latency.
     int key = 0;
     w.type(5);

@@ -106,8 +106,8 @@ LUMEN_BENCH_GROUP(recovery_typing)
     bench::report(QStringLiteral("typing_max_ms_10mb_recovery_off"), b.max, "ms");
     bench::report(QStringLiteral("typing_p95_ratio_10mb_recovery_on_off"), b.p95 > 0 ? a.p95 / b.p95 : 0, "x");
 
-    // The part of a record's write that runs on the UI thread, once typing
-    // has paused: turning the text into the record's bytes.
+    // Turning the text into a record's bytes, which the disk lane does
+    // once typing has paused.
     const RecoveryRecord record{path, on.workspace->active_document().content, {}, std::nullopt};
     std::vector<double> encode;
     for (int i = 0; i < 10; ++i) {

@@ -41,8 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     added.replace(u'\r', u'\n');
     text.replace(from, removed, added);
     if (text.isValidUtf16() && text != decoded->text) {
-        tab.content = text;
-        tab.touch();
+        tab.content.set(text);
         const QByteArray saved = snapshot_for_save(tab).bytes;
         const auto reopened = decode_document(saved);
         FUZZ_CHECK(reopened && reopened->text == text);

@@ -124,9 +124,12 @@ void LumenApp::setup()
     Services services{&inputs_, dialogs_override_ ? dialogs_override_ : &dialogs_,
                       timers_override_ ? timers_override_ : &timers_, this,
                       background_override_ ? background_override_ : &background_};
+    // The window's own work runs on the real service, also when a test
+    // scripts the workspace's.
+    window_->set_background(&background_);
     window_->set_workspace(std::make_unique<Workspace>(services, queue_));
     if (!recovery_root_.isEmpty()) {
-        recovery_store_ = std::make_unique<RecoveryFolder>(recovery_root_);
+        recovery_store_ = std::make_unique<RecoveryFolder>(recovery_root_, &background_);
         recovery_ = std::make_unique<Recovery>(*window_->workspace(), *recovery_store_, *services.timers);
     }
     exports_ = new ExportActions(this);

@@ -6,10 +6,11 @@
 #include "editor/editor_input.h"
 #include "editor/smart_typing.h"
 #include "editor/spelling.h"
-#include "platform/qt_background.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_timers.h"
+#include "platform/thread_priority.h"
 #include "view/main_window.h"
+#include "core/background_service.h"
 #include "workspace/services.h"
 
 #include <QObject>
@@ -94,8 +95,9 @@ private:
     QtDialogs dialogs_;
     QtTimers timers_;
     // Destroyed before the export actions (children, freed after members), so
-    // no late result reaches a clipboard or renderer that is gone.
-    QtBackground background_;
+    // no late result reaches a clipboard or renderer that is gone; after the
+    // window and the recovery folder, whose jobs it runs.
+    BackgroundService background_{lower_thread_priority};
     Dialogs *dialogs_override_ = nullptr;
     Timers *timers_override_ = nullptr;
     Background *background_override_ = nullptr;

@@ -28,19 +28,24 @@ std::optional<DecodedDocument> decode_document(const QByteArray &bytes)
     return doc;
 }
 
-QByteArray encode_document(const QString &text, const DocumentFormat &format)
+QByteArray encode_document(const TextSnapshot &text, const DocumentFormat &format)
 {
     QByteArray out;
     // A text that starts with U+FEFF (a deletion left it first) gets a BOM
     // in front of it all the same: read back, the first U+FEFF of a file is
     // taken for a BOM, and the character the user has would be gone.
     if (format.bom || text.startsWith(QChar(0xFEFF))) out = QByteArray("\xEF\xBB\xBF");
-    if (format.line_ending == LineEnding::CrLf) {
-        QString copy = text;
+    if (format.line_ending == LineEnding::Lf) {
+        if (out.isEmpty()) return text.toUtf8();
+        return out + text.toUtf8();
+    }
+    // Chunk by chunk: a large text is not copied whole to change its line
+    // breaks (no chunk splits a pair, so each converts as in the whole).
+    out.reserve(text.size() + text.size() / 8);
+    for (size_t i = 0; i < text.chunk_count(); ++i) {
+        QString copy = text.chunk(i).toString();
         copy.replace(u'\n', QStringLiteral("\r\n"));
         out += copy.toUtf8();
-    } else {
-        out += text.toUtf8();
     }
     return out;
 }

@@ -6,6 +6,8 @@
 // on write. The exact bytes that were read are kept too: a document saved
 // without edits is written back byte for byte, even when its line endings
 // were mixed.
+#include "core/text_store.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -31,6 +33,6 @@ std::optional<DecodedDocument> decode_document(const QByteArray &bytes);
 // The bytes to write for a text in a given format. A text that starts with
 // U+FEFF gets a BOM before it even without one in the format, so that it
 // reads back whole.
-QByteArray encode_document(const QString &text, const DocumentFormat &format);
+QByteArray encode_document(const TextSnapshot &text, const DocumentFormat &format);
 
 } // namespace lumen

@@ -1,8 +1,8 @@
 #pragma once
-// Edits of a document's text, so that a reader holding an older copy can
-// catch up on what changed instead of taking the whole text again. The
-// preview's render thread keeps its own UTF-8 copy this way: sharing the
-// tab's QString with it would make the next keystroke copy all of it.
+// Edits of a document's text, so that a reader holding an older form of it
+// can catch up on what changed instead of taking the whole text again. The
+// preview's render thread keeps its own UTF-8 of the text this way, which a
+// whole new text would make it convert again.
 #include <QString>
 #include <deque>
 #include <optional>

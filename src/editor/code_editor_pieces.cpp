@@ -72,11 +72,13 @@ QString LinePieces::text() const
 {
     // toPlainText() would turn no-break spaces into spaces and line
     // separators into line feeds; the raw text keeps them.
-    const QString raw = document_->toRawText();
+    QString raw = document_->toRawText();
     const int end = characters_ - 1; // the last block's end is no character of the text
     QString text;
     if (separators_.empty()) {
-        text = raw.left(end);
+        // In place: a copy would cost a second whole text at once.
+        raw.truncate(end);
+        text = std::move(raw);
     } else {
         text.reserve(end - int(separators_.size()));
         int from = 0;

@@ -70,26 +70,6 @@ bool same(QStringView widget, QStringView other, CommonEnds ends)
     return widget.size() == other.size() && ends.prefix + ends.suffix == widget.size();
 }
 
-// Replaces old[from, to) by `added` (text as the widget has it), keeping the
-// characters of the old range that match at its start and end as they were.
-// Returns false when nothing differs; otherwise `edit`, when given, says what
-// changed in `old`, never between the halves of a surrogate pair.
-bool merge_range(QString &old, qsizetype from, qsizetype to, QStringView added, TextEdit *edit)
-{
-    const qsizetype old_length = to - from;
-    const QStringView was = QStringView(old).sliced(from, old_length);
-    const CommonEnds ends = common_ends(added, was);
-    if (same(added, was, ends)) return false;
-    const auto [prefix, suffix] = ends;
-    const QStringView middle = added.sliced(prefix, added.size() - prefix - suffix);
-    old.replace(from + prefix, old_length - prefix - suffix, middle.constData(), middle.size());
-    // An edit larger than the journal holds would be dropped from it at
-    // once; its copy (a whole text's size, when a text is set) is not made.
-    if (edit && middle.size() <= EditJournal::MAX_ADDED)
-        *edit = {from + prefix, old_length - prefix - suffix, middle.toString()};
-    return true;
-}
-
 } // namespace
 
 EditorInput::EditorInput() : editor_(new CodeEditor)
@@ -141,7 +121,7 @@ void EditorInput::follow_change(int from, int removed, int added)
     // last block) to the text. Qt sometimes reports more than changed (the
     // whole document for some edits at its start), which costs a larger
     // copy but stays exact. A change that does not add up is not recorded,
-    // and apply_change() copies the whole text instead.
+    // and change_from() compares the whole text instead.
     const int length = editor_->pieces()->length();
     if (appending_) {
         // At the end, after every edit: the text as a whole, the rest still
@@ -168,11 +148,11 @@ void EditorInput::follow_change(int from, int removed, int added)
     length_ = length;
 }
 
-bool EditorInput::apply_change(QString &text, TextEdit *edit) const
+std::optional<TextEdit> EditorInput::change_from(const TextSnapshot &before) const
 {
     // The saved file comes from this text: anything that does not add up
-    // falls back to a whole copy.
-    if (change_ && text.size() == change_->old_length) {
+    // falls back to comparing the whole text.
+    if (change_ && before.size() == change_->old_length) {
         const Change &c = *change_;
         const qsizetype after = c.from + c.added.size();
         const qsizetype length = length_ + rest_size();
@@ -180,22 +160,22 @@ bool EditorInput::apply_change(QString &text, TextEdit *edit) const
         const auto char_at = [this](qsizetype at) {
             return at < length_ ? document_char(int(at)) : shown(fill_->text->at(fill_->done + at - length_));
         };
-        const bool joined = (c.from == 0 || shown(text.at(c.from - 1)) == char_at(c.from - 1))
-                            && (after == length || shown(text.at(c.old_end)) == char_at(after));
-        if (joined) return merge_range(text, c.from, c.old_end, c.added, edit);
+        const bool joined = (c.from == 0 || shown(before.at(c.from - 1)) == char_at(c.from - 1))
+                            && (after == length || shown(before.at(c.old_end)) == char_at(after));
+        if (joined) return smallest_edit(before, c.from, c.old_end, c.added, shown);
     }
-    return merge_range(text, 0, text.size(), this->text(), edit);
+    return smallest_edit(before, 0, before.size(), text(), shown);
 }
 
 void EditorInput::set_text(const QString &text)
 {
-    // `text` is often the tab's own `content`. Replacing the document first
-    // reports an empty text, and the listener stores that in `content`, so a
-    // reference would insert nothing: take a copy before anything changes.
+    // `text` may be the data a load is still putting in, which stop_fill()
+    // lets go of: held here, with the stand-ins the editor shows in place
+    // of characters it would break lines at, until the document has it.
     const QString copy = needs_stand_ins(text) ? shown(text) : text;
     stop_fill();
-    // The listener may hold anything by now; it gets a whole copy, once, so
-    // that the document's empty state halfway through never reaches it.
+    // The listener learns of the whole replacement once, so that the
+    // document's empty state halfway through never reaches it.
     replacing_ = true;
     editor_->set_text_wrapped(copy);
     replacing_ = false;

@@ -19,7 +19,7 @@ public:
     ~EditorInput() override;
 
     QString text() const override;
-    bool apply_change(QString &text, TextEdit *edit = nullptr) const override;
+    std::optional<TextEdit> change_from(const TextSnapshot &before) const override;
     void set_text(const QString &text) override;
     void begin_load(qsizetype line_count) override;
     void append_loaded(QStringView piece) override;

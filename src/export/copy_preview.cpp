@@ -36,13 +36,13 @@ void copy_preview(Workspace &workspace, Clipboard &clipboard)
     // The text as it is now; the parse, seconds long for some hostile
     // documents, runs in the background.
     run_in_background(workspace.services().background,
-                      [content = workspace.active_document().content, run, weak,
+                      [content = workspace.active_document().content.snapshot(), run, weak,
                        &clipboard]() -> Background::Continuation {
                           QByteArray html = markdown_to_html_body(content.toUtf8());
                           return [content, html = std::move(html), run, weak, &clipboard] {
                               if (run->stopped || !weak) return;
                               weak->finish_output_run(*run);
-                              clipboard.set_mime_data(mime_data(content, html));
+                              clipboard.set_mime_data(mime_data(content.toString(), html));
                               weak->show_toast(QCoreApplication::translate("lumen::Export", "Copied to clipboard!"),
                                                Workspace::TOAST_HOLD_MS);
                           };

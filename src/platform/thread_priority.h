@@ -6,10 +6,8 @@
 // document twice as slow.
 //
 // Here, not lower: it is a call to the operating system, which the core and
-// the preview (pure computation) and the workspace (which reaches threads
-// only through the Background interface) leave to this layer. The
-// background service and the preview's render thread (through the hook
-// its owner, the preview widget, hands it) both call it.
+// the preview (pure computation) and the workspace (whose background service
+// takes it as the hook each of its threads starts with) leave to this layer.
 namespace lumen {
 
 // Lowers the calling thread's priority; once per thread, later calls do

@@ -31,11 +31,6 @@ PreviewRenderer::PreviewRenderer(RenderFn render, QObject *parent, StartTimer st
             return steady.elapsed();
         };
     }
-    // One thread: renders never run side by side, and disposals queue
-    // behind them instead of competing with typing for the second core.
-    pool_.setMaxThreadCount(1);
-    // Keep the thread between keystrokes rather than start one per render.
-    pool_.setExpiryTimeout(-1);
 }
 
 PreviewRenderer::~PreviewRenderer()
@@ -43,7 +38,35 @@ PreviewRenderer::~PreviewRenderer()
     waiting_.reset();
     // A running render posts its result to this object; let it finish while
     // the object is whole. The posted result is discarded with the object.
-    pool_.waitForDone();
+    jobs_.wait();
+}
+
+void PreviewRenderer::set_background(Background *background)
+{
+    if (background == background_) return;
+    jobs_.wait();
+    background_ = background;
+}
+
+void PreviewRenderer::on_render_lane(std::function<void()> job)
+{
+    // One lane, one thread: renders never run side by side, and disposals
+    // queue behind them instead of competing with typing for the second
+    // core. The thread stays between keystrokes, and so does its heap arena.
+    Background *background = background_;
+    if (!background) {
+        if (!own_background_) own_background_ = std::make_unique<BackgroundService>();
+        background = own_background_.get();
+    }
+    background->run(
+        [job = std::move(job), ticket = jobs_.ticket()]() mutable -> Background::Continuation {
+            job();
+            // What the job holds goes before the ticket that lets this object go.
+            job = nullptr;
+            ticket.reset();
+            return {};
+        },
+        {Lane::Render, Priority::Soon, nullptr});
 }
 
 PreviewRenderer::Output PreviewRenderer::render(QString text, const Palette &palette)
@@ -84,8 +107,8 @@ void PreviewRenderer::start(Job job)
     started_ms_ = clock_();
     Input input = job.source(sectioned_ ? held_ : 0);
     held_ = sectioned_ ? input.revision : 0;
-    pool_.start([this, input = std::move(input), palette = job.palette, generation = job.generation,
-                  prepare = std::move(job.prepare)]() mutable {
+    on_render_lane([this, input = std::move(input), palette = job.palette, generation = job.generation,
+                    prepare = std::move(job.prepare)]() mutable {
         if (on_render_thread_) on_render_thread_();
         Output output;
         if (sectioned_) {
@@ -100,7 +123,7 @@ void PreviewRenderer::start(Job job)
             // Not made const: dispose() hands its lists back to the sections.
             output.document = std::make_shared<PreviewDocument>(std::move(*document));
         } else {
-            output = render_(std::move(input.text), palette);
+            output = render_(input.text.toString(), palette);
         }
         std::shared_ptr<PreparedLayout> prepared = prepare ? prepare(*output.document) : nullptr;
         deliver([this, generation, document = std::move(output.document), prepared = std::move(prepared)]() mutable {
@@ -188,7 +211,7 @@ void PreviewRenderer::start_waiting()
 void PreviewRenderer::dispose(std::shared_ptr<const PreviewDocument> document)
 {
     if (!document) return;
-    pool_.start([document = std::move(document), sectioned = sectioned_]() mutable {
+    on_render_lane([document = std::move(document), sectioned = sectioned_]() mutable {
         // Every document reaching here with the sectioned render came from
         // it, made non-const; held by nothing else, its lists are reused.
         if (sectioned && document.use_count() == 1)
@@ -199,8 +222,6 @@ void PreviewRenderer::dispose(std::shared_ptr<const PreviewDocument> document)
 
 void PreviewRenderer::flush()
 {
-    // Not QThreadPool::waitForDone(): it ends the pool's thread, and the
-    // next render would start on a fresh thread with a fresh malloc arena.
     while (busy()) {
         if (!running_) start_waiting();
         rendered_.acquire();

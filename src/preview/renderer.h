@@ -10,13 +10,13 @@
 // starts only when the text has been still for half as long as the last
 // render took (at most QUIET_MAX_MS): a burst of typing costs one render
 // during it and one after it.
+#include "core/background_service.h"
 #include "preview/document.h"
 #include "preview/sectioned_render.h"
 
 #include <QObject>
 #include <QSemaphore>
 #include <QString>
-#include <QThreadPool>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -70,6 +70,11 @@ public:
                              Clock clock = {}, OnRenderThread on_render_thread = {});
     ~PreviewRenderer() override; // waits for a running render
 
+    // Where renders run: the Render lane of `background` (null: a service
+    // of this renderer's own). Waits for the renders and disposals under way
+    // on the one it had.
+    void set_background(Background *background);
+
     // Renders what `source` returns once the running render is done: a
     // waiting render holds no text of its own, and renders the newest text
     // when it starts.
@@ -87,9 +92,7 @@ public:
     void dispose(std::shared_ptr<const PreviewDocument> document);
 
     // A whole render with render_preview and compile_preview, keeping
-    // nothing: a document of one part. Lets go of `text` as soon as it has
-    // its own copy: the editor changes the text in place while nothing else
-    // holds it.
+    // nothing: a document of one part.
     static Output render(QString text, const Palette &palette);
 
 protected:
@@ -113,6 +116,8 @@ private:
     // Called from the render thread.
     void deliver(std::function<void()> f);
     void start_waiting();
+    // Runs `job` on the render lane, holding a ticket of `jobs_`.
+    void on_render_lane(std::function<void()> job);
     // A new quiet period replaces the running one; a stale timer does nothing.
     void start_quiet(int ms);
     void stop_quiet();
@@ -127,7 +132,9 @@ private:
     TextSource latest_source_; // of the newest request: a render that lost track starts over from it
     Palette latest_palette_;
     Prepare latest_prepare_;
-    QThreadPool pool_;
+    Background *background_ = nullptr;
+    std::unique_ptr<BackgroundService> own_background_;
+    JobGroup jobs_; // what runs on the render lane uses this object
     // One release per finished render; flush() waits on it. Extra releases
     // left by results the event loop took only cost flush() a spare turn.
     QSemaphore rendered_;

@@ -27,7 +27,7 @@ std::optional<PreviewDocument> SectionedRender::render(RenderInput input, const 
         if (!sections_.apply(*input.edits)) return std::nullopt;
     } else {
         const QByteArray utf8 = input.text.toUtf8();
-        input.text = QString();
+        input.text = TextSnapshot();
         sections_.update(utf8);
     }
     std::vector<PreviewPart> parts = std::move(spare_.parts);

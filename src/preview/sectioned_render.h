@@ -5,7 +5,7 @@
 // then parses and compiles only the sections it touched, and the rest of the
 // document costs a pointer per section.
 #include "preview/sections.h"
-#include "core/text_edits.h"
+#include "core/text_store.h"
 #include "preview/document.h"
 
 #include <QString>
@@ -15,12 +15,11 @@
 namespace lumen {
 
 // What a render starts from: the edits that take the text the render thread
-// holds to the new one, or else the whole new text. Edits spare the UI
-// thread a copy: a text the render thread still shares while it converts it
-// is copied whole by the next keystroke.
+// holds to the new one, or else a snapshot of the whole new text. Edits
+// spare the render thread converting the whole text again.
 struct RenderInput {
     quint64 revision = 0; // names the text; 0: a text with no name
-    QString text;         // the whole text, when `edits` is absent
+    TextSnapshot text;    // the whole text, when `edits` is absent
     std::optional<std::vector<TextEdit>> edits;
 };
 
@@ -33,9 +32,8 @@ extern template class BasicPreviewSections<PreviewContent>;
 class SectionedRender {
 public:
     SectionedRender();
-    // Lets go of a whole text as soon as it has its own copy, as
-    // PreviewRenderer::render. Nothing when the edits do not fit the text
-    // held: it is forgotten, and the next input must be a whole text.
+    // Nothing when the edits do not fit the text held: it is forgotten, and
+    // the next input must be a whole text.
     std::optional<PreviewDocument> render(RenderInput input, const Palette &palette);
     // A document nothing else holds any more: the next one is built in its
     // lists, and the section contents only it held are freed here.

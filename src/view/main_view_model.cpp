@@ -33,7 +33,7 @@ MainViewModel MainViewModel::derive(const Workspace &w)
     m.palette = Palette::for_mode(w.dark_mode());
 
     m.editor_takes_user_edits = takes_user_edits(active);
-    m.preview_revision = active.is_loading() ? LOADING_REVISION : active.revision;
+    m.preview_revision = active.is_loading() ? LOADING_REVISION : active.content.revision();
     if (active.vim_state.enabled) {
         const TextPosition pos = active.input->cursor();
         m.status_line = StatusLine{

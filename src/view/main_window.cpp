@@ -141,12 +141,18 @@ void MainWindow::build()
     build_navigation();
 }
 
+void MainWindow::set_background(Background *background)
+{
+    preview_->renderer().set_background(background);
+    outline_cache_->set_background(background);
+    counts_->set_background(background);
+}
+
 void MainWindow::set_workspace(std::unique_ptr<Workspace> workspace)
 {
     workspace_ = std::move(workspace);
     model_shown_ = false;
     connect(workspace_.get(), &Workspace::changed, this, &MainWindow::workspace_changed);
-    workspace_->set_before_shared_edit([this] { outline_cache_->let_go_of_text(); });
     connect(workspace_.get(), &Workspace::focus_requested, this, [this] {
         focus_wanted_ = true;
         schedule_update();

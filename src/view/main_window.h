@@ -18,6 +18,7 @@ class QToolButton;
 
 namespace lumen {
 
+class Background;
 class Workspace;
 class TabBar;
 class StatusBar;
@@ -42,6 +43,10 @@ public:
 
     // Takes ownership; the window shows this workspace from now on.
     void set_workspace(std::unique_ptr<Workspace> workspace);
+    // Where the window's own background work runs (preview renders, the
+    // outline, counts); it must outlive the window. Null: each part runs on
+    // a service of its own.
+    void set_background(Background *background);
     Workspace *workspace() const { return workspace_.get(); }
 
     // The element that carries the window-level actions and takes drops.

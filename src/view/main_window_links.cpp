@@ -76,7 +76,7 @@ void MainWindow::follow_link(const QString &destination)
         const TabDocument &doc = workspace_->active_document();
         const std::shared_ptr<const Outline> outline =
             doc.is_loading() ? std::make_shared<const Outline>(headings_of(doc.input->text()))
-                             : outline_cache_->outline(doc.revision, doc.content);
+                             : outline_cache_->outline(doc.content);
         if (const std::optional<int> heading = heading_for_fragment(outline->headings(), target.fragment))
             go_to_line(outline->headings()[size_t(*heading)].line);
         else

@@ -16,11 +16,10 @@ namespace lumen {
 void MainWindow::build_navigation()
 {
     outline_cache_ = new OutlineCache(this);
-    outline_cache_->set_source([this]() -> std::pair<quint64, const QString *> {
-        if (!workspace_) return {0, nullptr};
+    outline_cache_->set_source([this] {
+        if (!workspace_) return TextSnapshot();
         const TabDocument &doc = workspace_->active_document();
-        if (doc.is_loading()) return {0, nullptr};
-        return {doc.revision, &doc.content};
+        return doc.is_loading() ? TextSnapshot() : doc.content.snapshot();
     });
     zoom_ = new Zoom(this);
     zoom_->watch_wheel_over(editor_pane_);
@@ -63,14 +62,14 @@ void MainWindow::go_to_heading()
     // A file still going in: the headings of what the editor holds so far.
     std::shared_ptr<const Outline> outline =
         doc.is_loading() ? std::make_shared<const Outline>(headings_of(doc.input->text()))
-                         : outline_cache_->outline(doc.revision, doc.content);
+                         : outline_cache_->outline(doc.content);
     outline_->open(std::move(outline), doc.input->cursor().line, model_.palette);
 }
 
 void MainWindow::note_text_shown()
 {
     const TabDocument &doc = workspace_->active_document();
-    if (!doc.is_loading()) outline_cache_->text_changed(doc.revision);
+    if (!doc.is_loading()) outline_cache_->text_changed(doc.content.revision());
 }
 
 void MainWindow::go_to_line(int line)

@@ -209,16 +209,16 @@ void MainWindow::show_preview(const MainViewModel &m)
         preview_->show_document([](quint64) { return PreviewRenderer::Input{}; }, m.preview_revision, m.palette);
         return;
     }
-    // The render thread keeps its own copy of the text and catches up
+    // The render thread keeps its own UTF-8 of the text and catches up
     // through the tab's edit journal where it can.
     preview_->show_document(
         [this](quint64 base) -> PreviewRenderer::Input {
             if (!workspace_) return {};
             const TabDocument &doc = workspace_->active_document();
             if (base != 0) {
-                if (auto edits = doc.edits.between(base, doc.revision)) return {doc.revision, {}, std::move(edits)};
+                if (auto edits = doc.content.edits_since(base)) return {doc.content.revision(), {}, std::move(edits)};
             }
-            return {doc.revision, doc.content, std::nullopt};
+            return {doc.content.revision(), doc.content.snapshot(), std::nullopt};
         },
         m.preview_revision, m.palette);
     note_text_shown();

@@ -9,9 +9,23 @@ OutlineCache::OutlineCache(QObject *parent) : QObject(parent)
     connect(&rest_, &QTimer::timeout, this, &OutlineCache::start_build);
 }
 
-OutlineCache::~OutlineCache()
+OutlineCache::~OutlineCache() { stop_build(); }
+
+Background &OutlineCache::background()
 {
-    if (building_.valid()) building_.wait();
+    if (background_) return *background_;
+    if (!own_background_) own_background_ = std::make_unique<BackgroundService>();
+    return *own_background_;
+}
+
+void OutlineCache::stop_build()
+{
+    // The scan looks at the flag every few thousand lines; what it built is
+    // incomplete and goes with its job.
+    if (stop_building_) stop_building_->cancel();
+    stop_building_.reset();
+    building_ = {};
+    building_revision_ = 0;
 }
 
 void OutlineCache::text_changed(quint64 revision)
@@ -24,52 +38,42 @@ void OutlineCache::text_changed(quint64 revision)
 void OutlineCache::start_build()
 {
     if (wanted_revision_ == 0 || wanted_revision_ == built_revision_) return;
-    // One build at a time; a finished one is taken in here or by outline().
-    if (building_.valid()) {
-        if (building_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            rest_.start();
-            return;
-        }
-        built_ = building_.get();
-        built_revision_ = building_revision_;
-        if (built_revision_ == wanted_revision_) return;
-    }
     if (!source_) return;
-    const auto [revision, current] = source_();
-    if (revision == 0 || !current || revision == built_revision_) return;
-    building_revision_ = revision;
-    stop_building_ = std::make_shared<std::atomic<bool>>(false);
-    // A share of the tab's text, held only while the build runs (tens of
-    // milliseconds for 10 MB, once the text rests): a copy would cost the
-    // whole text again in memory and its time on this thread at every
-    // pause. A keystroke that lands during the build stops it first
-    // (let_go_of_text). The share goes as soon as the build ends, not when
-    // its result is taken.
-    building_ = std::async(std::launch::async, [text = *current, stop = stop_building_]() mutable {
-        auto outline = std::make_shared<const Outline>(headings_of(text, stop.get()));
-        text = QString();
-        return outline;
-    });
+    TextSnapshot text = source_();
+    if (text.revision() == 0 || text.revision() == built_revision_ || text.revision() == building_revision_) return;
+    // One build at a time: the text moved on, so the one under way is of no use.
+    stop_build();
+    building_revision_ = text.revision();
+    stop_building_ = std::make_shared<Background::Cancel>();
+    auto result = std::make_shared<std::promise<std::shared_ptr<const Outline>>>();
+    building_ = result->get_future().share();
+    background().run(
+        [text = std::move(text), result, stop = std::shared_ptr<const Background::Cancel>(stop_building_),
+         revision = building_revision_, self = QPointer<OutlineCache>(this)]() -> Background::Continuation {
+            auto outline = std::make_shared<const Outline>(headings_of(text, stop->flag()));
+            result->set_value(outline);
+            return [self, revision, outline] {
+                if (!self || self->building_revision_ != revision) return;
+                self->built_ = outline;
+                self->built_revision_ = revision;
+                self->building_ = {};
+                self->building_revision_ = 0;
+                self->stop_building_.reset();
+            };
+        },
+        {Lane::Workers, Priority::Ahead, stop_building_});
 }
 
-void OutlineCache::let_go_of_text()
+std::shared_ptr<const Outline> OutlineCache::outline(const TextSnapshot &text)
 {
-    if (!building_.valid() || building_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return;
-    // The scan looks at the flag every few thousand lines: this waits
-    // well under a millisecond. What it built is incomplete and goes.
-    stop_building_->store(true, std::memory_order_relaxed);
-    building_.wait();
-    building_ = {};
-    building_revision_ = 0;
-    if (wanted_revision_ != built_revision_) rest_.start();
-}
-
-std::shared_ptr<const Outline> OutlineCache::outline(quint64 revision, QStringView text)
-{
+    const quint64 revision = text.revision();
     if (built_ && built_revision_ == revision) return built_;
     if (building_.valid() && building_revision_ == revision) {
         built_ = building_.get();
         built_revision_ = revision;
+        building_ = {};
+        building_revision_ = 0;
+        stop_building_.reset();
         return built_;
     }
     built_ = std::make_shared<const Outline>(headings_of(text));

@@ -4,9 +4,11 @@
 // reads the whole text (a tenth of a second or more for 10 MB), which the
 // popup must not spend between the key and its first frame.
 #include "core/markdown/outline.h"
+#include "core/text_store.h"
+#include "core/background_service.h"
 
 #include <QObject>
-#include <QString>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <future>
@@ -22,35 +24,36 @@ public:
     static constexpr int REST_MS = 300;
 
     explicit OutlineCache(QObject *parent = nullptr);
-    // Waits for a build under way (it holds its own copy of the text).
+    // Stops a build under way.
     ~OutlineCache() override;
 
+    // Where builds run (null: on a service of this cache's own).
+    void set_background(Background *background) { background_ = background; }
     // Where the build takes the active document's text from once it rests:
-    // its revision (0 while it cannot be read, a file still going in) and
-    // the text itself.
-    using Source = std::function<std::pair<quint64, const QString *>()>;
+    // a snapshot of it (revision 0 while it cannot be read, a file still
+    // going in). The build keeps its snapshot while it runs; edits meanwhile
+    // do not wait for it.
+    using Source = std::function<TextSnapshot()>;
     void set_source(Source source) { source_ = std::move(source); }
-    // The active document's text is now the one named by `revision`. Nothing
-    // of the text is kept: holding a share of the tab's string would make
-    // the next keystroke copy all of it.
+    // The active document's text is now the one named by `revision`.
     void text_changed(quint64 revision);
-    // The outline of `text` (named by `revision`): the one built already,
-    // the build under way for it once done, or one built now.
-    std::shared_ptr<const Outline> outline(quint64 revision, QStringView text);
-    // Ends a build under way at once, so that it no longer shares the tab's
-    // text: called before that text is edited in place, which would
-    // otherwise copy all of it. The build starts over once the text rests.
-    void let_go_of_text();
+    // The outline of `text`: the one built already, the build under way for
+    // it once done, or one built now.
+    std::shared_ptr<const Outline> outline(const TextSnapshot &text);
 
 private:
     void start_build();
+    Background &background();
+    void stop_build();
 
     QTimer rest_;
     quint64 wanted_revision_ = 0;
     Source source_;
+    Background *background_ = nullptr;
+    std::unique_ptr<BackgroundService> own_background_;
     quint64 building_revision_ = 0;
-    std::future<std::shared_ptr<const Outline>> building_;
-    std::shared_ptr<std::atomic<bool>> stop_building_;
+    std::shared_future<std::shared_ptr<const Outline>> building_;
+    std::shared_ptr<Background::Cancel> stop_building_;
     quint64 built_revision_ = 0;
     std::shared_ptr<const Outline> built_;
 };

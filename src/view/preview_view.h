@@ -63,8 +63,7 @@ public:
     // in a new palette too (the shown document takes its colours). The
     // render starts at once (or waits behind the running one) and asks the
     // source for the text only then; while the widget is hidden nothing
-    // renders until it is shown. Holding no text here lets the editor
-    // change its text in place.
+    // renders until it is shown.
     void show_document(PreviewRenderer::TextSource source, quint64 version, const Palette &palette);
     // Shows a fixed text.
     void show_document(const QString &text, const Palette &palette);

@@ -6,10 +6,8 @@
 #include "platform/colors.h"
 #include "view/preview_view.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QThreadPool>
 #include <algorithm>
 #include <limits>
 
@@ -41,17 +39,29 @@ Counted count_all(const Contents &contents, const std::optional<QString> &select
     return out;
 }
 
-// Lets go of `held` on a worker. What it holds last (section contents, and
-// the shared blocks of contents already gone) was allocated on the render
-// thread: freeing it here takes that thread's heap lock once per block,
-// and while a render runs, a whole document's worth stalled this thread
-// for 60 ms.
-template <typename T> void release_elsewhere(T held)
+} // namespace
+
+// What `held` holds last (section contents, and the shared blocks of
+// contents already gone) was allocated on the render thread: freeing it
+// here takes that thread's heap lock once per block, and while a render
+// runs, a whole document's worth stalled this thread for 60 ms.
+template <typename T> void TextCountsLabel::release_elsewhere(T held)
 {
-    QThreadPool::globalInstance()->start([held = std::move(held)]() mutable { held = T(); });
+    auto box = std::make_shared<T>(std::move(held));
+    background().run(
+        [box]() mutable -> Background::Continuation {
+            *box = T();
+            return {};
+        },
+        {Lane::Workers, Priority::Idle, nullptr});
 }
 
-} // namespace
+Background &TextCountsLabel::background()
+{
+    if (background_) return *background_;
+    if (!own_background_) own_background_ = std::make_unique<BackgroundService>();
+    return *own_background_;
+}
 
 TextCountsLabel::TextCountsLabel(PreviewView *preview, QWidget *parent) : QLabel(parent), preview_(preview)
 {
@@ -140,12 +150,14 @@ void TextCountsLabel::recount()
     }
     waiting_ = true;
     QPointer<TextCountsLabel> self = this;
-    QThreadPool::globalInstance()->start([self, todo, selection, apply]() mutable {
-        Counted counted = count_all(todo, selection);
-        QMetaObject::invokeMethod(
-            qApp, [self, apply, counted = std::move(counted)]() mutable { if (self) apply(std::move(counted)); },
-            Qt::QueuedConnection);
-    });
+    background().run(
+        [self, todo, selection, apply]() mutable -> Background::Continuation {
+            Counted counted = count_all(todo, selection);
+            return [self, apply, counted = std::move(counted)]() mutable {
+                if (self) apply(std::move(counted));
+            };
+        },
+        {Lane::Workers, Priority::Soon, nullptr});
 }
 
 void TextCountsLabel::show_counts()
@@ -193,10 +205,7 @@ void TextCountsLabel::flush()
         quiet_.stop();
         recount();
     }
-    while (waiting_) {
-        QThreadPool::globalInstance()->waitForDone(10);
-        QCoreApplication::processEvents();
-    }
+    if (waiting_) background().flush();
 }
 
 } // namespace lumen

@@ -12,6 +12,7 @@
 // on a worker thread.
 #include "core/palette.h"
 #include "core/writing/text_counts.h"
+#include "core/background_service.h"
 
 #include <QHash>
 #include <QLabel>
@@ -35,6 +36,8 @@ public:
     ~TextCountsLabel() override;
 
     void set_palette(const Palette &palette);
+    // Where counts and releases run (null: on a service of this label's own).
+    void set_background(Background *background) { background_ = background; }
     // The editor whose selection is counted (the active tab's); may be null.
     void set_editor(EditorView *editor);
 
@@ -49,9 +52,14 @@ public:
 
 private:
     void recount();
+    Background &background();
+    // Lets go of `held` on a worker (see the .cpp).
+    template <typename T> void release_elsewhere(T held);
     void show_counts();
 
     PreviewView *preview_;
+    Background *background_ = nullptr;
+    std::unique_ptr<BackgroundService> own_background_;
     EditorView *editor_ = nullptr;
     QPointer<QObject> editor_object_;
     QMetaObject::Connection selection_connection_;

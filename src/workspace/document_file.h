@@ -9,8 +9,8 @@
 namespace lumen {
 
 // The largest document that opens. Every tab holds its text several times
-// (the bytes as read, the text in UTF-16 as content and as saved content, the
-// editor's own document and its layout), so a 64 MiB file already takes
+// (the bytes as read, the text in UTF-16 in its store, which the saved text
+// shares, the editor's own document and its layout), so a 64 MiB file takes
 // around half a gigabyte; typing stays smooth well past the 10 MB the
 // benchmarks use; and the Markdown parser gives up at about 1 GiB.
 constexpr qint64 MAX_DOCUMENT_BYTES = qint64(64) << 20;

@@ -98,7 +98,7 @@ bool DocumentOpener::load_path(const QString &path)
     TabDocument &doc = tabs_.active_document();
     doc.adopt_as_saved({std::move(loaded.decoded.text), path, loaded.decoded.format, std::move(loaded.bytes),
                         std::move(loaded.disk)});
-    doc.input->set_text(doc.content);
+    doc.input->set_text(doc.content.toString());
     hooks_.notify();
     return true;
 }
@@ -154,15 +154,17 @@ void DocumentOpener::begin_loading(TabId id, const QString &path, TabId from, Lo
     QPointer<QObject> load(doc.loading->context.get());
     run_in_background(services_.background, [weak, load, id, path]() -> Background::Continuation {
         auto result = std::make_shared<std::variant<LoadedDocument, ReadError>>(read_document_file(path));
-        // The saved text gets its own copy here, off the UI thread: shared
-        // with the tab's text, it would be copied by the first keystroke,
-        // some 100 ms for 10 MB, most of it spent by the kernel finding the
-        // pages.
-        auto saved = std::make_shared<QString>();
-        if (const auto *loaded = std::get_if<LoadedDocument>(result.get()))
-            *saved = QString(loaded->decoded.text.constData(), loaded->decoded.text.size());
-        return [weak, load, id, result, saved] {
-            if (weak && load) weak->on_file_read(id, std::move(*result), std::move(*saved));
+        // Valid UTF-8 without a BOM or a carriage return reads as its text
+        // exactly, and that text encodes back to it: a large file's bytes
+        // are then not kept beside its text. (A small file's cost too little
+        // to look.)
+        constexpr qsizetype KEEP_BYTES_BELOW = 1 << 20;
+        if (auto *loaded = std::get_if<LoadedDocument>(result.get());
+            loaded && loaded->bytes.size() >= KEEP_BYTES_BELOW && !loaded->decoded.format.bom
+            && !loaded->bytes.contains('\r'))
+            loaded->bytes = QByteArray();
+        return [weak, load, id, result] {
+            if (weak && load) weak->on_file_read(id, std::move(*result));
         };
     });
 }
@@ -170,10 +172,10 @@ void DocumentOpener::begin_loading(TabId id, const QString &path, TabId from, Lo
 void DocumentOpener::show_welcome(TabDocument &doc)
 {
     doc.adopt_as_saved({welcome_text(), std::nullopt, {}, QByteArray(WELCOME_TEXT), std::nullopt});
-    doc.input->set_text(doc.content);
+    doc.input->set_text(doc.content.toString());
 }
 
-void DocumentOpener::on_file_read(TabId id, std::variant<LoadedDocument, ReadError> result, QString saved)
+void DocumentOpener::on_file_read(TabId id, std::variant<LoadedDocument, ReadError> result)
 {
     TabDocument *doc = tabs_.find(id);
     if (!doc || !doc->loading) return;
@@ -192,12 +194,10 @@ void DocumentOpener::on_file_read(TabId id, std::variant<LoadedDocument, ReadErr
     }
     auto &loaded = std::get<LoadedDocument>(result);
     doc->adopt_as_saved({std::move(loaded.decoded.text), doc->loading->path, loaded.decoded.format,
-                         std::move(loaded.bytes), std::move(loaded.disk)},
-                        std::move(saved));
-    // The saved text is the same and its own copy: handing that over leaves
-    // the tab's text unshared, so a keystroke while the rest goes in copies
-    // nothing.
-    doc->input->load(std::make_shared<const QString>(doc->saved_content));
+                         std::move(loaded.bytes), std::move(loaded.disk)});
+    // The editor fills from the string the tab's chunks view: a keystroke
+    // meanwhile copies only the chunk it lands in.
+    doc->input->load(std::make_shared<const QString>(doc->content.toString()));
     end_loading(*doc);
     hooks_.notify();
 }
@@ -206,7 +206,7 @@ void DocumentOpener::fill_in_pieces(TabId id)
 {
     TabDocument *doc = tabs_.find(id);
     if (!doc || doc->loading) return;
-    doc->input->load(std::make_shared<const QString>(doc->content));
+    doc->input->load(std::make_shared<const QString>(doc->content.toString()));
     hooks_.notify();
 }
 

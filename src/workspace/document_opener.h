@@ -84,7 +84,7 @@ private:
     void open_request(const OpenRequest &request);
     void begin_loading(TabId id, const QString &path, TabId from, LoadFallback fallback);
     void show_welcome(TabDocument &doc);
-    void on_file_read(TabId id, std::variant<LoadedDocument, ReadError> result, QString saved);
+    void on_file_read(TabId id, std::variant<LoadedDocument, ReadError> result);
     void cancel_loading(TabId id);
     // Runs `fn` from the event loop, once the current call has returned.
     void soon(std::function<void()> fn);

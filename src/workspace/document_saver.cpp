@@ -105,31 +105,9 @@ void DocumentSaver::save()
         if (!written) return;
         if (TabDocument *doc = tabs_.find(id)) {
             mark_saved(*doc, snapshot, *written);
-            own_saved_text(id);
         }
         feedback_.show_toast(saved_text(), Feedback::TOAST_HOLD_MS);
         notify_();
-    });
-}
-
-void DocumentSaver::own_saved_text(TabId id)
-{
-    // Shared with the tab's text, the saved text would be copied whole by
-    // the next keystroke: some 70 ms for 10 MB, most of it the kernel finding
-    // pages. A small text is copied in no time either way.
-    constexpr qsizetype OWN_COPY_MIN_UNITS = 256 * 1024;
-    const TabDocument *doc = tabs_.find(id);
-    if (!doc || doc->saved_content.size() < OWN_COPY_MIN_UNITS || !doc->content.isSharedWith(doc->saved_content))
-        return;
-    QPointer<Tabs> tabs(&tabs_);
-    run_in_background(services_.background, [tabs, id, shared = doc->saved_content]() -> Background::Continuation {
-        auto copy = std::make_shared<QString>(shared.constData(), shared.size());
-        return [tabs, id, shared, copy] {
-            if (!tabs) return;
-            // Unless another save or load has replaced it meanwhile.
-            if (TabDocument *doc = tabs->find(id); doc && doc->saved_content.isSharedWith(shared))
-                doc->saved_content = std::move(*copy);
-        };
     });
 }
 
@@ -166,7 +144,6 @@ void DocumentSaver::save_through_panel(const QString &start_dir, const QString &
                               if (TabDocument *doc = tabs_.find(id)) {
                                   doc->path = chosen;
                                   mark_saved(*doc, snapshot, *written);
-                                  own_saved_text(id);
                               }
                               feedback_.show_toast(saved_text(), Feedback::TOAST_HOLD_MS);
                           });

@@ -46,9 +46,6 @@ private:
     void save_through_panel(const QString &start_dir, const QString &suggested_name);
     // Writes and reports a failure; on success, the file as written.
     std::optional<DiskState> write_or_report(const QString &path, const SaveSnapshot &snapshot);
-    // After a save the saved text shares the tab's text; this gives it its
-    // own copy, made off the UI thread.
-    void own_saved_text(TabId id);
 
     const Services &services_;
     Tabs &tabs_;

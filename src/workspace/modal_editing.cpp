@@ -49,15 +49,12 @@ void ModalEditing::handle_keystroke(const QString &key, bool shift, bool control
     const std::optional<ParsedCommand> parsed = doc.vim_state.handle_keystroke(key, shift, control);
     if (!parsed) return;
     TextInputVimHost host(*doc.input, doc.content);
-    const quint64 revision = doc.revision;
+    const quint64 revision = doc.content.revision();
     if (std::optional<QString> text = execute_command(parsed->command, parsed->count, doc.vim_state, host)) {
         // The input has mostly reported the change already, and the edit
         // journal holds it; touching the text again would send the preview
         // the whole document.
-        if (doc.revision == revision || doc.content != *text) {
-            doc.content = std::move(*text);
-            doc.touch();
-        }
+        if (doc.content.revision() == revision || doc.content != *text) doc.content.set(*text);
     }
     // Also without a text change: the mode and the cursor are on show.
     notify_();

@@ -64,16 +64,16 @@ void Recovery::on_changed()
         // Zero-padded, so that the names sort in the order the tabs were made.
         if (added) entry.name = QStringLiteral("tab-%1").arg(tab.id, 10, 10, QChar(u'0'));
         const TabDocument &doc = *tab.doc;
-        if (doc.revision != entry.seen_revision) {
+        if (doc.content.revision() != entry.seen_revision) {
             // New edits count again, also after "Don't Save" in a quit
             // that was then cancelled.
-            entry.seen_revision = doc.revision;
+            entry.seen_revision = doc.content.revision();
             entry.discarded = false;
             edited = true;
         }
-        if (doc.saved_content.constData() != entry.seen_saved) {
+        if (!doc.saved_content.shares_with(entry.seen_saved)) {
             // Saved or loaded: a clean tab needs no record, at once.
-            entry.seen_saved = doc.saved_content.constData();
+            entry.seen_saved = doc.saved_content;
             if (entry.stored && !doc.is_dirty()) {
                 store_.remove(entry.name);
                 entry.stored = false;
@@ -111,10 +111,10 @@ void Recovery::write_pending()
         const TabDocument *doc = workspace_.find_tab(id);
         if (!doc) continue;
         if (wants_record(*doc, entry)) {
-            if (entry.stored && entry.stored_revision == doc->revision) continue;
+            if (entry.stored && entry.stored_revision == doc->content.revision()) continue;
             store_.save(entry.name, {doc->path, doc->content, doc->format, doc->disk});
             entry.stored = true;
-            entry.stored_revision = doc->revision;
+            entry.stored_revision = doc->content.revision();
         } else if (entry.stored) {
             store_.remove(entry.name);
             entry.stored = false;
@@ -146,10 +146,10 @@ void Recovery::finish()
     // under it): its record stays for the next start.
     for (auto &[id, entry] : entries_) {
         const TabDocument *doc = workspace_.find_tab(id);
-        if (doc && wants_record(*doc, entry) && (!entry.stored || entry.stored_revision != doc->revision)) {
+        if (doc && wants_record(*doc, entry) && (!entry.stored || entry.stored_revision != doc->content.revision())) {
             store_.save(entry.name, {doc->path, doc->content, doc->format, doc->disk});
             entry.stored = true;
-            entry.stored_revision = doc->revision;
+            entry.stored_revision = doc->content.revision();
         }
     }
     store_.finish();
@@ -213,17 +213,16 @@ void Recovery::adopt(RecoveryStore::Taken taken, std::vector<std::optional<Loade
                 doc.disk = record.base;
             }
         }
-        doc.content = record.text;
-        doc.touch();
+        doc.content.set(record.text);
         // A large text goes in as a large file does, without freezing the
         // window.
         if (doc.content.size() > FILL_AT_ONCE) workspace_.fill_in_pieces(id);
-        else doc.input->set_text(doc.content);
+        else doc.input->set_text(doc.content.toString());
         Entry &entry = entries_[id];
         entry.name = taken.orphans[i].name;
         entry.stored = true;
-        entry.stored_revision = doc.revision;
-        entry.seen_revision = doc.revision;
+        entry.stored_revision = doc.content.revision();
+        entry.seen_revision = doc.content.revision();
     }
     const auto folder_of = [](const QStringList &paths) { return QFileInfo(paths.first()).absolutePath(); };
     QStringList said;

@@ -54,7 +54,7 @@ private:
     struct Entry {
         QString name;
         quint64 seen_revision = 0;
-        const QChar *seen_saved = nullptr; // identity of the saved text
+        TextSnapshot seen_saved; // the saved text as last seen
         bool stored = false;
         quint64 stored_revision = 0;
         bool discarded = false;

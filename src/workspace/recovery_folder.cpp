@@ -112,16 +112,18 @@ std::optional<QString> private_folder(const QByteArray &path)
 
 } // namespace
 
-RecoveryFolder::RecoveryFolder(QString root) : root_(std::move(root)), worker_([this] { run(); }) {}
+RecoveryFolder::RecoveryFolder(QString root, Background *background)
+    : root_(std::move(root)), background_(background)
+{
+    if (!background_) {
+        own_background_ = std::make_unique<BackgroundService>();
+        background_ = own_background_.get();
+    }
+}
 
 RecoveryFolder::~RecoveryFolder()
 {
-    {
-        std::lock_guard lock(mutex_);
-        stop_ = true;
-    }
-    wake_.notify_all();
-    worker_.join();
+    flush();
     std::lock_guard lock(folder_mutex_);
     if (lock_fd_ >= 0) ::close(lock_fd_);
 }
@@ -206,13 +208,9 @@ void RecoveryFolder::save(const QString &name, const RecoveryRecord &record)
 {
     {
         std::lock_guard lock(mutex_);
-        // Encoded here, on the caller's thread, once typing has paused. Handing
-        // the worker the tab's string instead would share it, and the next
-        // keystroke would copy the whole text while the worker still held it
-        // (measured: keystrokes of 150-350 ms on a 10 MB document).
-        queue_[name] = encode_recovery_record(record);
+        queue_[name] = record;
     }
-    wake_.notify_one();
+    schedule();
 }
 
 void RecoveryFolder::remove(const QString &name)
@@ -221,39 +219,51 @@ void RecoveryFolder::remove(const QString &name)
         std::lock_guard lock(mutex_);
         queue_[name] = std::nullopt;
     }
-    wake_.notify_one();
+    schedule();
 }
 
 void RecoveryFolder::flush()
 {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    idle_.wait(lock, [this] { return queue_.empty() && !draining_; });
 }
 
-void RecoveryFolder::run()
+void RecoveryFolder::schedule()
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (draining_ || queue_.empty()) return;
+        draining_ = true;
+    }
+    background_->run(
+        [this]() -> Background::Continuation {
+            drain();
+            return {};
+        },
+        {Lane::Disk, Priority::Soon, nullptr});
+}
+
+void RecoveryFolder::drain()
 {
     std::unique_lock lock(mutex_);
-    for (;;) {
-        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
-        if (queue_.empty()) return; // stopping, and nothing left to do
+    while (!queue_.empty()) {
         auto node = queue_.extract(queue_.begin());
-        busy_ = true;
         lock.unlock();
-        const QString name = node.key();
-        const bool save = node.mapped().has_value();
-        const QByteArray bytes = save ? *node.mapped() : QByteArray();
+        if (node.mapped()) write_record(node.key(), *node.mapped());
+        else remove_record(node.key());
         node = {};
-        if (save) write_record(name, bytes);
-        else remove_record(name);
         lock.lock();
-        busy_ = false;
-        if (queue_.empty()) idle_.notify_all();
     }
+    draining_ = false;
+    idle_.notify_all();
 }
 
-void RecoveryFolder::write_record(const QString &name, const QByteArray &bytes)
+void RecoveryFolder::write_record(const QString &name, const RecoveryRecord &record)
 {
     if (!ensure_own_folder()) return;
+    // Encoded here, off the UI thread: the record holds a snapshot, which
+    // the tab's edits meanwhile leave as it was.
+    const QByteArray bytes = encode_recovery_record(record);
     const QString folder = own_folder();
     const QByteArray target = encoded(folder + u'/' + name + SUFFIX);
     const QByteArray temp = encoded(folder + QStringLiteral("/.") + name + QStringLiteral(".tmp"));

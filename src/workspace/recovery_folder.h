@@ -4,22 +4,27 @@
 // that the instance keeps locked while it lives. The kernel drops the lock
 // when the process ends however it ends, so a folder whose lock can be taken
 // belongs to an instance that is gone, and only one instance can take it.
-// Files are written by one worker thread, each to a temporary file that is
-// renamed over the old one, so a crash midway leaves the last whole record.
+// Files are written on the background service's disk lane, one at a time,
+// each to a temporary file that is renamed over the old one, so a crash
+// midway leaves the last whole record.
+#include "core/background_service.h"
 #include "workspace/document_file.h"
 #include "workspace/recovery_store.h"
 
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
-#include <thread>
 
 namespace lumen {
 
 class RecoveryFolder : public RecoveryStore {
 public:
-    // `root` is the recovery folder; it is made on the first write.
-    explicit RecoveryFolder(QString root);
+    // `root` is the recovery folder; it is made on the first write. Records
+    // are written on `background`'s disk lane (null: a service of this
+    // folder's own), which must outlive the folder.
+    explicit RecoveryFolder(QString root, Background *background = nullptr);
+    // Writes what is still waiting first.
     ~RecoveryFolder() override;
 
     // $XDG_STATE_HOME/lumenpad/recovery, or ~/.local/state/lumenpad/recovery.
@@ -56,12 +61,14 @@ public:
     QString own_folder() const;
 
 private:
-    void run();
+    // Starts a drain of the queue on the disk lane, unless one runs.
+    void schedule();
+    void drain();
     bool ensure_own_folder();
     // Nothing when the root is usable, else why not.
     std::optional<QString> ensure_root();
     void report(const QString &reason);
-    void write_record(const QString &name, const QByteArray &bytes);
+    void write_record(const QString &name, const RecoveryRecord &record);
     void remove_record(const QString &name);
 
     const QString root_;
@@ -73,14 +80,15 @@ private:
 
     std::mutex mutex_;
     ProblemReport report_; // guarded by mutex_
-    std::condition_variable wake_;
     std::condition_variable idle_;
-    // Name -> the record to write, or nothing to remove it.
-    std::map<QString, std::optional<QByteArray>> queue_;
-    bool busy_ = false;
-    bool stop_ = false;
+    // Name -> the record to write, or nothing to remove it. A record holds
+    // a snapshot of the tab's text: it is encoded on the disk lane, and the
+    // tab goes on taking edits meanwhile.
+    std::map<QString, std::optional<RecoveryRecord>> queue_;
+    bool draining_ = false; // a drain is scheduled or runs; guarded by mutex_
     int adopted_ = 0;
-    std::thread worker_;
+    Background *background_;
+    std::unique_ptr<BackgroundService> own_background_;
 };
 
 } // namespace lumen

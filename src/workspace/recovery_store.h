@@ -3,6 +3,7 @@
 // them: the records, their file format, and the store they go to. The store
 // writes to disk off the UI thread; tests use an in-memory one.
 #include "core/document_text.h"
+#include "core/text_store.h"
 #include "workspace/disk_state.h"
 
 #include <QByteArray>
@@ -16,7 +17,7 @@ namespace lumen {
 
 struct RecoveryRecord {
     std::optional<QString> path; // nothing for an untitled tab
-    QString text;                // the tab's text as the editor holds it
+    TextSnapshot text;           // the tab's text as the editor holds it
     DocumentFormat format;
     // The file as the tab last read or wrote it, so that saving a recovered
     // tab still asks when the file changed on disk meanwhile.

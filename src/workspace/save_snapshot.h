@@ -9,8 +9,8 @@
 namespace lumen {
 
 struct SaveSnapshot {
-    QString text;     // the editor's text at the command
-    QByteArray bytes; // what goes on disk for it
+    TextSnapshot text; // the editor's text at the command
+    QByteArray bytes;  // what goes on disk for it
 };
 
 // An unedited document is written back as the exact bytes it was read from

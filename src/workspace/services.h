@@ -5,10 +5,14 @@
 // Every asynchronous call takes a context object: when the context is
 // destroyed before the answer arrives, the callback never runs. The workspace
 // passes its pending-task context, so replacing the task cancels the answer.
+#include "core/background.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace lumen {
@@ -45,26 +49,6 @@ public:
     // Runs `fn` once after `ms` on the UI thread, unless `context` is gone by then.
     virtual void start(QObject *context, int ms, std::function<void()> fn) = 0;
 };
-
-// Work too slow for the UI thread (parsing a document for an export or a
-// copy, which some hostile documents make take seconds): `work` runs on
-// another thread and returns what to do with its result on the UI thread.
-// Works may run side by side; each one's continuation runs once, unless this
-// service is gone by then.
-class Background {
-public:
-    virtual ~Background() = default;
-    using Continuation = std::function<void()>;
-    using Work = std::function<Continuation()>;
-    virtual void run(Work work) = 0;
-};
-
-// Runs `work` on `background`, or, without one, at once on this thread.
-inline void run_in_background(Background *background, Background::Work work)
-{
-    if (background) background->run(std::move(work));
-    else if (Background::Continuation next = work()) next();
-}
 
 // The application and the main window, as far as the workspace drives them.
 class AppHost {

@@ -2,26 +2,18 @@
 
 #include "core/paths.h"
 
-#include <atomic>
 
 namespace lumen {
 
-quint64 TabDocument::new_revision()
+void TabDocument::adopt_as_saved(DiskText from)
 {
-    static std::atomic<quint64> last{0};
-    return ++last;
-}
-
-void TabDocument::adopt_as_saved(DiskText from, std::optional<QString> own_copy)
-{
-    content = std::move(from.text);
-    touch();
+    content.set(from.text);
     path = std::move(from.path);
     format = from.format;
     saved_bytes = std::move(from.bytes);
     disk = std::move(from.disk);
-    saved_content = own_copy ? std::move(*own_copy) : content;
-    saved_revision = revision;
+    saved_content = content.snapshot();
+    saved_revision = content.revision();
 }
 
 QString TabDocument::shown_path() const

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/document_text.h"
-#include "core/text_edits.h"
+#include "core/text_store.h"
 #include "core/vim/vim_state.h"
 #include "workspace/disk_state.h"
 #include "workspace/text_input.h"
@@ -41,25 +41,25 @@ struct DiskText {
     std::optional<DiskState> disk;
 };
 
-// One open document. `content` follows the text input; `saved_content` is the
-// text as last loaded or written. Both hold the editor's form of the text (LF
-// line breaks, no BOM); `format` and `saved_bytes` say how it sits on disk.
+// One open document. `content` is the one owner of its text: the input
+// pushes its edits into it, and every reader (preview, outline, recovery,
+// save) takes a snapshot or the edits since a revision it holds, and may keep
+// them as long as it likes. `saved_content` is the text as last loaded or
+// written, a snapshot sharing its chunks with `content` until edits replace
+// them, so an unedited tab holds its text once. Both hold the editor's form
+// of the text (LF line breaks, no BOM); `format` and `saved_bytes` say how
+// it sits on disk.
 struct TabDocument {
-    QString content;
-    // Names this content among every text any tab has held, so that a view
-    // can tell whether the text changed without comparing it. Call touch()
-    // after each change of `content`.
-    quint64 revision = new_revision();
-    // How `content` got from earlier revisions to this one, as far as the
-    // input reported its edits; a change of `content` made without
-    // recording one leaves a gap, and a reader behind it takes the whole text.
-    EditJournal edits;
-    QString saved_content;
+    TextStore content;
+    TextSnapshot saved_content;
     VimState vim_state;
     std::optional<QString> path;
     DocumentFormat format;
     // The exact bytes of the last load or save, so that writing an unedited
     // document reproduces the file byte for byte (mixed line endings too).
+    // Empty for a large file whose bytes are exactly what encoding its text
+    // in `format` gives: a save writes that, and the tab does not hold the
+    // file a second time.
     QByteArray saved_bytes;
     // The file as this tab last read or wrote it; nothing for a tab that has
     // no file yet. A save compares it with the disk before replacing the file.
@@ -72,25 +72,19 @@ struct TabDocument {
     std::unique_ptr<TabLoading> loading;
 
     // The revision `saved_content` was taken from, when it was taken from
-    // `content`. Until the next edit the two are the same text, so the usual
-    // answer costs no comparison of the whole text, also when they do not
-    // share their data (after an open or a save of a large text, the saved
-    // text gets a copy of its own off the UI thread).
+    // `content`: until the next edit the two are the same text, known
+    // without comparing it.
     quint64 saved_revision = 0;
 
     bool is_loading() const { return loading != nullptr; }
     bool is_dirty() const
     {
-        if (revision == saved_revision || content.isSharedWith(saved_content)) return false;
-        return content != saved_content;
+        if (content.revision() == saved_revision || content.shares_with(saved_content)) return false;
+        return !(content == saved_content);
     }
-    void touch() { revision = new_revision(); }
-    // The tab now holds `from` as its saved, clean text. `own_copy`, when
-    // given, is the same text with data of its own (made off the UI thread),
-    // so that the first keystroke does not copy the whole text. The input is
-    // the caller's to fill: at once or in pieces.
-    void adopt_as_saved(DiskText from, std::optional<QString> own_copy = std::nullopt);
-    static quint64 new_revision();
+    // The tab now holds `from` as its saved, clean text. The input is the
+    // caller's to fill: at once or in pieces.
+    void adopt_as_saved(DiskText from);
     // The file the tab stands for: its own, or the one being opened into it.
     QString shown_path() const;
     QString display_name() const;

@@ -101,15 +101,9 @@ void Tabs::on_input_change(TextInput *input)
 {
     for (Tab &tab : tabs_) {
         if (tab.doc->input.get() != input) continue;
-        TextEdit edit{-1, 0, {}};
-        if (before_shared_edit_ && !tab.doc->content.isDetached()) before_shared_edit_();
-        if (!input->apply_change(tab.doc->content, &edit)) return;
-        const quint64 before = tab.doc->revision;
-        tab.doc->touch();
-        // An edit next to half a surrogate pair is left out: a reader
-        // converting it alone would not encode the pair as the whole text does.
-        if (edit.from >= 0 && !edit.touches_surrogate(tab.doc->content))
-            tab.doc->edits.record(before, tab.doc->revision, std::move(edit));
+        std::optional<TextEdit> edit = input->change_from(tab.doc->content);
+        if (!edit) return;
+        tab.doc->content.apply(std::move(*edit));
         notify_();
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The ordered tabs and which one is active, and the wiring that keeps each
-// tab's `content` following its text input. Knows nothing of files, prompts
+// tab's `content` taking its text input's edits. Knows nothing of files, prompts
 // or toasts; the workspace coordinates those around it.
 #include "workspace/services.h"
 #include "workspace/tab_document.h"
@@ -46,18 +46,12 @@ public:
     bool next();
     bool prev();
 
-    // Called before a tab's text is edited in place while it shares its
-    // data: a reader in the background that can let go of its share saves
-    // the edit a copy of the whole text.
-    void set_before_shared_edit(std::function<void()> let_go) { before_shared_edit_ = std::move(let_go); }
-
 private:
     void attach(TabDocument &doc);
     void on_input_change(TextInput *input);
 
     TextInputFactory &inputs_;
     std::function<void()> notify_;
-    std::function<void()> before_shared_edit_;
     std::vector<Tab> tabs_;
     TabId active_ = 0;
     TabId next_id_ = 0;

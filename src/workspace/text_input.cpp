@@ -4,6 +4,48 @@
 
 namespace lumen {
 
+std::optional<TextEdit> smallest_edit(const TextSnapshot &before, qsizetype from, qsizetype to, QString now,
+                                      QChar (*fold)(QChar))
+{
+    const QString was = from == 0 && to == before.size() ? before.toString() : before.mid(from, to - from);
+    const auto folded = [fold](QChar c) { return fold ? fold(c) : c; };
+    const qsizetype shorter = std::min(now.size(), was.size());
+    qsizetype prefix = 0, suffix = 0;
+    while (prefix < shorter && now.at(prefix) == folded(was.at(prefix))) ++prefix;
+    if (prefix > 0 && now.at(prefix - 1).isHighSurrogate()) --prefix;
+    while (suffix < shorter - prefix && now.at(now.size() - 1 - suffix) == folded(was.at(was.size() - 1 - suffix)))
+        ++suffix;
+    if (suffix > 0 && now.at(now.size() - suffix).isLowSurrogate()) --suffix;
+    if (now.size() == was.size() && prefix + suffix == now.size()) return std::nullopt;
+    const qsizetype removed = was.size() - prefix - suffix, middle = now.size() - prefix - suffix;
+    // A change larger than a journal holds (a new document, a large paste)
+    // takes `now` whole instead of a copy of its middle, when the ends it
+    // then replaces are the very characters they were.
+    const auto ends_as_they_were = [&] {
+        return QStringView(now).first(prefix) == QStringView(was).first(prefix)
+               && QStringView(now).last(suffix) == QStringView(was).last(suffix);
+    };
+    if (prefix + suffix == 0 || (middle > EditJournal::MAX_ADDED && ends_as_they_were()))
+        return TextEdit{from, was.size(), std::move(now)};
+    return TextEdit{from + prefix, removed, now.mid(prefix, now.size() - prefix - suffix)};
+}
+
+std::optional<TextEdit> TextInput::change_from(const TextSnapshot &before) const
+{
+    return smallest_edit(before, 0, before.size(), text());
+}
+
+bool TextInput::apply_change(QString &text, TextEdit *edit) const
+{
+    // The snapshot shares the string's data only until the edit is known,
+    // so the string is then edited in place, not copied.
+    std::optional<TextEdit> change = change_from(TextSnapshot(text));
+    if (!change) return false;
+    text.replace(change->from, change->removed, change->added);
+    if (edit && change->added.size() <= EditJournal::MAX_ADDED) *edit = std::move(*change);
+    return true;
+}
+
 qsizetype TextInput::piece_end(const QString &text, qsizetype from, qsizetype size)
 {
     qsizetype end = std::min(text.size(), from + size);

@@ -1,12 +1,13 @@
 #pragma once
 // The multi-line text input a tab edits in, as the workspace sees it. The
 // widget behind it is the code editor (src/editor/); tests use an in-memory one.
-#include "core/text_edits.h"
+#include "core/text_store.h"
 #include "core/text_position.h"
 
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -19,18 +20,16 @@ public:
     ~TextInput() override = default;
 
     virtual QString text() const = 0;
-    // Brings `text` up to date after text_changed(), when it held this
-    // input's text from before that change; false when that left it as it
-    // was. An input that knows what changed edits `text` in place, which on
-    // a large document is much cheaper than the whole copy the default makes.
-    // Such an input also says in `edit` (when given) what it changed, so
-    // that others holding a copy can catch up; `edit` is left alone otherwise,
-    // and when the change adds more than an EditJournal holds.
-    virtual bool apply_change(QString &text, TextEdit *edit = nullptr) const
-    {
-        Q_UNUSED(edit);
-        return replace_if_different(text, this->text());
-    }
+    // What the change text_changed() reported did to `before`, this input's
+    // text from just before it: the smallest edit that takes it to text(),
+    // never starting or ending between the halves of a surrogate pair;
+    // nothing when the text is as it was. An input that knows what changed
+    // reads only that much of `before`; the default compares the whole text.
+    virtual std::optional<TextEdit> change_from(const TextSnapshot &before) const;
+    // The same for a listener keeping a string of its own: brings `text` up
+    // to date in place and says what changed in `edit` (when given, and
+    // unless the change adds more than an EditJournal holds).
+    bool apply_change(QString &text, TextEdit *edit = nullptr) const;
     // Shows a new document: replaces everything and starts a fresh undo history.
     virtual void set_text(const QString &text) = 0;
     // Shows a new document in steps, for a text too large to go in at once
@@ -95,14 +94,17 @@ signals:
     void text_changed();
     void cursor_changed();
 
-protected:
-    static bool replace_if_different(QString &text, QString current)
-    {
-        if (current == text) return false;
-        text = std::move(current);
-        return true;
-    }
 };
+
+// The smallest edit that replaces before[from, to) by `now`: the characters
+// at both ends that `now` has already stay as they were, and neither end of
+// the edit falls between the halves of a surrogate pair of `now`. `fold`
+// gives a character of `before` in the form `now` has it (null: as it is).
+// Nothing when nothing differs. An edit adding more than an EditJournal
+// holds is all of `now`, not a copy of its middle, when its ends are the
+// very characters they replace.
+std::optional<TextEdit> smallest_edit(const TextSnapshot &before, qsizetype from, qsizetype to, QString now,
+                                      QChar (*fold)(QChar) = nullptr);
 
 class TextInputFactory {
 public:

@@ -2,7 +2,7 @@
 
 namespace lumen {
 
-QString TextInputVimHost::text() const { return content_; }
+QString TextInputVimHost::text() const { return content_.toString(); }
 
 TextPosition TextInputVimHost::cursor() const { return input_.cursor(); }
 

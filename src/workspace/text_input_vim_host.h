@@ -1,16 +1,17 @@
 #pragma once
 // The modal engine's view of a tab's text input.
 #include "core/vim/vim_host.h"
+#include "core/text_store.h"
 #include "workspace/text_input.h"
 
 namespace lumen {
 
 // Lives only for one command: it borrows the input and owns nothing. The
-// text is the tab's `content`, which follows the input edit by edit, so
-// reading it costs no copy out of the widget.
+// text is the tab's `content`, which takes the input's edits as they are
+// made, so it is read without going back to the widget.
 class TextInputVimHost : public VimHost {
 public:
-    TextInputVimHost(TextInput &input, const QString &content) : input_(input), content_(content) {}
+    TextInputVimHost(TextInput &input, const TextSnapshot &content) : input_(input), content_(content) {}
 
     QString text() const override;
     TextPosition cursor() const override;
@@ -22,7 +23,7 @@ public:
 
 private:
     TextInput &input_;
-    const QString &content_;
+    const TextSnapshot &content_;
 };
 
 } // namespace lumen

@@ -58,7 +58,6 @@ public:
     int position_of(TabId id) const { return tabs_.position_of(id); }
     bool any_dirty() const { return tabs_.any_dirty(); }
     TabId create_tab() { return tabs_.create(); }
-    void set_before_shared_edit(std::function<void()> let_go) { tabs_.set_before_shared_edit(std::move(let_go)); }
     void new_file();
     void switch_to_tab(int n) { if (tabs_.switch_to(n)) notify(); }
     void next_tab() { if (tabs_.next()) notify(); }

@@ -158,29 +158,40 @@ void FakeTimers::advance(int ms)
 
 FakeInput *fake_input(TextInput *input) { return qobject_cast<FakeInput *>(input); }
 
-void FakeBackground::run(Work work)
+void FakeBackground::run(Work work, Options options)
 {
-    if (!hold) {
-        if (Continuation next = work()) next();
-        return;
-    }
-    works_.push_back(std::move(work));
+    Held held{std::move(work), std::move(options.cancel)};
+    if (hold) works_.push_back(std::move(held));
+    else finish(std::move(held));
+}
+
+void FakeBackground::finish(Held held)
+{
+    const auto cancelled = [&held] { return held.cancel && held.cancel->cancelled(); };
+    if (cancelled()) return;
+    Continuation next = held.work();
+    if (next && !cancelled()) next();
+}
+
+void FakeBackground::flush()
+{
+    while (!works_.empty()) finish_next();
 }
 
 void FakeBackground::finish_last()
 {
     if (works_.empty()) return;
-    Work work = std::move(works_.back());
+    Held held = std::move(works_.back());
     works_.pop_back();
-    if (Continuation next = work()) next();
+    finish(std::move(held));
 }
 
 void FakeBackground::finish_next()
 {
     if (works_.empty()) return;
-    Work work = std::move(works_.front());
+    Held held = std::move(works_.front());
     works_.pop_front();
-    if (Continuation next = work()) next();
+    finish(std::move(held));
 }
 
 } // namespace lumen::test

@@ -114,15 +114,24 @@ public:
 // work is "running".
 class FakeBackground : public Background {
 public:
-    void run(Work work) override;
+    using Background::run;
+    void run(Work work, Options options) override;
+    // Runs every held work, oldest first, and what their continuations start.
+    void flush() override;
     bool hold = false;
     int waiting() const { return int(works_.size()); }
-    // Runs the oldest (newest) held work and its continuation.
+    // Runs the oldest (newest) held work and its continuation, unless it
+    // was cancelled meanwhile.
     void finish_next();
     void finish_last();
 
 private:
-    std::deque<Work> works_;
+    struct Held {
+        Work work;
+        std::shared_ptr<const Cancel> cancel;
+    };
+    static void finish(Held held);
+    std::deque<Held> works_;
 };
 
 // All fakes together, ready to build a workspace from.

@@ -1,6 +1,6 @@
-// The outline built in the background while the text rests: the build
-// holds a share of the tab's text, and lets go of it when the text is about
-// to be edited, so the edit does not copy the whole text.
+// The outline built in the background while the text rests: the build reads
+// the snapshot it took, edits meanwhile go on without it, and an outline is
+// always the one of the text it is asked for.
 #include "view/outline_cache.h"
 
 #include <QtTest>
@@ -10,25 +10,31 @@ using namespace lumen;
 class TestOutlineCache : public QObject {
     Q_OBJECT
 private slots:
-    void a_build_lets_go_of_the_text_before_an_edit()
+    void an_edit_during_a_build_gets_the_outline_of_its_own_text()
     {
-        // Long enough that the build still runs when the poll below sees it
-        // (some 100 ms of scanning); one heading near the end.
+        // Long enough that the build still runs when the edit lands (some
+        // 100 ms of scanning); one heading near the end.
         QString text;
         for (int i = 0; i < 1'000'000; ++i) text += QStringLiteral("line %1\n").arg(i % 10);
         text += QStringLiteral("# Last\n");
-        const quint64 revision = 7;
+        TextStore store;
+        store.set(text);
+        const TextSnapshot before = store.snapshot();
         OutlineCache cache;
-        cache.set_source([&]() -> std::pair<quint64, const QString *> { return {revision, &text}; });
-        cache.text_changed(revision);
-        QTRY_VERIFY_WITH_TIMEOUT(!text.isDetached(), 10000); // the build has its share
-        cache.let_go_of_text();
-        QVERIFY(text.isDetached());
-        // What the stopped build had is not taken for the outline.
-        const auto outline = cache.outline(revision, text);
-        QCOMPARE(outline->headings().size(), size_t(1));
-        QCOMPARE(outline->headings().front().title, QStringLiteral("Last"));
-        QCOMPARE(outline->headings().front().line, 1'000'000);
+        cache.set_source([&] { return store.snapshot(); });
+        cache.text_changed(store.revision());
+        QTest::qWait(OutlineCache::REST_MS + 50); // the build has started
+        store.apply({0, 0, QStringLiteral("# First\n")});
+        cache.text_changed(store.revision());
+
+        const auto now = cache.outline(store);
+        QCOMPARE(now->headings().size(), size_t(2));
+        QCOMPARE(now->headings().front().title, QStringLiteral("First"));
+        QCOMPARE(now->headings().back().line, 1'000'001);
+        // The build of the text before the edit is that text's outline.
+        const auto then = cache.outline(before);
+        QCOMPARE(then->headings().size(), size_t(1));
+        QCOMPARE(then->headings().front().line, 1'000'000);
     }
 };
 

@@ -103,9 +103,9 @@ private slots:
         QVERIFY(!doc.is_loading());
         QCOMPARE(doc.content, QString::fromUtf8(bytes));
         QVERIFY(doc.input->text() == QString::fromUtf8(bytes));
-        // The saved text has its own copy, made with the reading: the first
-        // keystroke copies nothing, and the tab is clean without comparing.
-        QVERIFY(!doc.content.isSharedWith(doc.saved_content));
+        // The saved text is the tab's text, held once: the tab is clean
+        // without comparing, and the first keystroke copies one chunk.
+        QVERIFY(doc.content.shares_with(doc.saved_content));
         QCOMPARE(doc.saved_content, doc.content);
         QVERIFY(!doc.is_dirty());
         w.handle_vim_keystroke("x", false, false);

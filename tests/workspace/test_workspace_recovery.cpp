@@ -525,7 +525,7 @@ private slots:
         const RecoveryStore::Taken taken = folder.take_orphans();
         QCOMPARE(int(taken.orphans.size()), RecoveryFolder::MAX_RESTORED);
         const auto lost = std::find_if(taken.orphans.begin(), taken.orphans.end(),
-                                       [](const RecoveryStore::Orphan &o) { return o.record.text == "just lost"; });
+                                       [](const RecoveryStore::Orphan &o) { return o.record.text == QStringLiteral("just lost"); });
         QVERIFY(lost != taken.orphans.end());
         QCOMPARE(taken.waiting, 6);
         QCOMPARE(taken.waiting_in, root + "/1-abc");

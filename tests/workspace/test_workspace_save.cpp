@@ -123,6 +123,14 @@ private slots:
         QTest::newRow("edited back to the loaded text") << QByteArray("a\r\nb\nc") << "a\nb\nc"
                                                         << QByteArray("a\r\nb\nc");
         QTest::newRow("LF, edited") << QByteArray("x\n") << "x\ny\n" << QByteArray("x\ny\n");
+        // Large files: one the tab keeps no bytes of (they are what its text
+        // encodes to), and ones it must keep them of.
+        const QByteArray large_lf = QByteArray("# T\nline \xC3\xA9\n").repeated(100'000);
+        QTest::newRow("large, LF, unedited") << large_lf << "" << large_lf;
+        const QByteArray large = "\xEF\xBB\xBF" + QByteArray("# T\r\nline \xC3\xA9\r\n").repeated(100'000);
+        QTest::newRow("large, BOM and CRLF, unedited") << large << "" << large;
+        const QByteArray large_mixed = QByteArray("a\r\nb\nc\n").repeated(200'000);
+        QTest::newRow("large, mixed line endings, unedited") << large_mixed << "" << large_mixed;
     }
     void round_trip_keeps_bytes()
     {
@@ -188,21 +196,20 @@ private slots:
         QFile::remove(path);
     }
 
-    // After a save of a large text the saved text gets a copy of its own,
-    // made off the UI thread, so the next keystroke copies nothing. The tab
-    // is clean until an edit, whether the edit comes before the copy or after.
-    void large_saved_text_gets_its_own_copy_data()
+    // After a save the saved text is the tab's text as written, held once:
+    // clean without comparing, and still the text written once edits go on.
+    void saved_text_is_what_was_written_data()
     {
         QTest::addColumn<bool>("through_panel");
-        QTest::addColumn<bool>("edit_first");
+        QTest::addColumn<bool>("edit_while_writing");
         QTest::newRow("save") << false << false;
         QTest::newRow("save as") << true << false;
-        QTest::newRow("an edit before the copy is in") << false << true;
+        QTest::newRow("an edit while the panel is up") << true << true;
     }
-    void large_saved_text_gets_its_own_copy()
+    void saved_text_is_what_was_written()
     {
         QFETCH(bool, through_panel);
-        QFETCH(bool, edit_first);
+        QFETCH(bool, edit_while_writing);
         QTemporaryDir dir;
         const QString path = dir.filePath("big.md");
         write_file(path, "start\n");
@@ -210,24 +217,21 @@ private slots:
         open_into_new_tab(f.w, path);
         const QString big = QString("A line of a large document, \u00e9t\u00e9 \U0001F600.\n").repeated(12000);
         type(f.w, big);
-        f.fx.background.hold = true;
+        TabDocument &doc = f.w.active_document();
         if (through_panel) {
             f.w.save_file_as();
+            if (edit_while_writing) type(f.w, big + "more\n");
             f.fx.dialogs.answer_path(path);
         } else {
             f.w.save_file();
         }
-        TabDocument &doc = f.w.active_document();
         QCOMPARE(read_file(path), big.toUtf8());
-        QVERIFY(!doc.is_dirty());
-        QCOMPARE(f.fx.background.waiting(), 1);
-        if (edit_first) type(f.w, big + "more\n");
-        f.fx.background.finish_next();
         QCOMPARE(doc.saved_content, big);
-        QVERIFY(!doc.content.isSharedWith(doc.saved_content));
-        QCOMPARE(doc.is_dirty(), edit_first);
+        QCOMPARE(doc.content.shares_with(doc.saved_content), !edit_while_writing);
+        QCOMPARE(doc.is_dirty(), edit_while_writing);
         type(f.w, big + "x");
         QVERIFY(doc.is_dirty());
+        QCOMPARE(doc.saved_content, big);
         type(f.w, big); // back to what was saved
         QVERIFY(!doc.is_dirty());
     }

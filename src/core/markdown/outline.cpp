@@ -42,7 +42,7 @@ int atx_level(QStringView line)
 
 } // namespace
 
-std::vector<Heading> headings_of(QStringView text, const std::atomic<bool> *stop)
+std::vector<Heading> headings_of(const TextSnapshot &text, const std::atomic<bool> *stop)
 {
     std::vector<Heading> out;
     LineState state;
@@ -51,13 +51,12 @@ std::vector<Heading> headings_of(QStringView text, const std::atomic<bool> *stop
     std::vector<std::pair<QStringView, LineState>> paragraph;
     int paragraph_start = 0;
     int number = 0;
-    for (qsizetype from = 0; from <= text.size(); ++number) {
+    // Every line stays valid while `lines` lives: the paragraph keeps views.
+    TextSnapshot::Lines lines(text);
+    for (std::optional<QStringView> next; (next = lines.next()); ++number) {
         if (stop && number % 4096 == 0 && stop->load(std::memory_order_relaxed)) return {};
-        qsizetype end = text.indexOf(u'\n', from);
-        if (end < 0) end = text.size();
-        QStringView line = text.sliced(from, end - from);
+        QStringView line = *next;
         if (line.endsWith(u'\r')) line.chop(1);
-        from = end + 1;
 
         const LineState before = state;
         const md::LineResult r = md::classify_block(line, before);

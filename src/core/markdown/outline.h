@@ -10,6 +10,8 @@
 //
 // One pass over the text builds the outline; filtering works on the titles
 // alone, so typing into a filter never goes back to the text.
+#include "core/text_store.h"
+
 #include <QString>
 #include <QStringView>
 #include <atomic>
@@ -26,7 +28,7 @@ struct Heading {
 
 // Every heading of `text`, in order. Lines end at "\n" ("\r\n" counts as one).
 // With `stop`, the scan gives up (returning nothing) soon after it is set.
-std::vector<Heading> headings_of(QStringView text, const std::atomic<bool> *stop = nullptr);
+std::vector<Heading> headings_of(const TextSnapshot &text, const std::atomic<bool> *stop = nullptr);
 
 class Outline {
 public:
