@@ -105,7 +105,7 @@ void LumenApp::setup()
     inputs_.set_spelling(spelling_.get());
     smart_ = std::make_unique<SmartPunctuation>(spelling_.get());
     inputs_.set_smart_punctuation(smart_.get());
-    misspellings_ = std::make_unique<MisspellingSearch>(*spelling_);
+    misspellings_ = std::make_unique<MisspellingSearch>(*spelling_, &background_);
     inputs_.set_misspelling_search(misspellings_.get());
 
     window_ = new MainWindow;

@@ -60,15 +60,19 @@ std::optional<TextWord> next_misspelling(QStringView text, qsizetype from, Spell
     return std::nullopt;
 }
 
-MisspellingSearch::MisspellingSearch(Spelling &spelling, QObject *parent) : QObject(parent), spelling_(spelling)
+MisspellingSearch::MisspellingSearch(Spelling &spelling, Background *background, QObject *parent)
+    : QObject(parent), spelling_(spelling), background_(background)
 {
-    pool_.setMaxThreadCount(1);
+    if (!background_) {
+        own_background_ = std::make_unique<BackgroundService>();
+        background_ = own_background_.get();
+    }
 }
 
 MisspellingSearch::~MisspellingSearch()
 {
-    if (stop_) stop_->store(true);
-    pool_.waitForDone();
+    if (stop_) stop_->cancel();
+    jobs_.wait();
 }
 
 void MisspellingSearch::next(CodeEditor *editor, const QString &text)
@@ -85,22 +89,25 @@ void MisspellingSearch::next(CodeEditor *editor, const QString &text)
 
 void MisspellingSearch::start(qsizetype from)
 {
-    if (stop_) stop_->store(true);
-    stop_ = std::make_shared<std::atomic_bool>(false);
+    if (stop_) stop_->cancel();
+    stop_ = std::make_shared<Background::Cancel>();
     const quint64 generation = ++generation_;
     const int revision = editor_->document()->revision();
     QPointer<MisspellingSearch> self(this);
     Spelling *spelling = &spelling_;
-    pool_.start([self, spelling, text = text_, from, stop = stop_, generation, revision] {
-        const std::optional<TextWord> word = next_misspelling(text, from, *spelling, *stop);
-        if (stop->load()) return;
-        // `self` is only looked at on the UI thread, where it is destroyed.
-        QMetaObject::invokeMethod(
-            self.data(), [self, word, generation, revision] {
+    // The user waits for the answer: ahead of the lane's tidying up.
+    background_->run(
+        [self, spelling, text = text_, from, stop = stop_, generation, revision,
+         ticket = jobs_.ticket()]() mutable -> Background::Continuation {
+            const std::optional<TextWord> word = next_misspelling(text, from, *spelling, *stop->flag());
+            ticket.reset();
+            // The continuation runs on the UI thread, where `self` is destroyed;
+            // a cancelled walk's never runs.
+            return [self, word, generation, revision] {
                 if (self && self->generation_ == generation) self->show(word, revision);
-            },
-            Qt::QueuedConnection);
-    });
+            };
+        },
+        {Lane::Workers, Priority::Soon, stop_});
 }
 
 void MisspellingSearch::show(std::optional<TextWord> word, int revision)

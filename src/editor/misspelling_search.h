@@ -3,12 +3,12 @@
 // wrapping at the end of the document, found off the UI thread so that a
 // long walk through a large document never stalls the window; then the word
 // is selected and its suggestions open at it.
+#include "core/background_service.h"
 #include "core/writing/spell_words.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QThreadPool>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -35,7 +35,9 @@ std::optional<TextWord> next_misspelling(QStringView text, qsizetype from, Spell
 class MisspellingSearch : public QObject {
     Q_OBJECT
 public:
-    explicit MisspellingSearch(Spelling &spelling, QObject *parent = nullptr);
+    // Walks run on the Workers lane of `background` (null: a service of
+    // this search's own).
+    explicit MisspellingSearch(Spelling &spelling, Background *background = nullptr, QObject *parent = nullptr);
     // Stops a walk still running and waits for it: it reads the dictionary.
     ~MisspellingSearch() override;
 
@@ -53,14 +55,13 @@ private:
     void show(std::optional<TextWord> word, int revision);
 
     Spelling &spelling_;
-    // Its own thread at the usual priority: the user waits for the answer,
-    // while the shared background threads run lowered and yield to any
-    // other work on a busy machine. One thread: a newer walk waits for the
-    // one it stopped.
-    QThreadPool pool_;
+    Background *background_ = nullptr;
+    std::unique_ptr<Background> own_background_;
+    // The walks under way use spelling_: the search waits for them before it goes.
+    JobGroup jobs_;
     QPointer<CodeEditor> editor_;
     QString text_;
-    std::shared_ptr<std::atomic_bool> stop_;
+    std::shared_ptr<Background::Cancel> stop_;
     quint64 generation_ = 0;
 };
 
