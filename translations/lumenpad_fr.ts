@@ -2,6 +2,411 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>EditMenu</name>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished">Rétablir</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished">Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished">Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished">Coller</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished">Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>FormatMenu</name>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inline Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heading 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heading 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heading 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heading 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heading 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heading 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation type="unfinished">Paragraphe</translation>
+    </message>
+    <message>
+        <source>Bulleted List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbered List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindows</name>
+    <message>
+        <source>&lt;h2&gt;Markdown in Lumenpad&lt;/h2&gt;
+&lt;p&gt;Lumenpad reads CommonMark with GitHub&apos;s tables and strikethrough. The preview, the HTML and PDF exports and Copy Preview all show the same thing.&lt;/p&gt;
+&lt;h3&gt;What renders&lt;/h3&gt;
+&lt;table cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;# Title&lt;/code&gt; &amp;hellip; &lt;code&gt;###### Title&lt;/code&gt;, or a line underlined with &lt;code&gt;===&lt;/code&gt; or &lt;code&gt;---&lt;/code&gt;&lt;/td&gt;&lt;td&gt;headings, levels 1 to 6&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;*italic*&lt;/code&gt; or &lt;code&gt;_italic_&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;i&gt;italic&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;**bold**&lt;/code&gt; or &lt;code&gt;__bold__&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;bold&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;~~struck~~&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;s&gt;struck&lt;/s&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;`code`&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;code&gt;code&lt;/code&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;[text](https://example.org)&lt;/code&gt;, &lt;code&gt;&amp;lt;https://example.org&amp;gt;&lt;/code&gt;&lt;/td&gt;&lt;td&gt;links&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;- item&lt;/code&gt;, &lt;code&gt;* item&lt;/code&gt;, &lt;code&gt;+ item&lt;/code&gt;, &lt;code&gt;1. item&lt;/code&gt;&lt;/td&gt;&lt;td&gt;lists; indent an item under the text of the one above to nest it (Tab does it)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;&amp;gt; quoted&lt;/code&gt;&lt;/td&gt;&lt;td&gt;block quotes, nested with &lt;code&gt;&amp;gt; &amp;gt;&lt;/code&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;```&lt;/code&gt; lines around code, or code indented by four spaces&lt;/td&gt;&lt;td&gt;code blocks&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;| a | b |&lt;/code&gt; over &lt;code&gt;|---|:-:|&lt;/code&gt;&lt;/td&gt;&lt;td&gt;tables, with column alignment&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;---&lt;/code&gt;, &lt;code&gt;***&lt;/code&gt; on a line of their own&lt;/td&gt;&lt;td&gt;a horizontal rule&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;two spaces or &lt;code&gt;\&lt;/code&gt; at the end of a line&lt;/td&gt;&lt;td&gt;a line break within the paragraph&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;h3&gt;What does not&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Task boxes (&lt;code&gt;- [ ] to do&lt;/code&gt;) stay literal text: the brackets show as typed.&lt;/li&gt;
+&lt;li&gt;Footnotes (&lt;code&gt;[^1]&lt;/code&gt;) stay literal text.&lt;/li&gt;
+&lt;li&gt;Images (&lt;code&gt;![description](picture.png)&lt;/code&gt;) show their description, not the picture.&lt;/li&gt;
+&lt;li&gt;Bare web addresses are not turned into links; put them in &lt;code&gt;&amp;lt;&amp;gt;&lt;/code&gt;.&lt;/li&gt;
+&lt;li&gt;HTML written in the text is left out of the preview; the HTML and PDF exports pass it on as written.&lt;/li&gt;
+&lt;li&gt;Front matter, math and diagrams have no meaning of their own here.&lt;/li&gt;
+&lt;/ul&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markdown Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PandocMenu</name>
+    <message>
+        <source>%1 (needs pandoc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install pandoc to export this format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PandocRun</name>
+    <message>
+        <source>pandoc could not be started (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pandoc did not finish within a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pandoc did not finish within %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pandoc is not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pandoc stopped unexpectedly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pandoc stopped unexpectedly: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pandoc ended with status %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pandoc wrote nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasteMenu</name>
+    <message>
+        <source>Paste as Markdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste as Markdown (needs pandoc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsList</name>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start of line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First character of line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert before the cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert after the cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert at the end of the line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert at the start of the line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New line below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New line above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete to end of line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to end of line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished">Rétablir</translation>
+    </message>
+    <message>
+        <source>Back to Normal mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select (Visual mode); the Format commands act on the selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indent, or nest a list item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdent, or bring a list item out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue a list or quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modal mode (Normal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat: a count before the command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modal mode (Insert)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modal mode (Visual)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretch the selection: the motions of Normal mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TabShortcuts</name>
+    <message>
+        <source>Switch to tab 1 to 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Tab</source>
+        <translation type="unfinished">Fermer l’onglet</translation>
+    </message>
+    <message>
+        <source>Previous Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WritingMenu</name>
     <message>
         <source>Full Screen</source>
@@ -38,6 +443,97 @@
     <message>
         <source>Distraction-Free</source>
         <translation>Sans distraction</translation>
+    </message>
+</context>
+<context>
+    <name>lumen</name>
+    <message>
+        <source>the link has no destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>relative links to files are not opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>links to local files are not opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: links are not opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address has no host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address has no recipient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only web (http, https) and mail (mailto) links are opened, not %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word document exported!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting Word document…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as Word…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenDocument exported!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting OpenDocument…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as OpenDocument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as OpenDocument…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EPUB exported!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting EPUB…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as EPUB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as EPUB…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pandoc is not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pandoc&apos;s reading of the document could not be used</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -268,6 +764,14 @@
         <source>Exporting PDF…</source>
         <translation>Exportation du PDF…</translation>
     </message>
+    <message>
+        <source>Export as HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lumen::LumenApp</name>
@@ -320,30 +824,6 @@
         <translation>Édition</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rétablir</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Couper</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Coller</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Tout sélectionner</translation>
-    </message>
-    <message>
         <source>Copy Preview</source>
         <translation>Copier l’aperçu</translation>
     </message>
@@ -382,6 +862,49 @@
     <message>
         <source>Could not add “%1” to the dictionary: the personal word list could not be written. It is ignored until Lumenpad quits.</source>
         <translation>Impossible d’ajouter «&#xa0;%1&#xa0;» au dictionnaire&#xa0;: la liste de mots personnelle n’a pas pu être écrite. Le mot est ignoré jusqu’à la fermeture de Lumenpad.</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Punctuation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Misspelling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lumen::MainWindow</name>
+    <message>
+        <source>Link not opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no heading “#%1” in this document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no program to open %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -587,6 +1110,10 @@
     <message>
         <source>Ln %1, Col %2</source>
         <translation>Ln %1, col. %2</translation>
+    </message>
+    <message>
+        <source>VISUAL</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

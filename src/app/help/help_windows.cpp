@@ -16,8 +16,6 @@ namespace lumen {
 
 namespace {
 
-QString tr_help(const char *text) { return QCoreApplication::translate("HelpWindows", text); }
-
 // The window named `name` of `main_window`, made by `make` when there is none.
 template <typename Make>
 void show_window(QWidget *main_window, const QString &name, Make make)
@@ -37,7 +35,7 @@ void show_window(QWidget *main_window, const QString &name, Make make)
 QString reference_html()
 {
     // One page, plain enough for QTextBrowser's HTML subset.
-    return tr_help(R"(<h2>Markdown in Lumenpad</h2>
+    return QCoreApplication::translate("HelpWindows", R"(<h2>Markdown in Lumenpad</h2>
 <p>Lumenpad reads CommonMark with GitHub's tables and strikethrough. The preview, the HTML and PDF exports and Copy Preview all show the same thing.</p>
 <h3>What renders</h3>
 <table cellpadding="4">
@@ -69,10 +67,10 @@ QString reference_html()
 
 void add_help_menu(QMenuBar *bar, QAction *shortcuts, QAction *reference)
 {
-    QMenu *help = bar->addMenu(tr_help("Help"));
+    QMenu *help = bar->addMenu(QCoreApplication::translate("HelpWindows", "Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
-    shortcuts->setText(tr_help("Keyboard Shortcuts"));
-    reference->setText(tr_help("Markdown Reference"));
+    shortcuts->setText(QCoreApplication::translate("HelpWindows", "Keyboard Shortcuts"));
+    reference->setText(QCoreApplication::translate("HelpWindows", "Markdown Reference"));
     help->addAction(shortcuts);
     help->addAction(reference);
 }
@@ -80,11 +78,11 @@ void add_help_menu(QMenuBar *bar, QAction *shortcuts, QAction *reference)
 void open_shortcuts_window(QWidget *main_window)
 {
     show_window(main_window, QStringLiteral("KeyboardShortcuts"), [main_window](QDialog *window) {
-        window->setWindowTitle(tr_help("Keyboard Shortcuts"));
+        window->setWindowTitle(QCoreApplication::translate("HelpWindows", "Keyboard Shortcuts"));
         auto *tree = new QTreeWidget(window);
         tree->setObjectName(QStringLiteral("shortcut-list"));
         tree->setColumnCount(2);
-        tree->setHeaderLabels({tr_help("Command"), tr_help("Keys")});
+        tree->setHeaderLabels({QCoreApplication::translate("HelpWindows", "Command"), QCoreApplication::translate("HelpWindows", "Keys")});
         tree->setRootIsDecorated(false);
         tree->setSelectionMode(QAbstractItemView::NoSelection);
         QTreeWidgetItem *section = nullptr;
@@ -110,7 +108,7 @@ void open_shortcuts_window(QWidget *main_window)
 void open_markdown_reference(QWidget *main_window)
 {
     show_window(main_window, QStringLiteral("MarkdownReference"), [](QDialog *window) {
-        window->setWindowTitle(tr_help("Markdown Reference"));
+        window->setWindowTitle(QCoreApplication::translate("HelpWindows", "Markdown Reference"));
         auto *page = new QTextBrowser(window);
         page->setObjectName(QStringLiteral("reference-page"));
         page->setOpenLinks(false);

@@ -11,8 +11,6 @@ namespace lumen {
 
 namespace {
 
-QString tr_list(const char *text) { return QCoreApplication::translate("ShortcutsList", text); }
-
 QString native(const QKeySequence &k) { return k.toString(QKeySequence::NativeText); }
 
 // A menu title as a command's name: without its mnemonic mark or ellipsis.
@@ -27,39 +25,39 @@ QString command_title(const QAction *a)
 QString vim_title(VimCommand c)
 {
     switch (c) {
-    case VimCommand::MoveLeft: return tr_list("Left");
-    case VimCommand::MoveDown: return tr_list("Down");
-    case VimCommand::MoveUp: return tr_list("Up");
-    case VimCommand::MoveRight: return tr_list("Right");
-    case VimCommand::WordForward: return tr_list("Next word");
-    case VimCommand::WordBackward: return tr_list("Previous word");
-    case VimCommand::LineStart: return tr_list("Start of line");
-    case VimCommand::LineEnd: return tr_list("End of line");
-    case VimCommand::FirstNonBlank: return tr_list("First character of line");
-    case VimCommand::GoToFirstLine: return tr_list("First line");
-    case VimCommand::GoToLastLine: return tr_list("Last line");
-    case VimCommand::InsertBefore: return tr_list("Insert before the cursor");
-    case VimCommand::InsertAfter: return tr_list("Insert after the cursor");
-    case VimCommand::AppendLineEnd: return tr_list("Insert at the end of the line");
-    case VimCommand::InsertLineStart: return tr_list("Insert at the start of the line");
-    case VimCommand::OpenBelow: return tr_list("New line below");
-    case VimCommand::OpenAbove: return tr_list("New line above");
-    case VimCommand::DeleteChar: return tr_list("Delete character");
-    case VimCommand::DeleteLines: return tr_list("Delete line");
-    case VimCommand::YankLines: return tr_list("Copy line");
-    case VimCommand::PasteBelow: return tr_list("Paste below");
-    case VimCommand::PasteAbove: return tr_list("Paste above");
-    case VimCommand::DeleteToLineEnd: return tr_list("Delete to end of line");
-    case VimCommand::ChangeToLineEnd: return tr_list("Change to end of line");
-    case VimCommand::JoinLines: return tr_list("Join lines");
-    case VimCommand::ChangeLine: return tr_list("Change line");
-    case VimCommand::Undo: return tr_list("Undo");
-    case VimCommand::Redo: return tr_list("Redo");
-    case VimCommand::ExitInsert: return tr_list("Back to Normal mode");
-    case VimCommand::EnterVisual: return tr_list("Select (Visual mode); the Format commands act on the selection");
-    case VimCommand::ExitVisual: return tr_list("Back to Normal mode");
-    case VimCommand::DeleteSelection: return tr_list("Delete the selection");
-    case VimCommand::YankSelection: return tr_list("Copy the selection");
+    case VimCommand::MoveLeft: return QCoreApplication::translate("ShortcutsList", "Left");
+    case VimCommand::MoveDown: return QCoreApplication::translate("ShortcutsList", "Down");
+    case VimCommand::MoveUp: return QCoreApplication::translate("ShortcutsList", "Up");
+    case VimCommand::MoveRight: return QCoreApplication::translate("ShortcutsList", "Right");
+    case VimCommand::WordForward: return QCoreApplication::translate("ShortcutsList", "Next word");
+    case VimCommand::WordBackward: return QCoreApplication::translate("ShortcutsList", "Previous word");
+    case VimCommand::LineStart: return QCoreApplication::translate("ShortcutsList", "Start of line");
+    case VimCommand::LineEnd: return QCoreApplication::translate("ShortcutsList", "End of line");
+    case VimCommand::FirstNonBlank: return QCoreApplication::translate("ShortcutsList", "First character of line");
+    case VimCommand::GoToFirstLine: return QCoreApplication::translate("ShortcutsList", "First line");
+    case VimCommand::GoToLastLine: return QCoreApplication::translate("ShortcutsList", "Last line");
+    case VimCommand::InsertBefore: return QCoreApplication::translate("ShortcutsList", "Insert before the cursor");
+    case VimCommand::InsertAfter: return QCoreApplication::translate("ShortcutsList", "Insert after the cursor");
+    case VimCommand::AppendLineEnd: return QCoreApplication::translate("ShortcutsList", "Insert at the end of the line");
+    case VimCommand::InsertLineStart: return QCoreApplication::translate("ShortcutsList", "Insert at the start of the line");
+    case VimCommand::OpenBelow: return QCoreApplication::translate("ShortcutsList", "New line below");
+    case VimCommand::OpenAbove: return QCoreApplication::translate("ShortcutsList", "New line above");
+    case VimCommand::DeleteChar: return QCoreApplication::translate("ShortcutsList", "Delete character");
+    case VimCommand::DeleteLines: return QCoreApplication::translate("ShortcutsList", "Delete line");
+    case VimCommand::YankLines: return QCoreApplication::translate("ShortcutsList", "Copy line");
+    case VimCommand::PasteBelow: return QCoreApplication::translate("ShortcutsList", "Paste below");
+    case VimCommand::PasteAbove: return QCoreApplication::translate("ShortcutsList", "Paste above");
+    case VimCommand::DeleteToLineEnd: return QCoreApplication::translate("ShortcutsList", "Delete to end of line");
+    case VimCommand::ChangeToLineEnd: return QCoreApplication::translate("ShortcutsList", "Change to end of line");
+    case VimCommand::JoinLines: return QCoreApplication::translate("ShortcutsList", "Join lines");
+    case VimCommand::ChangeLine: return QCoreApplication::translate("ShortcutsList", "Change line");
+    case VimCommand::Undo: return QCoreApplication::translate("ShortcutsList", "Undo");
+    case VimCommand::Redo: return QCoreApplication::translate("ShortcutsList", "Redo");
+    case VimCommand::ExitInsert: return QCoreApplication::translate("ShortcutsList", "Back to Normal mode");
+    case VimCommand::EnterVisual: return QCoreApplication::translate("ShortcutsList", "Select (Visual mode); the Format commands act on the selection");
+    case VimCommand::ExitVisual: return QCoreApplication::translate("ShortcutsList", "Back to Normal mode");
+    case VimCommand::DeleteSelection: return QCoreApplication::translate("ShortcutsList", "Delete the selection");
+    case VimCommand::YankSelection: return QCoreApplication::translate("ShortcutsList", "Copy the selection");
     }
     return {};
 }
@@ -72,7 +70,7 @@ QString vim_key_text(QChar key, bool shift) { return shift && key.isLetter() ? Q
 std::vector<ShortcutRow> shortcut_rows(const QList<QAction *> &installed)
 {
     std::vector<ShortcutRow> rows;
-    const QString commands = tr_list("Commands");
+    const QString commands = QCoreApplication::translate("ShortcutsList", "Commands");
     for (const QAction *a : installed) {
         if (a->shortcuts().isEmpty()) continue;
         ShortcutRow row{commands, command_title(a), {}};
@@ -81,21 +79,21 @@ std::vector<ShortcutRow> shortcut_rows(const QList<QAction *> &installed)
     }
     // The Edit menu's standard keys are among the installed actions above;
     // these are the editor's own.
-    const QString editing = tr_list("Editing");
-    rows.push_back({editing, tr_list("Indent, or nest a list item"), {native(QKeySequence(Qt::Key_Tab))}});
-    rows.push_back({editing, tr_list("Outdent, or bring a list item out"), {native(QKeySequence(Qt::SHIFT | Qt::Key_Tab))}});
-    rows.push_back({editing, tr_list("Continue a list or quote"), {native(QKeySequence(Qt::Key_Return))}});
+    const QString editing = QCoreApplication::translate("ShortcutsList", "Editing");
+    rows.push_back({editing, QCoreApplication::translate("ShortcutsList", "Indent, or nest a list item"), {native(QKeySequence(Qt::Key_Tab))}});
+    rows.push_back({editing, QCoreApplication::translate("ShortcutsList", "Outdent, or bring a list item out"), {native(QKeySequence(Qt::SHIFT | Qt::Key_Tab))}});
+    rows.push_back({editing, QCoreApplication::translate("ShortcutsList", "Continue a list or quote"), {native(QKeySequence(Qt::Key_Return))}});
 
-    const QString tabs = tr_list("Tabs");
+    const QString tabs = QCoreApplication::translate("ShortcutsList", "Tabs");
     for (const Workspace::TabShortcut &s : Workspace::tab_shortcuts()) {
         ShortcutRow row{tabs, QCoreApplication::translate("TabShortcuts", s.what), {}};
         const QString first = native(QKeySequence(QStringLiteral("Ctrl+%1").arg(s.first)));
         if (s.first == s.last) row.keys.append(first);
-        else row.keys.append(tr_list("%1 to %2").arg(first, native(QKeySequence(QStringLiteral("Ctrl+%1").arg(s.last)))));
+        else row.keys.append(QCoreApplication::translate("ShortcutsList", "%1 to %2").arg(first, native(QKeySequence(QStringLiteral("Ctrl+%1").arg(s.last)))));
         rows.push_back(row);
     }
 
-    const QString modal = tr_list("Modal mode (Normal)");
+    const QString modal = QCoreApplication::translate("ShortcutsList", "Modal mode (Normal)");
     for (const VimKey &k : vim_keys()) {
         if (k.alias) continue;
         rows.push_back({modal, vim_title(k.command), {vim_key_text(k.key, k.shift)}});
@@ -104,10 +102,10 @@ std::vector<ShortcutRow> shortcut_rows(const QList<QAction *> &installed)
         rows.push_back({modal, vim_title(k.doubled), {QString(2, k.key)}});
     rows.push_back({modal, vim_title(VimCommand::GoToFirstLine), {QStringLiteral("gg")}});
     rows.push_back({modal, vim_title(VimCommand::Redo), {native(QKeySequence(Qt::CTRL | Qt::Key_R))}});
-    rows.push_back({modal, tr_list("Repeat: a count before the command"), {QStringLiteral("1\u20269")}});
-    rows.push_back({tr_list("Modal mode (Insert)"), vim_title(VimCommand::ExitInsert), {native(QKeySequence(Qt::Key_Escape))}});
-    const QString visual = tr_list("Modal mode (Visual)");
-    rows.push_back({visual, tr_list("Stretch the selection: the motions of Normal mode"), {QStringLiteral("h j k l w b 0 $ ^ gg G")}});
+    rows.push_back({modal, QCoreApplication::translate("ShortcutsList", "Repeat: a count before the command"), {QStringLiteral("1\u20269")}});
+    rows.push_back({QCoreApplication::translate("ShortcutsList", "Modal mode (Insert)"), vim_title(VimCommand::ExitInsert), {native(QKeySequence(Qt::Key_Escape))}});
+    const QString visual = QCoreApplication::translate("ShortcutsList", "Modal mode (Visual)");
+    rows.push_back({visual, QCoreApplication::translate("ShortcutsList", "Stretch the selection: the motions of Normal mode"), {QStringLiteral("h j k l w b 0 $ ^ gg G")}});
     for (const VimVisualKey &k : vim_visual_keys()) rows.push_back({visual, vim_title(k.command), {QString(k.key)}});
     rows.push_back({visual, vim_title(VimCommand::ExitVisual), {native(QKeySequence(Qt::Key_Escape))}});
     return rows;
