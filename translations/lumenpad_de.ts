@@ -5,98 +5,98 @@
     <name>EditMenu</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Rückgängig</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">Wiederholen</translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished">Ausschneiden</translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Kopieren</translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished">Einfügen</translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished">Alles auswählen</translation>
+        <translation>Alles auswählen</translation>
     </message>
 </context>
 <context>
     <name>FormatMenu</name>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgestrichen</translation>
     </message>
     <message>
         <source>Inline Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Inline-Code</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Heading 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift 1</translation>
     </message>
     <message>
         <source>Heading 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift 2</translation>
     </message>
     <message>
         <source>Heading 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift 3</translation>
     </message>
     <message>
         <source>Heading 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift 4</translation>
     </message>
     <message>
         <source>Heading 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift 5</translation>
     </message>
     <message>
         <source>Heading 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift 6</translation>
     </message>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished">Absatz</translation>
+        <translation>Absatz</translation>
     </message>
     <message>
         <source>Bulleted List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzählung</translation>
     </message>
     <message>
         <source>Numbered List</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummerierte Liste</translation>
     </message>
     <message>
         <source>Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Zitat</translation>
     </message>
     <message>
         <source>Code Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Codeblock</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
 </context>
 <context>
@@ -128,282 +128,307 @@
 &lt;li&gt;HTML written in the text is left out of the preview; the HTML and PDF exports pass it on as written.&lt;/li&gt;
 &lt;li&gt;Front matter, math and diagrams have no meaning of their own here.&lt;/li&gt;
 &lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Markdown in Lumenpad&lt;/h2&gt;
+&lt;p&gt;Lumenpad liest CommonMark mit den Tabellen und dem Durchstreichen von GitHub. Die Vorschau, die HTML- und PDF-Exporte und „Vorschau kopieren“ zeigen alle dasselbe.&lt;/p&gt;
+&lt;h3&gt;Was dargestellt wird&lt;/h3&gt;
+&lt;table cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;# Title&lt;/code&gt; &amp;hellip; &lt;code&gt;###### Title&lt;/code&gt; oder eine mit &lt;code&gt;===&lt;/code&gt; oder &lt;code&gt;---&lt;/code&gt; unterstrichene Zeile&lt;/td&gt;&lt;td&gt;Überschriften der Ebenen 1 bis 6&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;*italic*&lt;/code&gt; oder &lt;code&gt;_italic_&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;i&gt;kursiv&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;**bold**&lt;/code&gt; oder &lt;code&gt;__bold__&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;fett&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;~~struck~~&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;s&gt;durchgestrichen&lt;/s&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;`code`&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;code&gt;code&lt;/code&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;[text](https://example.org)&lt;/code&gt;, &lt;code&gt;&amp;lt;https://example.org&amp;gt;&lt;/code&gt;&lt;/td&gt;&lt;td&gt;Links&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;- item&lt;/code&gt;, &lt;code&gt;* item&lt;/code&gt;, &lt;code&gt;+ item&lt;/code&gt;, &lt;code&gt;1. item&lt;/code&gt;&lt;/td&gt;&lt;td&gt;Listen; einen Eintrag unter den Text des darüberstehenden einrücken, um ihn zu verschachteln (Tab erledigt das)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;&amp;gt; quoted&lt;/code&gt;&lt;/td&gt;&lt;td&gt;Zitatblöcke, verschachtelt mit &lt;code&gt;&amp;gt; &amp;gt;&lt;/code&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;```&lt;/code&gt;-Zeilen um den Code oder um vier Leerzeichen eingerückter Code&lt;/td&gt;&lt;td&gt;Codeblöcke&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;| a | b |&lt;/code&gt; über &lt;code&gt;|---|:-:|&lt;/code&gt;&lt;/td&gt;&lt;td&gt;Tabellen mit Spaltenausrichtung&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;---&lt;/code&gt;, &lt;code&gt;***&lt;/code&gt; allein in einer Zeile&lt;/td&gt;&lt;td&gt;eine horizontale Linie&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;zwei Leerzeichen oder &lt;code&gt;\&lt;/code&gt; am Zeilenende&lt;/td&gt;&lt;td&gt;ein Zeilenumbruch innerhalb des Absatzes&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;h3&gt;Was nicht dargestellt wird&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Aufgabenkästchen (&lt;code&gt;- [ ] to do&lt;/code&gt;) bleiben reiner Text: Die Klammern erscheinen so, wie sie getippt wurden.&lt;/li&gt;
+&lt;li&gt;Fußnoten (&lt;code&gt;[^1]&lt;/code&gt;) bleiben reiner Text.&lt;/li&gt;
+&lt;li&gt;Bilder (&lt;code&gt;![description](picture.png)&lt;/code&gt;) zeigen ihre Beschreibung, nicht das Bild.&lt;/li&gt;
+&lt;li&gt;Bloße Webadressen werden nicht zu Links; setzen Sie sie in &lt;code&gt;&amp;lt;&amp;gt;&lt;/code&gt;.&lt;/li&gt;
+&lt;li&gt;Im Text geschriebenes HTML fehlt in der Vorschau; die HTML- und PDF-Exporte geben es unverändert weiter.&lt;/li&gt;
+&lt;li&gt;Front Matter, Formeln und Diagramme haben hier keine eigene Bedeutung.&lt;/li&gt;
+&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Markdown Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown-Referenz</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
 </context>
 <context>
     <name>PandocMenu</name>
     <message>
         <source>%1 (needs pandoc)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (erfordert pandoc)</translation>
     </message>
     <message>
         <source>Install pandoc to export this format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installieren Sie pandoc, um dieses Format zu exportieren.</translation>
     </message>
 </context>
 <context>
     <name>PandocRun</name>
     <message>
         <source>pandoc could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc konnte nicht gestartet werden (%1)</translation>
     </message>
     <message>
         <source>pandoc did not finish within a second</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc wurde nicht innerhalb einer Sekunde fertig</translation>
     </message>
     <message>
         <source>pandoc did not finish within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc wurde nicht innerhalb von %1 Sekunden fertig</translation>
     </message>
     <message>
         <source>pandoc is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc ist nicht installiert</translation>
     </message>
     <message>
         <source>pandoc stopped unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc wurde unerwartet beendet</translation>
     </message>
     <message>
         <source>pandoc stopped unexpectedly: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc wurde unerwartet beendet: %1</translation>
     </message>
     <message>
         <source>pandoc ended with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc wurde mit Status %1 beendet</translation>
     </message>
     <message>
         <source>pandoc wrote nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc hat nichts geschrieben</translation>
     </message>
 </context>
 <context>
     <name>PasteMenu</name>
     <message>
         <source>Paste as Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Markdown einfügen</translation>
     </message>
     <message>
         <source>Paste as Markdown (needs pandoc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Markdown einfügen (erfordert pandoc)</translation>
     </message>
 </context>
 <context>
     <name>ShortcutsList</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Next word</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Wort</translation>
     </message>
     <message>
         <source>Previous word</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Wort</translation>
     </message>
     <message>
         <source>Start of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenanfang</translation>
     </message>
     <message>
         <source>End of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenende</translation>
     </message>
     <message>
         <source>First character of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Zeichen der Zeile</translation>
     </message>
     <message>
         <source>First line</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Zeile</translation>
     </message>
     <message>
         <source>Last line</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Zeile</translation>
     </message>
     <message>
         <source>Insert before the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Cursor einfügen</translation>
     </message>
     <message>
         <source>Insert after the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Cursor einfügen</translation>
     </message>
     <message>
         <source>Insert at the end of the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Zeilenende einfügen</translation>
     </message>
     <message>
         <source>Insert at the start of the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Zeilenanfang einfügen</translation>
     </message>
     <message>
         <source>New line below</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Zeile darunter</translation>
     </message>
     <message>
         <source>New line above</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Zeile darüber</translation>
     </message>
     <message>
         <source>Delete character</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen löschen</translation>
     </message>
     <message>
         <source>Delete line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile löschen</translation>
     </message>
     <message>
         <source>Copy line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile kopieren</translation>
     </message>
     <message>
         <source>Paste below</source>
-        <translation type="unfinished"></translation>
+        <translation>Darunter einfügen</translation>
     </message>
     <message>
         <source>Paste above</source>
-        <translation type="unfinished"></translation>
+        <translation>Darüber einfügen</translation>
     </message>
     <message>
         <source>Delete to end of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zum Zeilenende löschen</translation>
     </message>
     <message>
         <source>Change to end of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zum Zeilenende ändern</translation>
     </message>
     <message>
         <source>Join lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen verbinden</translation>
     </message>
     <message>
         <source>Change line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile ändern</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Rückgängig</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">Wiederholen</translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Back to Normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück in den Normalmodus</translation>
     </message>
     <message>
         <source>Select (Visual mode); the Format commands act on the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen (visueller Modus); die Format-Befehle wirken auf die Auswahl</translation>
     </message>
     <message>
         <source>Delete the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl löschen</translation>
     </message>
     <message>
         <source>Copy the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl kopieren</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle</translation>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitung</translation>
     </message>
     <message>
         <source>Indent, or nest a list item</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrücken oder Listeneintrag verschachteln</translation>
     </message>
     <message>
         <source>Outdent, or bring a list item out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrücken oder Listeneintrag eine Ebene höher</translation>
     </message>
     <message>
         <source>Continue a list or quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste oder Zitat fortsetzen</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabs</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>Modal mode (Normal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modales Bearbeiten (Normal)</translation>
     </message>
     <message>
         <source>Repeat: a count before the command</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholung: eine Zahl vor dem Befehl</translation>
     </message>
     <message>
         <source>Modal mode (Insert)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modales Bearbeiten (Einfügen)</translation>
     </message>
     <message>
         <source>Modal mode (Visual)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modales Bearbeiten (Visuell)</translation>
     </message>
     <message>
         <source>Stretch the selection: the motions of Normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl erweitern: die Bewegungen des Normalmodus</translation>
     </message>
 </context>
 <context>
     <name>TabShortcuts</name>
     <message>
         <source>Switch to tab 1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Tab 1 bis 9 wechseln</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished">Tab schließen</translation>
+        <translation>Tab schließen</translation>
     </message>
     <message>
         <source>Previous Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Tab</translation>
     </message>
     <message>
         <source>Next Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Tab</translation>
     </message>
 </context>
 <context>
@@ -449,91 +474,91 @@
     <name>lumen</name>
     <message>
         <source>the link has no destination</source>
-        <translation type="unfinished"></translation>
+        <translation>der Link hat kein Ziel</translation>
     </message>
     <message>
         <source>relative links to files are not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>relative Links auf Dateien werden nicht geöffnet</translation>
     </message>
     <message>
         <source>links to local files are not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Links auf lokale Dateien werden nicht geöffnet</translation>
     </message>
     <message>
         <source>%1: links are not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Links vom Typ „%1:“ werden nicht geöffnet</translation>
     </message>
     <message>
         <source>the address is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>die Adresse ist ungültig</translation>
     </message>
     <message>
         <source>the address has no host</source>
-        <translation type="unfinished"></translation>
+        <translation>die Adresse hat keinen Host</translation>
     </message>
     <message>
         <source>the address has no recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>die Adresse hat keinen Empfänger</translation>
     </message>
     <message>
         <source>only web (http, https) and mail (mailto) links are opened, not %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>nur Web-Links (http, https) und Mail-Links (mailto) werden geöffnet, nicht %1:</translation>
     </message>
     <message>
         <source>Word document exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Word-Dokument exportiert!</translation>
     </message>
     <message>
         <source>Exporting Word document…</source>
-        <translation type="unfinished"></translation>
+        <translation>Word-Dokument wird exportiert…</translation>
     </message>
     <message>
         <source>Export as Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Word exportieren</translation>
     </message>
     <message>
         <source>Export as Word…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Word exportieren…</translation>
     </message>
     <message>
         <source>OpenDocument exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenDocument exportiert!</translation>
     </message>
     <message>
         <source>Exporting OpenDocument…</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenDocument wird exportiert…</translation>
     </message>
     <message>
         <source>Export as OpenDocument</source>
-        <translation type="unfinished"></translation>
+        <translation>Als OpenDocument exportieren</translation>
     </message>
     <message>
         <source>Export as OpenDocument…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als OpenDocument exportieren…</translation>
     </message>
     <message>
         <source>EPUB exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>EPUB exportiert!</translation>
     </message>
     <message>
         <source>Exporting EPUB…</source>
-        <translation type="unfinished"></translation>
+        <translation>EPUB wird exportiert…</translation>
     </message>
     <message>
         <source>Export as EPUB</source>
-        <translation type="unfinished"></translation>
+        <translation>Als EPUB exportieren</translation>
     </message>
     <message>
         <source>Export as EPUB…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als EPUB exportieren…</translation>
     </message>
     <message>
         <source>pandoc is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc ist nicht installiert</translation>
     </message>
     <message>
         <source>pandoc&apos;s reading of the document could not be used</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc hat das Dokument nicht verwertbar eingelesen</translation>
     </message>
 </context>
 <context>
@@ -766,11 +791,11 @@
     </message>
     <message>
         <source>Export as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Als HTML exportieren</translation>
     </message>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF exportieren</translation>
     </message>
 </context>
 <context>
@@ -865,46 +890,46 @@
     </message>
     <message>
         <source>Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen…</translation>
     </message>
     <message>
         <source>Replace…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen…</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitersuchen</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwärts suchen</translation>
     </message>
     <message>
         <source>Smart Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelligente Satzzeichen</translation>
     </message>
     <message>
         <source>Next Misspelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Rechtschreibfehler</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>lumen::MainWindow</name>
     <message>
         <source>Link not opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Link nicht geöffnet: %1</translation>
     </message>
     <message>
         <source>no heading “#%1” in this document</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Überschrift „#%1“ in diesem Dokument</translation>
     </message>
     <message>
         <source>no program to open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Programm zum Öffnen von %1</translation>
     </message>
 </context>
 <context>
@@ -1113,7 +1138,7 @@
     </message>
     <message>
         <source>VISUAL</source>
-        <translation type="unfinished"></translation>
+        <translation>VISUELL</translation>
     </message>
 </context>
 <context>

@@ -5,98 +5,98 @@
     <name>EditMenu</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Deshacer</translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">Rehacer</translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished">Cortar</translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copiar</translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished">Pegar</translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished">Seleccionar todo</translation>
+        <translation>Seleccionar todo</translation>
     </message>
 </context>
 <context>
     <name>FormatMenu</name>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Tachado</translation>
     </message>
     <message>
         <source>Inline Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código en línea</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace</translation>
     </message>
     <message>
         <source>Heading 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado 1</translation>
     </message>
     <message>
         <source>Heading 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado 2</translation>
     </message>
     <message>
         <source>Heading 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado 3</translation>
     </message>
     <message>
         <source>Heading 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado 4</translation>
     </message>
     <message>
         <source>Heading 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado 5</translation>
     </message>
     <message>
         <source>Heading 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado 6</translation>
     </message>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished">Párrafo</translation>
+        <translation>Párrafo</translation>
     </message>
     <message>
         <source>Bulleted List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista con viñetas</translation>
     </message>
     <message>
         <source>Numbered List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista numerada</translation>
     </message>
     <message>
         <source>Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Cita</translation>
     </message>
     <message>
         <source>Code Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque de código</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
 </context>
 <context>
@@ -128,282 +128,307 @@
 &lt;li&gt;HTML written in the text is left out of the preview; the HTML and PDF exports pass it on as written.&lt;/li&gt;
 &lt;li&gt;Front matter, math and diagrams have no meaning of their own here.&lt;/li&gt;
 &lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Markdown en Lumenpad&lt;/h2&gt;
+&lt;p&gt;Lumenpad lee CommonMark con las tablas y el tachado de GitHub. La vista previa, las exportaciones a HTML y PDF y «Copiar vista previa» muestran lo mismo.&lt;/p&gt;
+&lt;h3&gt;Qué se representa&lt;/h3&gt;
+&lt;table cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;# Title&lt;/code&gt; &amp;hellip; &lt;code&gt;###### Title&lt;/code&gt;, o una línea subrayada con &lt;code&gt;===&lt;/code&gt; o &lt;code&gt;---&lt;/code&gt;&lt;/td&gt;&lt;td&gt;encabezados, niveles 1 a 6&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;*italic*&lt;/code&gt; o &lt;code&gt;_italic_&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;i&gt;cursiva&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;**bold**&lt;/code&gt; o &lt;code&gt;__bold__&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;negrita&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;~~struck~~&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;s&gt;tachado&lt;/s&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;`code`&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;code&gt;code&lt;/code&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;[text](https://example.org)&lt;/code&gt;, &lt;code&gt;&amp;lt;https://example.org&amp;gt;&lt;/code&gt;&lt;/td&gt;&lt;td&gt;enlaces&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;- item&lt;/code&gt;, &lt;code&gt;* item&lt;/code&gt;, &lt;code&gt;+ item&lt;/code&gt;, &lt;code&gt;1. item&lt;/code&gt;&lt;/td&gt;&lt;td&gt;listas; sangre un elemento bajo el texto del anterior para anidarlo (Tab lo hace)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;&amp;gt; quoted&lt;/code&gt;&lt;/td&gt;&lt;td&gt;citas en bloque, anidadas con &lt;code&gt;&amp;gt; &amp;gt;&lt;/code&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;líneas &lt;code&gt;```&lt;/code&gt; alrededor del código, o código sangrado con cuatro espacios&lt;/td&gt;&lt;td&gt;bloques de código&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;| a | b |&lt;/code&gt; sobre &lt;code&gt;|---|:-:|&lt;/code&gt;&lt;/td&gt;&lt;td&gt;tablas, con alineación de columnas&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;---&lt;/code&gt;, &lt;code&gt;***&lt;/code&gt; solos en una línea&lt;/td&gt;&lt;td&gt;una línea horizontal&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;dos espacios o &lt;code&gt;\&lt;/code&gt; al final de una línea&lt;/td&gt;&lt;td&gt;un salto de línea dentro del párrafo&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;h3&gt;Qué no se representa&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Las casillas de tareas (&lt;code&gt;- [ ] to do&lt;/code&gt;) quedan como texto literal: los corchetes se ven tal como se escribieron.&lt;/li&gt;
+&lt;li&gt;Las notas al pie (&lt;code&gt;[^1]&lt;/code&gt;) quedan como texto literal.&lt;/li&gt;
+&lt;li&gt;Las imágenes (&lt;code&gt;![description](picture.png)&lt;/code&gt;) muestran su descripción, no la imagen.&lt;/li&gt;
+&lt;li&gt;Las direcciones web sueltas no se convierten en enlaces; escríbalas entre &lt;code&gt;&amp;lt;&amp;gt;&lt;/code&gt;.&lt;/li&gt;
+&lt;li&gt;El HTML escrito en el texto se omite en la vista previa; las exportaciones a HTML y PDF lo transmiten tal como está escrito.&lt;/li&gt;
+&lt;li&gt;Los metadatos iniciales (front matter), las fórmulas matemáticas y los diagramas no tienen aquí un significado propio.&lt;/li&gt;
+&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <source>Markdown Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia de Markdown</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
 </context>
 <context>
     <name>PandocMenu</name>
     <message>
         <source>%1 (needs pandoc)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (requiere pandoc)</translation>
     </message>
     <message>
         <source>Install pandoc to export this format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale pandoc para exportar a este formato.</translation>
     </message>
 </context>
 <context>
     <name>PandocRun</name>
     <message>
         <source>pandoc could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo iniciar pandoc (%1)</translation>
     </message>
     <message>
         <source>pandoc did not finish within a second</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc no terminó en un segundo</translation>
     </message>
     <message>
         <source>pandoc did not finish within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc no terminó en %1 segundos</translation>
     </message>
     <message>
         <source>pandoc is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc no está instalado</translation>
     </message>
     <message>
         <source>pandoc stopped unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc se detuvo inesperadamente</translation>
     </message>
     <message>
         <source>pandoc stopped unexpectedly: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc se detuvo inesperadamente: %1</translation>
     </message>
     <message>
         <source>pandoc ended with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc terminó con el estado %1</translation>
     </message>
     <message>
         <source>pandoc wrote nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc no escribió nada</translation>
     </message>
 </context>
 <context>
     <name>PasteMenu</name>
     <message>
         <source>Paste as Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar como Markdown</translation>
     </message>
     <message>
         <source>Paste as Markdown (needs pandoc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar como Markdown (requiere pandoc)</translation>
     </message>
 </context>
 <context>
     <name>ShortcutsList</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Next word</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabra siguiente</translation>
     </message>
     <message>
         <source>Previous word</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabra anterior</translation>
     </message>
     <message>
         <source>Start of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de línea</translation>
     </message>
     <message>
         <source>End of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de línea</translation>
     </message>
     <message>
         <source>First character of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer carácter de la línea</translation>
     </message>
     <message>
         <source>First line</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera línea</translation>
     </message>
     <message>
         <source>Last line</source>
-        <translation type="unfinished"></translation>
+        <translation>Última línea</translation>
     </message>
     <message>
         <source>Insert before the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar antes del cursor</translation>
     </message>
     <message>
         <source>Insert after the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar después del cursor</translation>
     </message>
     <message>
         <source>Insert at the end of the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar al final de la línea</translation>
     </message>
     <message>
         <source>Insert at the start of the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar al principio de la línea</translation>
     </message>
     <message>
         <source>New line below</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva línea debajo</translation>
     </message>
     <message>
         <source>New line above</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva línea encima</translation>
     </message>
     <message>
         <source>Delete character</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar carácter</translation>
     </message>
     <message>
         <source>Delete line</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar línea</translation>
     </message>
     <message>
         <source>Copy line</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar línea</translation>
     </message>
     <message>
         <source>Paste below</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar debajo</translation>
     </message>
     <message>
         <source>Paste above</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar encima</translation>
     </message>
     <message>
         <source>Delete to end of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar hasta el final de la línea</translation>
     </message>
     <message>
         <source>Change to end of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar hasta el final de la línea</translation>
     </message>
     <message>
         <source>Join lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Unir líneas</translation>
     </message>
     <message>
         <source>Change line</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar línea</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Deshacer</translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">Rehacer</translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Back to Normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al modo Normal</translation>
     </message>
     <message>
         <source>Select (Visual mode); the Format commands act on the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar (modo Visual); los comandos de Formato actúan sobre la selección</translation>
     </message>
     <message>
         <source>Delete the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar la selección</translation>
     </message>
     <message>
         <source>Copy the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la selección</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos</translation>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <source>Indent, or nest a list item</source>
-        <translation type="unfinished"></translation>
+        <translation>Sangrar, o anidar un elemento de lista</translation>
     </message>
     <message>
         <source>Outdent, or bring a list item out</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar sangría, o subir de nivel un elemento de lista</translation>
     </message>
     <message>
         <source>Continue a list or quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar una lista o una cita</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestañas</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>Modal mode (Normal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición modal (Normal)</translation>
     </message>
     <message>
         <source>Repeat: a count before the command</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir: un número antes del comando</translation>
     </message>
     <message>
         <source>Modal mode (Insert)</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición modal (Insertar)</translation>
     </message>
     <message>
         <source>Modal mode (Visual)</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición modal (Visual)</translation>
     </message>
     <message>
         <source>Stretch the selection: the motions of Normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar la selección: los movimientos del modo Normal</translation>
     </message>
 </context>
 <context>
     <name>TabShortcuts</name>
     <message>
         <source>Switch to tab 1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la pestaña 1 a 9</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished">Cerrar pestaña</translation>
+        <translation>Cerrar pestaña</translation>
     </message>
     <message>
         <source>Previous Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestaña anterior</translation>
     </message>
     <message>
         <source>Next Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestaña siguiente</translation>
     </message>
 </context>
 <context>
@@ -449,91 +474,91 @@
     <name>lumen</name>
     <message>
         <source>the link has no destination</source>
-        <translation type="unfinished"></translation>
+        <translation>el enlace no tiene destino</translation>
     </message>
     <message>
         <source>relative links to files are not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>no se abren enlaces relativos a archivos</translation>
     </message>
     <message>
         <source>links to local files are not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>no se abren enlaces a archivos locales</translation>
     </message>
     <message>
         <source>%1: links are not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>no se abren enlaces «%1:»</translation>
     </message>
     <message>
         <source>the address is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>la dirección no es válida</translation>
     </message>
     <message>
         <source>the address has no host</source>
-        <translation type="unfinished"></translation>
+        <translation>la dirección no tiene servidor</translation>
     </message>
     <message>
         <source>the address has no recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>la dirección no tiene destinatario</translation>
     </message>
     <message>
         <source>only web (http, https) and mail (mailto) links are opened, not %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>solo se abren enlaces web (http, https) y de correo (mailto), no %1:</translation>
     </message>
     <message>
         <source>Word document exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Documento de Word exportado!</translation>
     </message>
     <message>
         <source>Exporting Word document…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando documento de Word…</translation>
     </message>
     <message>
         <source>Export as Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como Word</translation>
     </message>
     <message>
         <source>Export as Word…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como Word…</translation>
     </message>
     <message>
         <source>OpenDocument exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡OpenDocument exportado!</translation>
     </message>
     <message>
         <source>Exporting OpenDocument…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando OpenDocument…</translation>
     </message>
     <message>
         <source>Export as OpenDocument</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como OpenDocument</translation>
     </message>
     <message>
         <source>Export as OpenDocument…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como OpenDocument…</translation>
     </message>
     <message>
         <source>EPUB exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡EPUB exportado!</translation>
     </message>
     <message>
         <source>Exporting EPUB…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando EPUB…</translation>
     </message>
     <message>
         <source>Export as EPUB</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como EPUB</translation>
     </message>
     <message>
         <source>Export as EPUB…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como EPUB…</translation>
     </message>
     <message>
         <source>pandoc is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc no está instalado</translation>
     </message>
     <message>
         <source>pandoc&apos;s reading of the document could not be used</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo usar la lectura del documento hecha por pandoc</translation>
     </message>
 </context>
 <context>
@@ -766,11 +791,11 @@
     </message>
     <message>
         <source>Export as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como HTML</translation>
     </message>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como PDF</translation>
     </message>
 </context>
 <context>
@@ -865,46 +890,46 @@
     </message>
     <message>
         <source>Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar…</translation>
     </message>
     <message>
         <source>Replace…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar…</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar siguiente</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar anterior</translation>
     </message>
     <message>
         <source>Smart Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación inteligente</translation>
     </message>
     <message>
         <source>Next Misspelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente error ortográfico</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>lumen::MainWindow</name>
     <message>
         <source>Link not opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace no abierto: %1</translation>
     </message>
     <message>
         <source>no heading “#%1” in this document</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún encabezado «#%1» en este documento</translation>
     </message>
     <message>
         <source>no program to open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún programa para abrir %1</translation>
     </message>
 </context>
 <context>
@@ -1113,7 +1138,7 @@
     </message>
     <message>
         <source>VISUAL</source>
-        <translation type="unfinished"></translation>
+        <translation>VISUAL</translation>
     </message>
 </context>
 <context>

@@ -5,98 +5,98 @@
     <name>EditMenu</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">Rétablir</translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished">Couper</translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copier</translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished">Coller</translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished">Tout sélectionner</translation>
+        <translation>Tout sélectionner</translation>
     </message>
 </context>
 <context>
     <name>FormatMenu</name>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Italique</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Barré</translation>
     </message>
     <message>
         <source>Inline Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code en ligne</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Heading 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre 1</translation>
     </message>
     <message>
         <source>Heading 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre 2</translation>
     </message>
     <message>
         <source>Heading 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre 3</translation>
     </message>
     <message>
         <source>Heading 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre 4</translation>
     </message>
     <message>
         <source>Heading 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre 5</translation>
     </message>
     <message>
         <source>Heading 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre 6</translation>
     </message>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished">Paragraphe</translation>
+        <translation>Paragraphe</translation>
     </message>
     <message>
         <source>Bulleted List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste à puces</translation>
     </message>
     <message>
         <source>Numbered List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste numérotée</translation>
     </message>
     <message>
         <source>Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Citation</translation>
     </message>
     <message>
         <source>Code Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc de code</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
 </context>
 <context>
@@ -128,282 +128,307 @@
 &lt;li&gt;HTML written in the text is left out of the preview; the HTML and PDF exports pass it on as written.&lt;/li&gt;
 &lt;li&gt;Front matter, math and diagrams have no meaning of their own here.&lt;/li&gt;
 &lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Markdown dans Lumenpad&lt;/h2&gt;
+&lt;p&gt;Lumenpad lit le CommonMark avec les tableaux et le texte barré de GitHub. L’aperçu, les exportations HTML et PDF et «&#xa0;Copier l’aperçu&#xa0;» affichent tous la même chose.&lt;/p&gt;
+&lt;h3&gt;Ce qui est rendu&lt;/h3&gt;
+&lt;table cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;# Title&lt;/code&gt; &amp;hellip; &lt;code&gt;###### Title&lt;/code&gt;, ou une ligne soulignée par &lt;code&gt;===&lt;/code&gt; ou &lt;code&gt;---&lt;/code&gt;&lt;/td&gt;&lt;td&gt;titres, niveaux 1 à 6&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;*italic*&lt;/code&gt; ou &lt;code&gt;_italic_&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;i&gt;italique&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;**bold**&lt;/code&gt; ou &lt;code&gt;__bold__&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;gras&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;~~struck~~&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;s&gt;barré&lt;/s&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;`code`&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;code&gt;code&lt;/code&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;[text](https://example.org)&lt;/code&gt;, &lt;code&gt;&amp;lt;https://example.org&amp;gt;&lt;/code&gt;&lt;/td&gt;&lt;td&gt;liens&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;- item&lt;/code&gt;, &lt;code&gt;* item&lt;/code&gt;, &lt;code&gt;+ item&lt;/code&gt;, &lt;code&gt;1. item&lt;/code&gt;&lt;/td&gt;&lt;td&gt;listes&#xa0;; indentez un élément sous le texte de celui du dessus pour l’imbriquer (Tab le fait)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;&amp;gt; quoted&lt;/code&gt;&lt;/td&gt;&lt;td&gt;citations, imbriquées avec &lt;code&gt;&amp;gt; &amp;gt;&lt;/code&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;des lignes &lt;code&gt;```&lt;/code&gt; autour du code, ou du code indenté de quatre espaces&lt;/td&gt;&lt;td&gt;blocs de code&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;| a | b |&lt;/code&gt; au-dessus de &lt;code&gt;|---|:-:|&lt;/code&gt;&lt;/td&gt;&lt;td&gt;tableaux, avec alignement des colonnes&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;---&lt;/code&gt;, &lt;code&gt;***&lt;/code&gt; seuls sur une ligne&lt;/td&gt;&lt;td&gt;un trait horizontal&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;deux espaces ou &lt;code&gt;\&lt;/code&gt; en fin de ligne&lt;/td&gt;&lt;td&gt;un saut de ligne dans le paragraphe&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;h3&gt;Ce qui ne l’est pas&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Les cases à cocher (&lt;code&gt;- [ ] to do&lt;/code&gt;) restent du texte brut&#xa0;: les crochets s’affichent tels que saisis.&lt;/li&gt;
+&lt;li&gt;Les notes de bas de page (&lt;code&gt;[^1]&lt;/code&gt;) restent du texte brut.&lt;/li&gt;
+&lt;li&gt;Les images (&lt;code&gt;![description](picture.png)&lt;/code&gt;) affichent leur description, pas l’image.&lt;/li&gt;
+&lt;li&gt;Les adresses web nues ne deviennent pas des liens&#xa0;; placez-les entre &lt;code&gt;&amp;lt;&amp;gt;&lt;/code&gt;.&lt;/li&gt;
+&lt;li&gt;Le HTML écrit dans le texte est omis de l’aperçu&#xa0;; les exportations HTML et PDF le transmettent tel quel.&lt;/li&gt;
+&lt;li&gt;Les métadonnées d’en-tête (front matter), les formules mathématiques et les diagrammes n’ont pas de sens particulier ici.&lt;/li&gt;
+&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis clavier</translation>
     </message>
     <message>
         <source>Markdown Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence Markdown</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
 </context>
 <context>
     <name>PandocMenu</name>
     <message>
         <source>%1 (needs pandoc)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nécessite pandoc)</translation>
     </message>
     <message>
         <source>Install pandoc to export this format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez pandoc pour exporter dans ce format.</translation>
     </message>
 </context>
 <context>
     <name>PandocRun</name>
     <message>
         <source>pandoc could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc n’a pas pu être lancé (%1)</translation>
     </message>
     <message>
         <source>pandoc did not finish within a second</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc n’a pas terminé en une seconde</translation>
     </message>
     <message>
         <source>pandoc did not finish within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc n’a pas terminé en %1 secondes</translation>
     </message>
     <message>
         <source>pandoc is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc n’est pas installé</translation>
     </message>
     <message>
         <source>pandoc stopped unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc s’est arrêté de façon inattendue</translation>
     </message>
     <message>
         <source>pandoc stopped unexpectedly: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc s’est arrêté de façon inattendue&#xa0;: %1</translation>
     </message>
     <message>
         <source>pandoc ended with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc s’est terminé avec le code %1</translation>
     </message>
     <message>
         <source>pandoc wrote nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc n’a rien écrit</translation>
     </message>
 </context>
 <context>
     <name>PasteMenu</name>
     <message>
         <source>Paste as Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller en Markdown</translation>
     </message>
     <message>
         <source>Paste as Markdown (needs pandoc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller en Markdown (nécessite pandoc)</translation>
     </message>
 </context>
 <context>
     <name>ShortcutsList</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Next word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot suivant</translation>
     </message>
     <message>
         <source>Previous word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot précédent</translation>
     </message>
     <message>
         <source>Start of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de ligne</translation>
     </message>
     <message>
         <source>End of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de ligne</translation>
     </message>
     <message>
         <source>First character of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier caractère de la ligne</translation>
     </message>
     <message>
         <source>First line</source>
-        <translation type="unfinished"></translation>
+        <translation>Première ligne</translation>
     </message>
     <message>
         <source>Last line</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière ligne</translation>
     </message>
     <message>
         <source>Insert before the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer avant le curseur</translation>
     </message>
     <message>
         <source>Insert after the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer après le curseur</translation>
     </message>
     <message>
         <source>Insert at the end of the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer en fin de ligne</translation>
     </message>
     <message>
         <source>Insert at the start of the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer en début de ligne</translation>
     </message>
     <message>
         <source>New line below</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle ligne en dessous</translation>
     </message>
     <message>
         <source>New line above</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle ligne au-dessus</translation>
     </message>
     <message>
         <source>Delete character</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le caractère</translation>
     </message>
     <message>
         <source>Delete line</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la ligne</translation>
     </message>
     <message>
         <source>Copy line</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la ligne</translation>
     </message>
     <message>
         <source>Paste below</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller en dessous</translation>
     </message>
     <message>
         <source>Paste above</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller au-dessus</translation>
     </message>
     <message>
         <source>Delete to end of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer jusqu’à la fin de la ligne</translation>
     </message>
     <message>
         <source>Change to end of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier jusqu’à la fin de la ligne</translation>
     </message>
     <message>
         <source>Join lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Joindre les lignes</translation>
     </message>
     <message>
         <source>Change line</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la ligne</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">Rétablir</translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Back to Normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au mode Normal</translation>
     </message>
     <message>
         <source>Select (Visual mode); the Format commands act on the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner (mode Visuel)&#xa0;; les commandes du menu Format agissent sur la sélection</translation>
     </message>
     <message>
         <source>Delete the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la sélection</translation>
     </message>
     <message>
         <source>Copy the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la sélection</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes</translation>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>Indent, or nest a list item</source>
-        <translation type="unfinished"></translation>
+        <translation>Indenter, ou imbriquer un élément de liste</translation>
     </message>
     <message>
         <source>Outdent, or bring a list item out</source>
-        <translation type="unfinished"></translation>
+        <translation>Désindenter, ou sortir un élément de liste</translation>
     </message>
     <message>
         <source>Continue a list or quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer une liste ou une citation</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglets</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <source>Modal mode (Normal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition modale (Normal)</translation>
     </message>
     <message>
         <source>Repeat: a count before the command</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter&#xa0;: un nombre avant la commande</translation>
     </message>
     <message>
         <source>Modal mode (Insert)</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition modale (Insertion)</translation>
     </message>
     <message>
         <source>Modal mode (Visual)</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition modale (Visuel)</translation>
     </message>
     <message>
         <source>Stretch the selection: the motions of Normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendre la sélection&#xa0;: les déplacements du mode Normal</translation>
     </message>
 </context>
 <context>
     <name>TabShortcuts</name>
     <message>
         <source>Switch to tab 1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à l’onglet 1 à 9</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished">Fermer l’onglet</translation>
+        <translation>Fermer l’onglet</translation>
     </message>
     <message>
         <source>Previous Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet précédent</translation>
     </message>
     <message>
         <source>Next Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet suivant</translation>
     </message>
 </context>
 <context>
@@ -449,91 +474,91 @@
     <name>lumen</name>
     <message>
         <source>the link has no destination</source>
-        <translation type="unfinished"></translation>
+        <translation>le lien n’a pas de destination</translation>
     </message>
     <message>
         <source>relative links to files are not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>les liens relatifs vers des fichiers ne sont pas ouverts</translation>
     </message>
     <message>
         <source>links to local files are not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>les liens vers des fichiers locaux ne sont pas ouverts</translation>
     </message>
     <message>
         <source>%1: links are not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>les liens «&#xa0;%1:&#xa0;» ne sont pas ouverts</translation>
     </message>
     <message>
         <source>the address is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>l’adresse n’est pas valide</translation>
     </message>
     <message>
         <source>the address has no host</source>
-        <translation type="unfinished"></translation>
+        <translation>l’adresse n’a pas d’hôte</translation>
     </message>
     <message>
         <source>the address has no recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>l’adresse n’a pas de destinataire</translation>
     </message>
     <message>
         <source>only web (http, https) and mail (mailto) links are opened, not %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>seuls les liens web (http, https) et de messagerie (mailto) sont ouverts, pas %1:</translation>
     </message>
     <message>
         <source>Word document exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Document Word exporté&#xa0;!</translation>
     </message>
     <message>
         <source>Exporting Word document…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation du document Word…</translation>
     </message>
     <message>
         <source>Export as Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en Word</translation>
     </message>
     <message>
         <source>Export as Word…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en Word…</translation>
     </message>
     <message>
         <source>OpenDocument exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenDocument exporté&#xa0;!</translation>
     </message>
     <message>
         <source>Exporting OpenDocument…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation en OpenDocument…</translation>
     </message>
     <message>
         <source>Export as OpenDocument</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en OpenDocument</translation>
     </message>
     <message>
         <source>Export as OpenDocument…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en OpenDocument…</translation>
     </message>
     <message>
         <source>EPUB exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>EPUB exporté&#xa0;!</translation>
     </message>
     <message>
         <source>Exporting EPUB…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation de l’EPUB…</translation>
     </message>
     <message>
         <source>Export as EPUB</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en EPUB</translation>
     </message>
     <message>
         <source>Export as EPUB…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en EPUB…</translation>
     </message>
     <message>
         <source>pandoc is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc n’est pas installé</translation>
     </message>
     <message>
         <source>pandoc&apos;s reading of the document could not be used</source>
-        <translation type="unfinished"></translation>
+        <translation>la lecture du document par pandoc est inutilisable</translation>
     </message>
 </context>
 <context>
@@ -766,11 +791,11 @@
     </message>
     <message>
         <source>Export as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en HTML</translation>
     </message>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF</translation>
     </message>
 </context>
 <context>
@@ -865,46 +890,46 @@
     </message>
     <message>
         <source>Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher…</translation>
     </message>
     <message>
         <source>Replace…</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer…</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le suivant</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le précédent</translation>
     </message>
     <message>
         <source>Smart Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponctuation intelligente</translation>
     </message>
     <message>
         <source>Next Misspelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Faute d’orthographe suivante</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>lumen::MainWindow</name>
     <message>
         <source>Link not opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien non ouvert&#xa0;: %1</translation>
     </message>
     <message>
         <source>no heading “#%1” in this document</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun titre «&#xa0;#%1&#xa0;» dans ce document</translation>
     </message>
     <message>
         <source>no program to open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun programme pour ouvrir %1</translation>
     </message>
 </context>
 <context>
@@ -1113,7 +1138,7 @@
     </message>
     <message>
         <source>VISUAL</source>
-        <translation type="unfinished"></translation>
+        <translation>VISUEL</translation>
     </message>
 </context>
 <context>

@@ -5,98 +5,98 @@
     <name>EditMenu</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">Ripeti</translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished">Taglia</translation>
+        <translation>Taglia</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copia</translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished">Incolla</translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished">Seleziona tutto</translation>
+        <translation>Seleziona tutto</translation>
     </message>
 </context>
 <context>
     <name>FormatMenu</name>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Grassetto</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Corsivo</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrato</translation>
     </message>
     <message>
         <source>Inline Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice in linea</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Heading 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo 1</translation>
     </message>
     <message>
         <source>Heading 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo 2</translation>
     </message>
     <message>
         <source>Heading 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo 3</translation>
     </message>
     <message>
         <source>Heading 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo 4</translation>
     </message>
     <message>
         <source>Heading 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo 5</translation>
     </message>
     <message>
         <source>Heading 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo 6</translation>
     </message>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished">Paragrafo</translation>
+        <translation>Paragrafo</translation>
     </message>
     <message>
         <source>Bulleted List</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco puntato</translation>
     </message>
     <message>
         <source>Numbered List</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco numerato</translation>
     </message>
     <message>
         <source>Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Citazione</translation>
     </message>
     <message>
         <source>Code Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco di codice</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
 </context>
 <context>
@@ -128,282 +128,307 @@
 &lt;li&gt;HTML written in the text is left out of the preview; the HTML and PDF exports pass it on as written.&lt;/li&gt;
 &lt;li&gt;Front matter, math and diagrams have no meaning of their own here.&lt;/li&gt;
 &lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Markdown in Lumenpad&lt;/h2&gt;
+&lt;p&gt;Lumenpad legge CommonMark con le tabelle e il barrato di GitHub. L’anteprima, le esportazioni HTML e PDF e «Copia anteprima» mostrano tutti la stessa cosa.&lt;/p&gt;
+&lt;h3&gt;Cosa viene visualizzato&lt;/h3&gt;
+&lt;table cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;# Title&lt;/code&gt; &amp;hellip; &lt;code&gt;###### Title&lt;/code&gt;, o una riga sottolineata con &lt;code&gt;===&lt;/code&gt; o &lt;code&gt;---&lt;/code&gt;&lt;/td&gt;&lt;td&gt;titoli, livelli da 1 a 6&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;*italic*&lt;/code&gt; o &lt;code&gt;_italic_&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;i&gt;corsivo&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;**bold**&lt;/code&gt; o &lt;code&gt;__bold__&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;grassetto&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;~~struck~~&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;s&gt;barrato&lt;/s&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;`code`&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;code&gt;code&lt;/code&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;[text](https://example.org)&lt;/code&gt;, &lt;code&gt;&amp;lt;https://example.org&amp;gt;&lt;/code&gt;&lt;/td&gt;&lt;td&gt;link&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;- item&lt;/code&gt;, &lt;code&gt;* item&lt;/code&gt;, &lt;code&gt;+ item&lt;/code&gt;, &lt;code&gt;1. item&lt;/code&gt;&lt;/td&gt;&lt;td&gt;elenchi; rientra una voce sotto il testo di quella precedente per annidarla (lo fa Tab)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;&amp;gt; quoted&lt;/code&gt;&lt;/td&gt;&lt;td&gt;citazioni, annidate con &lt;code&gt;&amp;gt; &amp;gt;&lt;/code&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;righe &lt;code&gt;```&lt;/code&gt; attorno al codice, o codice rientrato di quattro spazi&lt;/td&gt;&lt;td&gt;blocchi di codice&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;| a | b |&lt;/code&gt; sopra &lt;code&gt;|---|:-:|&lt;/code&gt;&lt;/td&gt;&lt;td&gt;tabelle, con allineamento delle colonne&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;---&lt;/code&gt;, &lt;code&gt;***&lt;/code&gt; da soli su una riga&lt;/td&gt;&lt;td&gt;una linea orizzontale&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;due spazi o &lt;code&gt;\&lt;/code&gt; a fine riga&lt;/td&gt;&lt;td&gt;un a capo all’interno del paragrafo&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;h3&gt;Cosa non viene visualizzato&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Le caselle delle attività (&lt;code&gt;- [ ] to do&lt;/code&gt;) restano testo letterale: le parentesi appaiono come sono state digitate.&lt;/li&gt;
+&lt;li&gt;Le note a piè di pagina (&lt;code&gt;[^1]&lt;/code&gt;) restano testo letterale.&lt;/li&gt;
+&lt;li&gt;Le immagini (&lt;code&gt;![description](picture.png)&lt;/code&gt;) mostrano la loro descrizione, non l’immagine.&lt;/li&gt;
+&lt;li&gt;Gli indirizzi web semplici non diventano link; racchiudili tra &lt;code&gt;&amp;lt;&amp;gt;&lt;/code&gt;.&lt;/li&gt;
+&lt;li&gt;L’HTML scritto nel testo viene escluso dall’anteprima; le esportazioni HTML e PDF lo trasmettono così com’è scritto.&lt;/li&gt;
+&lt;li&gt;Front matter, formule matematiche e diagrammi qui non hanno un significato proprio.&lt;/li&gt;
+&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie da tastiera</translation>
     </message>
     <message>
         <source>Markdown Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento Markdown</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti</translation>
     </message>
 </context>
 <context>
     <name>PandocMenu</name>
     <message>
         <source>%1 (needs pandoc)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (richiede pandoc)</translation>
     </message>
     <message>
         <source>Install pandoc to export this format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa pandoc per esportare in questo formato.</translation>
     </message>
 </context>
 <context>
     <name>PandocRun</name>
     <message>
         <source>pandoc could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile avviare pandoc (%1)</translation>
     </message>
     <message>
         <source>pandoc did not finish within a second</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc non ha finito entro un secondo</translation>
     </message>
     <message>
         <source>pandoc did not finish within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc non ha finito entro %1 secondi</translation>
     </message>
     <message>
         <source>pandoc is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc non è installato</translation>
     </message>
     <message>
         <source>pandoc stopped unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc si è arrestato inaspettatamente</translation>
     </message>
     <message>
         <source>pandoc stopped unexpectedly: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc si è arrestato inaspettatamente: %1</translation>
     </message>
     <message>
         <source>pandoc ended with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc è terminato con lo stato %1</translation>
     </message>
     <message>
         <source>pandoc wrote nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc non ha scritto nulla</translation>
     </message>
 </context>
 <context>
     <name>PasteMenu</name>
     <message>
         <source>Paste as Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla come Markdown</translation>
     </message>
     <message>
         <source>Paste as Markdown (needs pandoc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla come Markdown (richiede pandoc)</translation>
     </message>
 </context>
 <context>
     <name>ShortcutsList</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Giù</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Su</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Destra</translation>
     </message>
     <message>
         <source>Next word</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola successiva</translation>
     </message>
     <message>
         <source>Previous word</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola precedente</translation>
     </message>
     <message>
         <source>Start of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio riga</translation>
     </message>
     <message>
         <source>End of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine riga</translation>
     </message>
     <message>
         <source>First character of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo carattere della riga</translation>
     </message>
     <message>
         <source>First line</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima riga</translation>
     </message>
     <message>
         <source>Last line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima riga</translation>
     </message>
     <message>
         <source>Insert before the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci prima del cursore</translation>
     </message>
     <message>
         <source>Insert after the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci dopo il cursore</translation>
     </message>
     <message>
         <source>Insert at the end of the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci a fine riga</translation>
     </message>
     <message>
         <source>Insert at the start of the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci a inizio riga</translation>
     </message>
     <message>
         <source>New line below</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova riga sotto</translation>
     </message>
     <message>
         <source>New line above</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova riga sopra</translation>
     </message>
     <message>
         <source>Delete character</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina carattere</translation>
     </message>
     <message>
         <source>Delete line</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina riga</translation>
     </message>
     <message>
         <source>Copy line</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia riga</translation>
     </message>
     <message>
         <source>Paste below</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla sotto</translation>
     </message>
     <message>
         <source>Paste above</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla sopra</translation>
     </message>
     <message>
         <source>Delete to end of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina fino a fine riga</translation>
     </message>
     <message>
         <source>Change to end of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia fino a fine riga</translation>
     </message>
     <message>
         <source>Join lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci righe</translation>
     </message>
     <message>
         <source>Change line</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia riga</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">Ripeti</translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>Back to Normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna alla modalità Normale</translation>
     </message>
     <message>
         <source>Select (Visual mode); the Format commands act on the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona (modalità Visuale); i comandi di Formato agiscono sulla selezione</translation>
     </message>
     <message>
         <source>Delete the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina la selezione</translation>
     </message>
     <message>
         <source>Copy the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la selezione</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandi</translation>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Indent, or nest a list item</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta rientro, o annida una voce di elenco</translation>
     </message>
     <message>
         <source>Outdent, or bring a list item out</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci rientro, o porta fuori una voce di elenco</translation>
     </message>
     <message>
         <source>Continue a list or quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua un elenco o una citazione</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Schede</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>da %1 a %2</translation>
     </message>
     <message>
         <source>Modal mode (Normal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica modale (Normale)</translation>
     </message>
     <message>
         <source>Repeat: a count before the command</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripetizione: un numero prima del comando</translation>
     </message>
     <message>
         <source>Modal mode (Insert)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica modale (Inserimento)</translation>
     </message>
     <message>
         <source>Modal mode (Visual)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica modale (Visuale)</translation>
     </message>
     <message>
         <source>Stretch the selection: the motions of Normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Estendi la selezione: i movimenti della modalità Normale</translation>
     </message>
 </context>
 <context>
     <name>TabShortcuts</name>
     <message>
         <source>Switch to tab 1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla scheda da 1 a 9</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished">Chiudi scheda</translation>
+        <translation>Chiudi scheda</translation>
     </message>
     <message>
         <source>Previous Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda precedente</translation>
     </message>
     <message>
         <source>Next Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda successiva</translation>
     </message>
 </context>
 <context>
@@ -449,91 +474,91 @@
     <name>lumen</name>
     <message>
         <source>the link has no destination</source>
-        <translation type="unfinished"></translation>
+        <translation>il link non ha una destinazione</translation>
     </message>
     <message>
         <source>relative links to files are not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>i link relativi a file non vengono aperti</translation>
     </message>
     <message>
         <source>links to local files are not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>i link a file locali non vengono aperti</translation>
     </message>
     <message>
         <source>%1: links are not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>i link «%1:» non vengono aperti</translation>
     </message>
     <message>
         <source>the address is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>l’indirizzo non è valido</translation>
     </message>
     <message>
         <source>the address has no host</source>
-        <translation type="unfinished"></translation>
+        <translation>l’indirizzo non ha un host</translation>
     </message>
     <message>
         <source>the address has no recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>l’indirizzo non ha un destinatario</translation>
     </message>
     <message>
         <source>only web (http, https) and mail (mailto) links are opened, not %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>vengono aperti solo i link web (http, https) e di posta (mailto), non %1:</translation>
     </message>
     <message>
         <source>Word document exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento Word esportato!</translation>
     </message>
     <message>
         <source>Exporting Word document…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione documento Word…</translation>
     </message>
     <message>
         <source>Export as Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta come Word</translation>
     </message>
     <message>
         <source>Export as Word…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta come Word…</translation>
     </message>
     <message>
         <source>OpenDocument exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenDocument esportato!</translation>
     </message>
     <message>
         <source>Exporting OpenDocument…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione OpenDocument…</translation>
     </message>
     <message>
         <source>Export as OpenDocument</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta come OpenDocument</translation>
     </message>
     <message>
         <source>Export as OpenDocument…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta come OpenDocument…</translation>
     </message>
     <message>
         <source>EPUB exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>EPUB esportato!</translation>
     </message>
     <message>
         <source>Exporting EPUB…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione EPUB…</translation>
     </message>
     <message>
         <source>Export as EPUB</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta come EPUB</translation>
     </message>
     <message>
         <source>Export as EPUB…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta come EPUB…</translation>
     </message>
     <message>
         <source>pandoc is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc non è installato</translation>
     </message>
     <message>
         <source>pandoc&apos;s reading of the document could not be used</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile usare la lettura del documento fatta da pandoc</translation>
     </message>
 </context>
 <context>
@@ -766,11 +791,11 @@
     </message>
     <message>
         <source>Export as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta come HTML</translation>
     </message>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta come PDF</translation>
     </message>
 </context>
 <context>
@@ -865,46 +890,46 @@
     </message>
     <message>
         <source>Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova…</translation>
     </message>
     <message>
         <source>Replace…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci…</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova successivo</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova precedente</translation>
     </message>
     <message>
         <source>Smart Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggiatura intelligente</translation>
     </message>
     <message>
         <source>Next Misspelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore ortografico successivo</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>lumen::MainWindow</name>
     <message>
         <source>Link not opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Link non aperto: %1</translation>
     </message>
     <message>
         <source>no heading “#%1” in this document</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun titolo «#%1» in questo documento</translation>
     </message>
     <message>
         <source>no program to open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun programma per aprire %1</translation>
     </message>
 </context>
 <context>
@@ -1113,7 +1138,7 @@
     </message>
     <message>
         <source>VISUAL</source>
-        <translation type="unfinished"></translation>
+        <translation>VISUALE</translation>
     </message>
 </context>
 <context>

@@ -5,98 +5,98 @@
     <name>EditMenu</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Desfazer</translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">Refazer</translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished">Recortar</translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copiar</translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished">Colar</translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished">Selecionar tudo</translation>
+        <translation>Selecionar tudo</translation>
     </message>
 </context>
 <context>
     <name>FormatMenu</name>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrito</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Itálico</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Tachado</translation>
     </message>
     <message>
         <source>Inline Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código embutido</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Heading 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Título 1</translation>
     </message>
     <message>
         <source>Heading 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Título 2</translation>
     </message>
     <message>
         <source>Heading 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Título 3</translation>
     </message>
     <message>
         <source>Heading 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Título 4</translation>
     </message>
     <message>
         <source>Heading 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Título 5</translation>
     </message>
     <message>
         <source>Heading 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Título 6</translation>
     </message>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished">Parágrafo</translation>
+        <translation>Parágrafo</translation>
     </message>
     <message>
         <source>Bulleted List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista com marcadores</translation>
     </message>
     <message>
         <source>Numbered List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista numerada</translation>
     </message>
     <message>
         <source>Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Citação</translation>
     </message>
     <message>
         <source>Code Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloco de código</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatar</translation>
     </message>
 </context>
 <context>
@@ -128,282 +128,307 @@
 &lt;li&gt;HTML written in the text is left out of the preview; the HTML and PDF exports pass it on as written.&lt;/li&gt;
 &lt;li&gt;Front matter, math and diagrams have no meaning of their own here.&lt;/li&gt;
 &lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Markdown no Lumenpad&lt;/h2&gt;
+&lt;p&gt;O Lumenpad lê CommonMark com as tabelas e o tachado do GitHub. A pré-visualização, as exportações para HTML e PDF e “Copiar pré-visualização” mostram todos a mesma coisa.&lt;/p&gt;
+&lt;h3&gt;O que é exibido&lt;/h3&gt;
+&lt;table cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;# Title&lt;/code&gt; &amp;hellip; &lt;code&gt;###### Title&lt;/code&gt;, ou uma linha sublinhada com &lt;code&gt;===&lt;/code&gt; ou &lt;code&gt;---&lt;/code&gt;&lt;/td&gt;&lt;td&gt;títulos, níveis 1 a 6&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;*italic*&lt;/code&gt; ou &lt;code&gt;_italic_&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;i&gt;itálico&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;**bold**&lt;/code&gt; ou &lt;code&gt;__bold__&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;negrito&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;~~struck~~&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;s&gt;tachado&lt;/s&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;`code`&lt;/code&gt;&lt;/td&gt;&lt;td&gt;&lt;code&gt;code&lt;/code&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;[text](https://example.org)&lt;/code&gt;, &lt;code&gt;&amp;lt;https://example.org&amp;gt;&lt;/code&gt;&lt;/td&gt;&lt;td&gt;links&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;- item&lt;/code&gt;, &lt;code&gt;* item&lt;/code&gt;, &lt;code&gt;+ item&lt;/code&gt;, &lt;code&gt;1. item&lt;/code&gt;&lt;/td&gt;&lt;td&gt;listas; recue um item sob o texto do item acima para aninhá-lo (Tab faz isso)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;&amp;gt; quoted&lt;/code&gt;&lt;/td&gt;&lt;td&gt;citações em bloco, aninhadas com &lt;code&gt;&amp;gt; &amp;gt;&lt;/code&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;linhas &lt;code&gt;```&lt;/code&gt; em volta do código, ou código recuado com quatro espaços&lt;/td&gt;&lt;td&gt;blocos de código&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;| a | b |&lt;/code&gt; sobre &lt;code&gt;|---|:-:|&lt;/code&gt;&lt;/td&gt;&lt;td&gt;tabelas, com alinhamento de colunas&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;code&gt;---&lt;/code&gt;, &lt;code&gt;***&lt;/code&gt; sozinhos em uma linha&lt;/td&gt;&lt;td&gt;uma linha horizontal&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;dois espaços ou &lt;code&gt;\&lt;/code&gt; no fim de uma linha&lt;/td&gt;&lt;td&gt;uma quebra de linha dentro do parágrafo&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;h3&gt;O que não é exibido&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Caixas de tarefa (&lt;code&gt;- [ ] to do&lt;/code&gt;) continuam como texto literal: os colchetes aparecem como foram digitados.&lt;/li&gt;
+&lt;li&gt;Notas de rodapé (&lt;code&gt;[^1]&lt;/code&gt;) continuam como texto literal.&lt;/li&gt;
+&lt;li&gt;Imagens (&lt;code&gt;![description](picture.png)&lt;/code&gt;) mostram sua descrição, não a imagem.&lt;/li&gt;
+&lt;li&gt;Endereços da web soltos não viram links; coloque-os entre &lt;code&gt;&amp;lt;&amp;gt;&lt;/code&gt;.&lt;/li&gt;
+&lt;li&gt;HTML escrito no texto fica de fora da pré-visualização; as exportações para HTML e PDF o repassam como foi escrito.&lt;/li&gt;
+&lt;li&gt;Metadados iniciais (front matter), fórmulas matemáticas e diagramas não têm significado próprio aqui.&lt;/li&gt;
+&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalhos de teclado</translation>
     </message>
     <message>
         <source>Markdown Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referência de Markdown</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
 </context>
 <context>
     <name>PandocMenu</name>
     <message>
         <source>%1 (needs pandoc)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (requer pandoc)</translation>
     </message>
     <message>
         <source>Install pandoc to export this format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale o pandoc para exportar neste formato.</translation>
     </message>
 </context>
 <context>
     <name>PandocRun</name>
     <message>
         <source>pandoc could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível iniciar o pandoc (%1)</translation>
     </message>
     <message>
         <source>pandoc did not finish within a second</source>
-        <translation type="unfinished"></translation>
+        <translation>o pandoc não terminou em um segundo</translation>
     </message>
     <message>
         <source>pandoc did not finish within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>o pandoc não terminou em %1 segundos</translation>
     </message>
     <message>
         <source>pandoc is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>o pandoc não está instalado</translation>
     </message>
     <message>
         <source>pandoc stopped unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>o pandoc parou inesperadamente</translation>
     </message>
     <message>
         <source>pandoc stopped unexpectedly: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o pandoc parou inesperadamente: %1</translation>
     </message>
     <message>
         <source>pandoc ended with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o pandoc terminou com o status %1</translation>
     </message>
     <message>
         <source>pandoc wrote nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>o pandoc não gravou nada</translation>
     </message>
 </context>
 <context>
     <name>PasteMenu</name>
     <message>
         <source>Paste as Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar como Markdown</translation>
     </message>
     <message>
         <source>Paste as Markdown (needs pandoc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar como Markdown (requer pandoc)</translation>
     </message>
 </context>
 <context>
     <name>ShortcutsList</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquerda</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Cima</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Direita</translation>
     </message>
     <message>
         <source>Next word</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima palavra</translation>
     </message>
     <message>
         <source>Previous word</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra anterior</translation>
     </message>
     <message>
         <source>Start of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Início da linha</translation>
     </message>
     <message>
         <source>End of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim da linha</translation>
     </message>
     <message>
         <source>First character of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro caractere da linha</translation>
     </message>
     <message>
         <source>First line</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira linha</translation>
     </message>
     <message>
         <source>Last line</source>
-        <translation type="unfinished"></translation>
+        <translation>Última linha</translation>
     </message>
     <message>
         <source>Insert before the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir antes do cursor</translation>
     </message>
     <message>
         <source>Insert after the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir depois do cursor</translation>
     </message>
     <message>
         <source>Insert at the end of the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir no fim da linha</translation>
     </message>
     <message>
         <source>Insert at the start of the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir no início da linha</translation>
     </message>
     <message>
         <source>New line below</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova linha abaixo</translation>
     </message>
     <message>
         <source>New line above</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova linha acima</translation>
     </message>
     <message>
         <source>Delete character</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir caractere</translation>
     </message>
     <message>
         <source>Delete line</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir linha</translation>
     </message>
     <message>
         <source>Copy line</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar linha</translation>
     </message>
     <message>
         <source>Paste below</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar abaixo</translation>
     </message>
     <message>
         <source>Paste above</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar acima</translation>
     </message>
     <message>
         <source>Delete to end of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir até o fim da linha</translation>
     </message>
     <message>
         <source>Change to end of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar até o fim da linha</translation>
     </message>
     <message>
         <source>Join lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Juntar linhas</translation>
     </message>
     <message>
         <source>Change line</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar linha</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Desfazer</translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">Refazer</translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>Back to Normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar ao modo Normal</translation>
     </message>
     <message>
         <source>Select (Visual mode); the Format commands act on the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar (modo Visual); os comandos de Formatar agem sobre a seleção</translation>
     </message>
     <message>
         <source>Delete the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir a seleção</translation>
     </message>
     <message>
         <source>Copy the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a seleção</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos</translation>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Edição</translation>
     </message>
     <message>
         <source>Indent, or nest a list item</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar recuo, ou aninhar um item de lista</translation>
     </message>
     <message>
         <source>Outdent, or bring a list item out</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir recuo, ou desaninhar um item de lista</translation>
     </message>
     <message>
         <source>Continue a list or quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar uma lista ou citação</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Abas</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>Modal mode (Normal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Edição modal (Normal)</translation>
     </message>
     <message>
         <source>Repeat: a count before the command</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir: um número antes do comando</translation>
     </message>
     <message>
         <source>Modal mode (Insert)</source>
-        <translation type="unfinished"></translation>
+        <translation>Edição modal (Inserção)</translation>
     </message>
     <message>
         <source>Modal mode (Visual)</source>
-        <translation type="unfinished"></translation>
+        <translation>Edição modal (Visual)</translation>
     </message>
     <message>
         <source>Stretch the selection: the motions of Normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Estender a seleção: os movimentos do modo Normal</translation>
     </message>
 </context>
 <context>
     <name>TabShortcuts</name>
     <message>
         <source>Switch to tab 1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para a aba 1 a 9</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished">Fechar aba</translation>
+        <translation>Fechar aba</translation>
     </message>
     <message>
         <source>Previous Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Aba anterior</translation>
     </message>
     <message>
         <source>Next Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima aba</translation>
     </message>
 </context>
 <context>
@@ -449,91 +474,91 @@
     <name>lumen</name>
     <message>
         <source>the link has no destination</source>
-        <translation type="unfinished"></translation>
+        <translation>o link não tem destino</translation>
     </message>
     <message>
         <source>relative links to files are not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>links relativos para arquivos não são abertos</translation>
     </message>
     <message>
         <source>links to local files are not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>links para arquivos locais não são abertos</translation>
     </message>
     <message>
         <source>%1: links are not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>links “%1:” não são abertos</translation>
     </message>
     <message>
         <source>the address is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>o endereço não é válido</translation>
     </message>
     <message>
         <source>the address has no host</source>
-        <translation type="unfinished"></translation>
+        <translation>o endereço não tem host</translation>
     </message>
     <message>
         <source>the address has no recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>o endereço não tem destinatário</translation>
     </message>
     <message>
         <source>only web (http, https) and mail (mailto) links are opened, not %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>só são abertos links da web (http, https) e de e-mail (mailto), não %1:</translation>
     </message>
     <message>
         <source>Word document exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento do Word exportado!</translation>
     </message>
     <message>
         <source>Exporting Word document…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando documento do Word…</translation>
     </message>
     <message>
         <source>Export as Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como Word</translation>
     </message>
     <message>
         <source>Export as Word…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como Word…</translation>
     </message>
     <message>
         <source>OpenDocument exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenDocument exportado!</translation>
     </message>
     <message>
         <source>Exporting OpenDocument…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando OpenDocument…</translation>
     </message>
     <message>
         <source>Export as OpenDocument</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como OpenDocument</translation>
     </message>
     <message>
         <source>Export as OpenDocument…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como OpenDocument…</translation>
     </message>
     <message>
         <source>EPUB exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>EPUB exportado!</translation>
     </message>
     <message>
         <source>Exporting EPUB…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando EPUB…</translation>
     </message>
     <message>
         <source>Export as EPUB</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como EPUB</translation>
     </message>
     <message>
         <source>Export as EPUB…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como EPUB…</translation>
     </message>
     <message>
         <source>pandoc is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>o pandoc não está instalado</translation>
     </message>
     <message>
         <source>pandoc&apos;s reading of the document could not be used</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível usar a leitura do documento feita pelo pandoc</translation>
     </message>
 </context>
 <context>
@@ -766,11 +791,11 @@
     </message>
     <message>
         <source>Export as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como HTML</translation>
     </message>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como PDF</translation>
     </message>
 </context>
 <context>
@@ -865,46 +890,46 @@
     </message>
     <message>
         <source>Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar…</translation>
     </message>
     <message>
         <source>Replace…</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir…</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar próxima</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar anterior</translation>
     </message>
     <message>
         <source>Smart Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontuação inteligente</translation>
     </message>
     <message>
         <source>Next Misspelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo erro de ortografia</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>lumen::MainWindow</name>
     <message>
         <source>Link not opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Link não aberto: %1</translation>
     </message>
     <message>
         <source>no heading “#%1” in this document</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum título “#%1” neste documento</translation>
     </message>
     <message>
         <source>no program to open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum programa para abrir %1</translation>
     </message>
 </context>
 <context>
@@ -1113,7 +1138,7 @@
     </message>
     <message>
         <source>VISUAL</source>
-        <translation type="unfinished"></translation>
+        <translation>VISUAL</translation>
     </message>
 </context>
 <context>
