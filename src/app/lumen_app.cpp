@@ -385,7 +385,7 @@ void LumenApp::bring_to_front()
 void LumenApp::on_launch_handed_over(const QStringList &documents, const QByteArray &activation_token)
 {
     handle_open_urls(documents, queue_);
-    // At once, not with the queue's next poll: the token is for now.
+    // At once, not when the workspace next takes from the queue: the token is for now.
     activate_for_launch(window_, activation_token);
 }
 
