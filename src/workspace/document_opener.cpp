@@ -202,7 +202,7 @@ void DocumentOpener::on_file_read(TabId id, std::variant<LoadedDocument, ReadErr
     hooks_.notify();
 }
 
-void DocumentOpener::fill_in_pieces(TabId id)
+void DocumentOpener::fill_in(TabId id)
 {
     TabDocument *doc = tabs_.find(id);
     if (!doc || doc->loading) return;

@@ -91,11 +91,6 @@ std::optional<TabId> Feedback::shown_work_owner() const
     return std::nullopt;
 }
 
-bool Feedback::is_working(WorkId id) const
-{
-    return std::any_of(works_.begin(), works_.end(), [id](const Work &w) { return w.id == id; });
-}
-
 bool Feedback::cancel_shown_work()
 {
     const Work *w = shown_work();

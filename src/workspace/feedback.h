@@ -51,7 +51,6 @@ public:
     std::optional<QString> progress_message() const;
     // The tab the shown work is for; nothing when none shows or it has none.
     std::optional<TabId> shown_work_owner() const;
-    bool is_working(WorkId id) const;
 
 private:
     struct Work {

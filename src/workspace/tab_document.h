@@ -83,7 +83,7 @@ struct TabDocument {
         return !(content == saved_content);
     }
     // The tab now holds `from` as its saved, clean text. The input is the
-    // caller's to fill: at once or in pieces.
+    // caller's to fill: at once or in steps.
     void adopt_as_saved(DiskText from);
     // The file the tab stands for: its own, or the one being opened into it.
     QString shown_path() const;

@@ -31,14 +31,8 @@ namespace lumen {
 class Workspace : public QObject {
     Q_OBJECT
 public:
-    static constexpr qsizetype LOAD_PIECE = DocumentOpener::LOAD_PIECE;
-    static constexpr int LOAD_SLICE_MS = DocumentOpener::LOAD_SLICE_MS;
-    static constexpr const char *UNTITLED_FILE_NAME = DocumentSaver::UNTITLED_FILE_NAME;
     static constexpr int TOAST_HOLD_MS = Feedback::TOAST_HOLD_MS;
     static constexpr int TOAST_LONG_HOLD_MS = Feedback::TOAST_LONG_HOLD_MS;
-    static constexpr int TOAST_EXIT_MS = Feedback::TOAST_EXIT_MS;
-    static constexpr int PROGRESS_DELAY_MS = Feedback::PROGRESS_DELAY_MS;
-    static constexpr int OPEN_RETRY_MS = DocumentOpener::BUSY_RETRY_MS;
 
     // The first tab, with the most recently queued document going into it
     // (or the welcome text); later arrivals in `queue` open as they come.
@@ -52,11 +46,9 @@ public:
     // --- tabs ----------------------------------------------------------------
     const std::vector<Tab> &tabs() const { return tabs_.all(); }
     TabId active_tab() const { return tabs_.active(); }
-    TabId next_tab_id() const { return tabs_.next_id(); }
     TabDocument *find_tab(TabId id) const { return tabs_.find(id); }
     TabDocument &active_document() const { return tabs_.active_document(); }
     int position_of(TabId id) const { return tabs_.position_of(id); }
-    bool any_dirty() const { return tabs_.any_dirty(); }
     TabId create_tab() { return tabs_.create(); }
     void new_file();
     void switch_to_tab(int n) { if (tabs_.switch_to(n)) notify(); }
@@ -75,13 +67,11 @@ public:
 
     // --- opening and saving --------------------------------------------------
     void open_path(const QString &path) { opener_.open_path(path); }
-    void fill_in_pieces(TabId id) { opener_.fill_in_pieces(id); }
+    void fill_in(TabId id) { opener_.fill_in(id); }
     // The open panel.
     void open_file() { opener_.open_with_panel(); }
     void request_open(const OpenRequest &request) { opener_.request_open(request); }
     bool load_path(const QString &path) { return opener_.load_path(path); }
-    void report_failed_open(const QString &path, const QString &reason) { opener_.report_failed_open(path, reason); }
-    void report_refused_open(const QString &url) { opener_.report_refused_open(url); }
     void save_file() { saver_.save(); }
     void save_file_as() { saver_.save_as(); }
     static QString default_save_dir() { return DocumentSaver::default_save_dir(); }
@@ -101,11 +91,6 @@ public:
     {
         feedback_.show_toast(message, hold_ms, kind);
     }
-    WorkId begin_work(const QString &message, std::function<void()> cancel)
-    {
-        return feedback_.begin_work(message, std::move(cancel));
-    }
-    void end_work(WorkId id) { feedback_.end_work(id); }
     // The toast's Cancel button: whichever work it shows.
     bool cancel_shown_work() { return feedback_.cancel_shown_work(); }
     // Esc cancels the shown work only when it is the active tab's (its load,
@@ -113,7 +98,6 @@ public:
     // it leaves Insert, and work for another tab is not what the user faces.
     bool escape_cancels_work() const;
     std::optional<QString> progress_message() const { return feedback_.progress_message(); }
-    bool is_working(WorkId id) const { return feedback_.is_working(id); }
 
     // --- modes ---------------------------------------------------------------
     bool preview_mode() const { return preview_mode_; }

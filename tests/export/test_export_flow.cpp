@@ -300,7 +300,7 @@ private slots:
         type(f.w, "typed while it renders");
 
         if (cancel) {
-            f.fx.timers.advance(Workspace::PROGRESS_DELAY_MS);
+            f.fx.timers.advance(Feedback::PROGRESS_DELAY_MS);
             QVERIFY(f.w.cancel_shown_work());
             QCOMPARE(renderer.cancelled.size(), size_t(1));
         } else {

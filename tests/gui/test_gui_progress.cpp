@@ -46,7 +46,7 @@ private slots:
 
         // The open as File > Open starts it.
         open_into_new_tab(a.workspace(), path);
-        a.timers()->advance(Workspace::PROGRESS_DELAY_MS);
+        a.timers()->advance(Feedback::PROGRESS_DELAY_MS);
         Toast *toast = a.window()->toast();
         QTRY_VERIFY(toast->isVisible());
         QVERIFY(toast->shows_progress());
@@ -87,7 +87,7 @@ private slots:
         const TabId first = a.workspace().active_tab();
         open_into_new_tab(a.workspace(), path);
         const TabId loading = a.workspace().active_tab();
-        a.timers()->advance(Workspace::PROGRESS_DELAY_MS);
+        a.timers()->advance(Feedback::PROGRESS_DELAY_MS);
         Toast *toast = a.window()->toast();
         QTRY_VERIFY(toast->isVisible() && toast->shows_progress());
 
@@ -106,7 +106,7 @@ private slots:
         // the load's toast comes back.
         if (vim_insert) a.keys("i");
         auto run = a.workspace().begin_output_run("Exporting\u2026");
-        a.timers()->advance(Workspace::PROGRESS_DELAY_MS);
+        a.timers()->advance(Feedback::PROGRESS_DELAY_MS);
         QTRY_COMPARE(toast->message(), QString("Exporting\u2026"));
         if (vim_insert) {
             a.key(Qt::Key_Escape);
