@@ -49,7 +49,7 @@ bool main_window_has_keys(const QWidget *window)
 
 bool is_plain_escape(const Keystroke &k)
 {
-    return k.key == u"escape" && !k.cmd && !k.ctrl && !k.alt && !k.shift;
+    return k.key == u"escape" && !k.ctrl && !k.meta && !k.alt && !k.shift;
 }
 
 // Actions also arrive from menus and tests; they stay away only while
@@ -163,9 +163,9 @@ void LumenApp::setup()
                             if (qobject_cast<QLineEdit *>(QApplication::focusWidget())) return false;
                             // So do the preview's paging keys once the reader clicked into it.
                             if (window && QApplication::focusWidget() == window->preview()) return false;
-                            return weak && main_window_has_keys(window) && weak->claims_modal_key(k);
+                            return weak && main_window_has_keys(window) && weak->claims_vim_key(k);
                         },
-                        [weak](const Keystroke &k) { if (weak) weak->intercept_modal_keys(k); }});
+                        [weak](const Keystroke &k) { if (weak) weak->intercept_vim_keys(k); }});
     // The tab shortcuts too: Ctrl+W in a save panel or the About window must
     // not close the tab behind it.
     interceptors_->add({[weak, window](const Keystroke &k) {

@@ -73,7 +73,7 @@ std::span<const Workspace::TabShortcut> Workspace::tab_shortcuts()
 
 bool Workspace::is_tab_shortcut(const Keystroke &key)
 {
-    if (!key.cmd || key.ctrl || key.alt || key.key.size() != 1) return false;
+    if (!key.ctrl || key.meta || key.alt || key.key.size() != 1) return false;
     const QChar c = key.key.at(0);
     for (const TabShortcut &s : tab_shortcuts())
         if (c >= s.first && c <= s.last) return true;

@@ -109,8 +109,8 @@ public:
     {
         modal_.handle_keystroke(key, shift, control);
     }
-    bool claims_modal_key(const Keystroke &key) const { return modal_.claims_key(key); }
-    bool intercept_modal_keys(const Keystroke &key) { return modal_.intercept(key); }
+    bool claims_vim_key(const Keystroke &key) const { return modal_.claims_key(key); }
+    bool intercept_vim_keys(const Keystroke &key) { return modal_.intercept(key); }
 
     // --- formatting ----------------------------------------------------------
     // A Format menu command on the active tab; false when it does not apply.
