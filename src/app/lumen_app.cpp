@@ -153,9 +153,9 @@ void LumenApp::setup()
     interceptors_->add({[weak, window](const Keystroke &k) {
                             if (qobject_cast<QLineEdit *>(QApplication::focusWidget())) return false;
                             return weak && main_window_has_keys(window) && is_plain_escape(k)
-                                   && weak->escape_cancels_work();
+                                   && weak->escape_cancels_progress();
                         },
-                        [weak](const Keystroke &) { if (weak) weak->cancel_shown_work(); }});
+                        [weak](const Keystroke &) { if (weak) weak->cancel_shown_progress(); }});
     // Modal keys come next. They belong to the main window only: a dialog's
     // text field or an open menu gets its keys whatever mode the tab is in.
     interceptors_->add({[weak, window](const Keystroke &k) {

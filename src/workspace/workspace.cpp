@@ -52,9 +52,9 @@ void Workspace::do_close_tab(TabId id)
     notify();
 }
 
-bool Workspace::escape_cancels_work() const
+bool Workspace::escape_cancels_progress() const
 {
-    const std::optional<TabId> owner = feedback_.shown_work_owner();
+    const std::optional<TabId> owner = feedback_.shown_progress_owner();
     if (!owner || *owner != tabs_.active()) return false;
     const VimState &vim = tabs_.active_document().vim_state;
     return !(vim.enabled && vim.mode == VimMode::Insert);

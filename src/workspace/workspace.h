@@ -92,11 +92,11 @@ public:
         feedback_.show_toast(message, hold_ms, kind);
     }
     // The toast's Cancel button: whichever work it shows.
-    bool cancel_shown_work() { return feedback_.cancel_shown_work(); }
+    bool cancel_shown_progress() { return feedback_.cancel_shown_progress(); }
     // Esc cancels the shown work only when it is the active tab's (its load,
     // its export) and Esc means nothing else there: in the modal Insert mode
     // it leaves Insert, and work for another tab is not what the user faces.
-    bool escape_cancels_work() const;
+    bool escape_cancels_progress() const;
     std::optional<QString> progress_message() const { return feedback_.progress_message(); }
 
     // --- modes ---------------------------------------------------------------

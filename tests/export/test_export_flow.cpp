@@ -301,7 +301,7 @@ private slots:
 
         if (cancel) {
             f.fx.timers.advance(Feedback::PROGRESS_DELAY_MS);
-            QVERIFY(f.w.cancel_shown_work());
+            QVERIFY(f.w.cancel_shown_progress());
             QCOMPARE(renderer.cancelled.size(), size_t(1));
         } else {
             renderer.finish({"%PDF-1.4 rendered\n", {}});

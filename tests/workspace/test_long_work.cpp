@@ -189,7 +189,7 @@ private slots:
         if (work_started) r.fx.background.finish_next();
         r.fx.timers.advance(Feedback::PROGRESS_DELAY_MS);
         QCOMPARE(r.w->progress_message().value_or(QString()), expected_progress(kind));
-        QVERIFY(r.w->cancel_shown_work());
+        QVERIFY(r.w->cancel_shown_progress());
         QVERIFY(!r.w->progress_message());
 
         // Whatever was still under way ends, late, and changes nothing.
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(r.w->tabs().size(), tabs);
         QCOMPARE(r.w->active_tab(), active);
         QCOMPARE(toast(*r.w), QString());
-        QVERIFY(!r.w->cancel_shown_work());
+        QVERIFY(!r.w->cancel_shown_progress());
         // The renderer was told to stop, not left to run to its end.
         QVERIFY(r.renderer.requests.empty());
         QCOMPARE(r.renderer.cancelled.size(), size_t(kind == u"pdf" && work_started ? 1 : 0));

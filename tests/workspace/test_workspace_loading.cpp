@@ -137,7 +137,7 @@ private slots:
         fx.timers.advance(Feedback::PROGRESS_DELAY_MS);
         QVERIFY(w->progress_message());
         if (how == u"close") w->close_tab(loading);
-        if (how == u"cancel") QVERIFY(w->cancel_shown_work());
+        if (how == u"cancel") QVERIFY(w->cancel_shown_progress());
         if (how == u"quit") {
             w->quit_with_dirty_check();
             QVERIFY(fx.dialogs.has_request()); // for the welcome tab's edits
@@ -193,7 +193,7 @@ private slots:
             QCOMPARE(doc.path.value_or(QString()), path);
         } else {
             QVERIFY(doc.is_loading());
-            QVERIFY(w.cancel_shown_work());
+            QVERIFY(w.cancel_shown_progress());
             while (fx.background.waiting()) fx.background.finish_next();
             fx.timers.advance(10000);
             QCOMPARE(w.tabs().size(), size_t(1));
