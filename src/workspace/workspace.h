@@ -1,7 +1,7 @@
 #pragma once
 // The workspace behind the main window: the tabs and their documents, the
 // window-wide modes, what the user is told, and the operations on documents.
-// A thin front: each job is a part of its own (tabs.h, document_opener.h,
+// A thin front: each concern is a component of its own (tabs.h, document_opener.h,
 // document_saver.h, close_quit.h, feedback.h, output_runs.h, task_slot.h,
 // modal_editing.h), and this class wires them together and tells the view
 // when anything it shows changed. All of it lives on the UI thread; the view
@@ -141,7 +141,7 @@ private:
     Services services_;
     bool preview_mode_ = false;
     bool dark_mode_ = true;
-    // In the order they are built: each part is given the ones before it.
+    // In the order they are built: each component is given the ones before it.
     Feedback feedback_;
     Tabs tabs_;
     TaskSlot task_;
