@@ -5,6 +5,7 @@
 // its usable tab and its first preview frame, with the longest stalls on the way.
 #include "bench.h"
 #include "bench_window.h"
+#include "support/window_parts.h"
 
 #include "editor/code_editor.h"
 #include "editor/editor_input.h"
@@ -261,7 +262,7 @@ LUMEN_BENCH_GROUP(window_open)
             if (all_in && (already || preview_shown.wait(int(LIMIT_MS)))) {
                 // Rendered before now, it was painted with the event loop's
                 // next turn; rendered just now, it is painted here.
-                if (!already) w.win->preview_area()->viewport()->repaint();
+                if (!already) preview_area_of(w.win)->viewport()->repaint();
                 const double preview_ms = (already ? preview_shown.at_ms() : bench::now_ms()) - start;
                 whole.push_back(std::max(usable.back(), preview_ms));
                 stall.push_back(meter.max_gap_ms());

@@ -5,6 +5,7 @@
 // own cost to typing (the preview's parse is measured in bench_preview).
 #include "bench.h"
 #include "app/lumen_app.h"
+#include "support/window_parts.h"
 #include "view/main_window.h"
 #include "workspace/workspace.h"
 
@@ -69,7 +70,7 @@ LUMEN_BENCH_GROUP(export_busy)
     app.set_dialogs(&dialogs);
     app.setup();
     MainWindow *win = app.main_window();
-    win->preview_area()->setVisible(false);
+    preview_area_of(win)->setVisible(false);
     Workspace &w = *app.workspace();
     w.active_document().input->set_text(QString("![[]()").repeated(40000) + QStringLiteral("\n\nend"));
     auto *editor = qobject_cast<QPlainTextEdit *>(w.active_document().input->widget());

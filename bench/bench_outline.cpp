@@ -11,6 +11,7 @@
 // outline_filter_key_*_ms_10mb: one letter typed into the filter, from the
 // key to the list's frame; the filter reads the titles, never the text.
 #include "bench_window.h"
+#include "support/window_parts.h"
 
 #include "core/markdown/outline.h"
 #include "view/outline_popup.h"
@@ -30,7 +31,7 @@ double to_list_frame(BenchWindow &w, const std::function<void()> &press)
 {
     const double start = now_ms();
     press();
-    OutlinePopup *popup = w.win->outline_popup();
+    OutlinePopup *popup = outline_popup_of(w.win);
     if (!popup) return -1;
     PaintSeen watcher;
     popup->list()->viewport()->installEventFilter(&watcher);
@@ -87,7 +88,7 @@ LUMEN_BENCH_GROUP(outline)
         warm.push_back(open());
         close();
     }
-    if (w.win->outline_popup()->isVisible()) fail_group(QStringLiteral("Esc left the popup open"));
+    if (outline_popup_of(w.win)->isVisible()) fail_group(QStringLiteral("Esc left the popup open"));
     report_spread(QStringLiteral("outline_open"), QStringLiteral("10mb"), rested);
     report_spread(QStringLiteral("outline_open_right_after_edit"), QStringLiteral("10mb"), cold);
     report_spread(QStringLiteral("outline_reopen"), QStringLiteral("10mb"), warm);

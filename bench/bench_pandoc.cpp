@@ -7,12 +7,12 @@
 // same run: the ratio is what our own part costs.
 #include "bench.h"
 #include "app/lumen_app.h"
+#include "core/background_service.h"
 #include "core/markdown/html_body.h"
 #include "core/markdown/html_document.h"
 #include "editor/code_editor.h"
 #include "export/pandoc_export.h"
 #include "platform/pandoc.h"
-#include "core/background_service.h"
 #include "view/main_window.h"
 #include "workspace/workspace.h"
 
@@ -85,7 +85,10 @@ class AnsweringDialogs : public Dialogs {
 public:
     explicit AnsweringDialogs(QString path) : path_(std::move(path)) {}
     void choose_open_path(QObject *, PathCallback done) override { done(std::nullopt); }
-    void choose_save_path(QObject *, const QString &, const QString &, PathCallback done, const QString &) override { done(path_); }
+    void choose_save_path(QObject *, const QString &, const QString &, PathCallback done, const QString &) override
+    {
+        done(path_);
+    }
     void ask(QObject *, const Prompt &, AnswerCallback done) override { done(std::nullopt); }
     bool showing() const override { return false; }
 

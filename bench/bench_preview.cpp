@@ -4,6 +4,7 @@
 // render_preview scales on inputs built to be slow to parse.
 #include "bench.h"
 #include "bench_window.h"
+#include "support/window_parts.h"
 
 #include "app/lumen_app.h"
 #include "core/markdown/blocks.h"
@@ -93,7 +94,7 @@ double fresh(const Size &size)
         const double start = bench::now_ms();
         send_key(w, i);
         if (wait_for_render(preview)) {
-            w.win->preview_area()->viewport()->repaint();
+            preview_area_of(w.win)->viewport()->repaint();
             samples.push_back(bench::now_ms() - start);
         } else {
             ++timeouts; // not a sample: the preview never showed this key
@@ -237,7 +238,7 @@ LUMEN_BENCH_GROUP(preview_fresh)
 // with the preview visible.
 double typing(BenchWindow &w, const QString &name)
 {
-    QScrollArea *area = w.win->preview_area();
+    QScrollArea *area = preview_area_of(w.win);
     std::vector<double> on, off;
     int unpainted = 0;
     // The first edits after a load pay once for what typing then reuses
@@ -298,7 +299,7 @@ LUMEN_BENCH_GROUP(preview_typing_patho)
                            + patho("brackets_with_reference", 50000);
     BenchWindow w(QString::fromUtf8(doc + "\nend"));
     w.editor->moveCursor(QTextCursor::End);
-    w.win->preview_area()->verticalScrollBar()->setValue(w.win->preview_area()->verticalScrollBar()->maximum());
+    preview_area_of(w.win)->verticalScrollBar()->setValue(preview_area_of(w.win)->verticalScrollBar()->maximum());
     w.settle();
     typing(w, QStringLiteral("patho"));
 }
@@ -346,9 +347,9 @@ void rss_child(const RssWay &way)
     const quint64 edited = status_kb("VmHWM:");
     // Then the editor narrower and back, as a drag of the split does, and
     // the window too, each shown.
-    const QList<int> sizes = w.win->split()->sizes();
+    const QList<int> sizes = split_of(w.win)->sizes();
     for (const int d : {-120, 0}) {
-        w.win->split()->setSizes({sizes[0] + d, sizes[1] - d});
+        split_of(w.win)->setSizes({sizes[0] + d, sizes[1] - d});
         w.settle();
     }
     const QSize size = w.win->size();

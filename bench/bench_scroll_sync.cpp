@@ -12,6 +12,7 @@
 // following, to the editor's frame; the ratio sets the two side by side.
 // scroll_editor_alone_key_*_ms_10mb: likewise for the Page Down keys.
 #include "bench_window.h"
+#include "support/window_parts.h"
 
 #include "view/scroll_sync.h"
 
@@ -83,7 +84,7 @@ LUMEN_BENCH_GROUP(scroll_sync)
     const double key_before = preview->view_top();
     const std::vector<double> keyed = steps(w, preview, nullptr, unpainted, true);
     if (preview->view_top() == key_before) fail_group(QStringLiteral("the preview did not follow a key"));
-    w.win->scroll_sync()->set_editor(nullptr);
+    scroll_sync_of(w.win)->set_editor(nullptr);
     w.editor->verticalScrollBar()->setValue(0);
     QCoreApplication::processEvents();
     const std::vector<double> alone = steps(w, w.editor->viewport(), nullptr, unpainted);

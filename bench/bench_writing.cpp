@@ -11,6 +11,7 @@
 // *_cpu_*: the same work in the main thread's CPU time, which a machine busy
 // with other processes inflates far less than the wall clock.
 #include "bench_window.h"
+#include "support/window_parts.h"
 
 #include "editor/spell_overlay.h"
 #include "editor/spelling.h"
@@ -120,7 +121,7 @@ LUMEN_BENCH_GROUP(writing)
     report(QStringLiteral("writing_unpainted_frames"), unpainted, "frames", int(on.size() + off.size() + 120));
 
     // Counts after one edit: the edit's render, then the recount it starts.
-    TextCountsLabel *counts = w.win->text_counts();
+    TextCountsLabel *counts = text_counts_of(w.win);
     counts->flush();
     std::vector<double> recounts, recount_cpu;
     for (int i = 0; i < 30; ++i) {

@@ -9,6 +9,7 @@
 // split does, Ctrl+0 after a zoom) to the end of the editor's first frame
 // after it, the slowest of several.
 #include "bench_window.h"
+#include "support/window_parts.h"
 
 #include "view/writing_modes.h"
 #include "view/zoom.h"
@@ -102,10 +103,10 @@ LUMEN_BENCH_GROUP(width_changes)
         full.push_back(to_frame(w, [&] { modes.set_full_screen(false); }));
         w.settle();
         // The editor's width: the split keeps it through a window resize.
-        const QList<int> sizes = w.win->split()->sizes();
-        resize.push_back(to_frame(w, [&] { w.win->split()->setSizes({sizes[0] - 120, sizes[1] + 120}); }));
+        const QList<int> sizes = split_of(w.win)->sizes();
+        resize.push_back(to_frame(w, [&] { split_of(w.win)->setSizes({sizes[0] - 120, sizes[1] + 120}); }));
         w.settle();
-        resize.push_back(to_frame(w, [&] { w.win->split()->setSizes(sizes); }));
+        resize.push_back(to_frame(w, [&] { split_of(w.win)->setSizes(sizes); }));
         w.settle();
         w.win->zoom().step(2);
         w.settle();

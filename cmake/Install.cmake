@@ -1,8 +1,5 @@
 # Installation layout (`cmake --install`) and the Debian package (`cpack -G DEB`).
 include(GNUInstallDirs)
-if(NOT TARGET lumenpad)
-  return()
-endif()
 
 # One reverse-DNS id names the desktop entry, the AppStream component and the
 # icon. main.cpp sets the same id as the desktop file name, which Wayland

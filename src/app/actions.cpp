@@ -81,43 +81,43 @@ std::optional<ActionId> action_from_name(QStringView name)
 std::span<const KeyBinding> key_bindings()
 {
     static const KeyBinding bindings[] = {
-        {"cmd-n", ActionId::NewFile},
-        {"cmd-o", ActionId::OpenFile},
-        {"cmd-s", ActionId::SaveFile},
-        {"cmd-shift-s", ActionId::SaveFileAs},
-        {"cmd-shift-d", ActionId::ToggleDarkMode},
-        {"cmd-shift-c", ActionId::CopyPreview},
-        {"cmd-/", ActionId::TogglePreviewMode},
-        {"cmd-shift-v", ActionId::ToggleVimMode},
-        {"cmd-shift-e", ActionId::ExportPdf},
-        {"cmd-alt-e", ActionId::ExportHtml},
-        {"cmd-q", ActionId::Quit},
-        {"cmd-w", ActionId::CloseTab},
-        {"cmd-shift-o", ActionId::GoToHeading},
-        {"cmd-=", ActionId::ZoomIn},
-        {"cmd-+", ActionId::ZoomIn},
-        {"cmd--", ActionId::ZoomOut},
-        {"cmd-0", ActionId::ZoomReset},
+        {"ctrl-n", ActionId::NewFile},
+        {"ctrl-o", ActionId::OpenFile},
+        {"ctrl-s", ActionId::SaveFile},
+        {"ctrl-shift-s", ActionId::SaveFileAs},
+        {"ctrl-shift-d", ActionId::ToggleDarkMode},
+        {"ctrl-shift-c", ActionId::CopyPreview},
+        {"ctrl-/", ActionId::TogglePreviewMode},
+        {"ctrl-shift-v", ActionId::ToggleVimMode},
+        {"ctrl-shift-e", ActionId::ExportPdf},
+        {"ctrl-alt-e", ActionId::ExportHtml},
+        {"ctrl-q", ActionId::Quit},
+        {"ctrl-w", ActionId::CloseTab},
+        {"ctrl-shift-o", ActionId::GoToHeading},
+        {"ctrl-=", ActionId::ZoomIn},
+        {"ctrl-+", ActionId::ZoomIn},
+        {"ctrl--", ActionId::ZoomOut},
+        {"ctrl-0", ActionId::ZoomReset},
         // Ctrl+1 to Ctrl+9 switch tabs, so headings take Ctrl+Alt with the digit.
-        {"cmd-b", ActionId::FormatBold},
-        {"cmd-i", ActionId::FormatItalic},
-        {"cmd-shift-x", ActionId::FormatStrikethrough},
-        {"cmd-shift-k", ActionId::FormatInlineCode},
-        {"cmd-k", ActionId::FormatLink},
-        {"cmd-alt-1", ActionId::FormatHeading1},
-        {"cmd-alt-2", ActionId::FormatHeading2},
-        {"cmd-alt-3", ActionId::FormatHeading3},
-        {"cmd-alt-4", ActionId::FormatHeading4},
-        {"cmd-alt-5", ActionId::FormatHeading5},
-        {"cmd-alt-6", ActionId::FormatHeading6},
-        {"cmd-alt-0", ActionId::FormatParagraph},
-        {"cmd-shift-l", ActionId::FormatBulletList},
-        {"cmd-shift-n", ActionId::FormatNumberedList},
-        {"cmd-shift-b", ActionId::FormatQuote},
-        {"cmd-alt-c", ActionId::FormatCodeBlock},
+        {"ctrl-b", ActionId::FormatBold},
+        {"ctrl-i", ActionId::FormatItalic},
+        {"ctrl-shift-x", ActionId::FormatStrikethrough},
+        {"ctrl-shift-k", ActionId::FormatInlineCode},
+        {"ctrl-k", ActionId::FormatLink},
+        {"ctrl-alt-1", ActionId::FormatHeading1},
+        {"ctrl-alt-2", ActionId::FormatHeading2},
+        {"ctrl-alt-3", ActionId::FormatHeading3},
+        {"ctrl-alt-4", ActionId::FormatHeading4},
+        {"ctrl-alt-5", ActionId::FormatHeading5},
+        {"ctrl-alt-6", ActionId::FormatHeading6},
+        {"ctrl-alt-0", ActionId::FormatParagraph},
+        {"ctrl-shift-l", ActionId::FormatBulletList},
+        {"ctrl-shift-n", ActionId::FormatNumberedList},
+        {"ctrl-shift-b", ActionId::FormatQuote},
+        {"ctrl-alt-c", ActionId::FormatCodeBlock},
         {"alt-f7", ActionId::NextMisspelling},
-        {"cmd-f", ActionId::Find},
-        {"cmd-h", ActionId::Replace},
+        {"ctrl-f", ActionId::Find},
+        {"ctrl-h", ActionId::Replace},
         {"f3", ActionId::FindNext},
         {"shift-f3", ActionId::FindPrevious},
     };
@@ -154,10 +154,10 @@ std::optional<QKeySequence> parse_keystroke(QStringView text)
     QStringList seq;
     bool shift = false;
     for (const QString &m : parts) {
-        if (m == u"cmd") seq.append(QStringLiteral("Ctrl"));
+        if (m == u"ctrl") seq.append(QStringLiteral("Ctrl"));
         else if (m == u"alt") seq.append(QStringLiteral("Alt"));
         else if (m == u"shift") shift = true;
-        else if (m == u"ctrl") seq.append(QStringLiteral("Meta"));
+        else if (m == u"meta") seq.append(QStringLiteral("Meta"));
         else return std::nullopt;
     }
     if (shift) seq.append(QStringLiteral("Shift"));

@@ -37,7 +37,7 @@ const char *action_name(ActionId id);
 std::optional<ActionId> action_from_name(QStringView name);
 
 struct KeyBinding {
-    const char *keystroke; // "cmd-shift-s": modifiers first, joined by "-"
+    const char *keystroke; // "ctrl-shift-s": modifiers first, joined by "-"
     ActionId action;
 };
 
@@ -56,7 +56,7 @@ struct EditCommand {
 };
 std::span<const EditCommand> edit_commands();
 
-// "cmd-shift-s" -> Ctrl+Shift+S. Empty when the text does not parse.
+// "ctrl-shift-s" -> Ctrl+Shift+S. Empty when the text does not parse.
 std::optional<QKeySequence> parse_keystroke(QStringView text);
 
 } // namespace lumen

@@ -49,7 +49,7 @@ bool main_window_has_keys(const QWidget *window)
 
 bool is_plain_escape(const Keystroke &k)
 {
-    return k.key == u"escape" && !k.cmd && !k.ctrl && !k.alt && !k.shift;
+    return k.key == u"escape" && !k.ctrl && !k.meta && !k.alt && !k.shift;
 }
 
 // Actions also arrive from menus and tests; they stay away only while
@@ -153,9 +153,9 @@ void LumenApp::setup()
     interceptors_->add({[weak, window](const Keystroke &k) {
                             if (qobject_cast<QLineEdit *>(QApplication::focusWidget())) return false;
                             return weak && main_window_has_keys(window) && is_plain_escape(k)
-                                   && weak->escape_cancels_work();
+                                   && weak->escape_cancels_progress();
                         },
-                        [weak](const Keystroke &) { if (weak) weak->cancel_shown_work(); }});
+                        [weak](const Keystroke &) { if (weak) weak->cancel_shown_progress(); }});
     // Modal keys come next. They belong to the main window only: a dialog's
     // text field or an open menu gets its keys whatever mode the tab is in.
     interceptors_->add({[weak, window](const Keystroke &k) {
@@ -163,9 +163,9 @@ void LumenApp::setup()
                             if (qobject_cast<QLineEdit *>(QApplication::focusWidget())) return false;
                             // So do the preview's paging keys once the reader clicked into it.
                             if (window && QApplication::focusWidget() == window->preview()) return false;
-                            return weak && main_window_has_keys(window) && weak->claims_modal_key(k);
+                            return weak && main_window_has_keys(window) && weak->claims_vim_key(k);
                         },
-                        [weak](const Keystroke &k) { if (weak) weak->intercept_modal_keys(k); }});
+                        [weak](const Keystroke &k) { if (weak) weak->intercept_vim_keys(k); }});
     // The tab shortcuts too: Ctrl+W in a save panel or the About window must
     // not close the tab behind it.
     interceptors_->add({[weak, window](const Keystroke &k) {
@@ -385,7 +385,7 @@ void LumenApp::bring_to_front()
 void LumenApp::on_launch_handed_over(const QStringList &documents, const QByteArray &activation_token)
 {
     handle_open_urls(documents, queue_);
-    // At once, not with the queue's next poll: the token is for now.
+    // At once, not when the workspace next takes from the queue: the token is for now.
     activate_for_launch(window_, activation_token);
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 // A key press as the interceptors see it, independent of the UI toolkit.
-// On this platform "cmd" is the Ctrl key, "ctrl" the Meta (Super) key and
-// "alt" the Alt key, so shortcuts read the same as their keystroke texts.
+// Each flag names the key it is on this platform: Ctrl, Meta (Super), Alt
+// and Shift, as the keystroke texts of the bindings name them.
 #include <QString>
 
 namespace lumen {
 
 struct Keystroke {
     QString key;        // "a" (letters lower-case), "4", "{", "escape", "enter", ...
-    bool cmd = false;
     bool ctrl = false;
+    bool meta = false;
     bool alt = false;
     bool shift = false;
 };

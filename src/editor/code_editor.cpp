@@ -291,7 +291,6 @@ void CodeEditor::check_changed_lines(int from, int added)
 
 QTextBlock CodeEditor::first_visible_block() const { return firstVisibleBlock(); }
 
-int CodeEditor::first_visible_line() const { return pieces_->line_number(firstVisibleBlock()); }
 
 QTextBlock CodeEditor::line_block(int line) const
 {

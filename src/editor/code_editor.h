@@ -134,9 +134,7 @@ public:
     // viewport coordinates.
     QTextBlock first_visible_block() const;
     QRectF block_rect(const QTextBlock &block) const;
-    // The logical line (from 0) at the top of the editor, and the first
-    // block of a logical line (clamped to the document).
-    int first_visible_line() const;
+    // The first block of a logical line (from 0; clamped to the document).
     QTextBlock line_block(int line) const;
 
 public slots:

@@ -80,11 +80,11 @@ EditorInput::EditorInput() : editor_(new CodeEditor)
                 if (!removed && !added) return;
                 follow_change(from, removed, added);
                 // A whole replacement is reported once it is complete; the
-                // pieces of a load are in the listener's text already.
+                // steps of a load are in the listener's text already.
                 if (!replacing_ && !appending_) emit text_changed();
             });
     connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, &TextInput::cursor_changed);
-    // A millisecond, not none: the next piece then waits for timers that
+    // A millisecond, not none: the next step then waits for timers that
     // are due, as a repaint is, instead of running ahead of them.
     fill_timer_ = new QTimer(this);
     fill_timer_->setSingleShot(true);
@@ -186,7 +186,7 @@ void EditorInput::set_text(const QString &text)
 void EditorInput::begin_load(qsizetype line_count)
 {
     stop_fill();
-    // Changes are not reported while the pieces go in (see replacing_).
+    // Changes are not reported while the steps go in (see replacing_).
     replacing_ = true;
     editor_->document()->setUndoRedoEnabled(false);
     editor_->set_text_wrapped(QString());
@@ -194,10 +194,10 @@ void EditorInput::begin_load(qsizetype line_count)
     if (MarkdownHighlighter *h = editor_->highlighter()) h->hold_background(true);
 }
 
-void EditorInput::append_loaded(QStringView piece)
+void EditorInput::append_loaded(QStringView step)
 {
-    if (needs_stand_ins(piece)) editor_->append_text(shown(piece));
-    else editor_->append_text(piece);
+    if (needs_stand_ins(step)) editor_->append_text(shown(step));
+    else editor_->append_text(step);
 }
 
 void EditorInput::end_load()
@@ -249,15 +249,15 @@ void EditorInput::fill_some(bool all)
     QElapsedTimer clock;
     clock.start();
     // The document grows at its end, where a cursor standing there would
-    // be carried along with each piece.
+    // be carried along with each step.
     const int anchor = editor_->textCursor().anchor(), position = editor_->textCursor().position();
     const QString &text = *fill_->text;
     appending_ = true;
     do {
-        const qsizetype end = piece_end(text, fill_->done);
+        const qsizetype end = fill_step_end(text, fill_->done);
         append_loaded(QStringView(text).sliced(fill_->done, end - fill_->done));
         fill_->done = end;
-    } while (fill_->done < text.size() && (all || clock.elapsed() < LOAD_SLICE_MS));
+    } while (fill_->done < text.size() && (all || clock.elapsed() < FILL_SLICE_MS));
     appending_ = false;
     const QTextCursor now = editor_->textCursor();
     if (now.position() != position || now.anchor() != anchor) {

@@ -22,7 +22,7 @@ public:
     std::optional<TextEdit> change_from(const TextSnapshot &before) const override;
     void set_text(const QString &text) override;
     void begin_load(qsizetype line_count) override;
-    void append_loaded(QStringView piece) override;
+    void append_loaded(QStringView step) override;
     void end_load() override;
     void load(std::shared_ptr<const QString> text) override;
     bool filling() const override { return fill_.has_value(); }

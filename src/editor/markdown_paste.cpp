@@ -47,11 +47,11 @@ bool ends_a_block(QStringView name)
 
 } // namespace
 
-QStringList split_html_blocks(const QString &html, qsizetype part_size)
+QStringList split_html_blocks(const QString &html, qsizetype batch_size)
 {
-    if (html.size() < part_size * 3 / 2) return {html};
-    QStringList parts;
-    qsizetype part_start = 0, i = 0;
+    if (html.size() < batch_size * 3 / 2) return {html};
+    QStringList batches;
+    qsizetype batch_start = 0, i = 0;
     int depth = 0;
     const qsizetype n = html.size();
     while (i < n) {
@@ -80,14 +80,14 @@ QStringList split_html_blocks(const QString &html, qsizetype part_size)
         if (!is_void_element(name) && !self_closing) depth += closing ? -1 : 1;
         if (depth < 0) return {html};
         i = tag_end + 1;
-        if (depth == 0 && (closing || is_void_element(name)) && ends_a_block(name) && i - part_start >= part_size) {
-            parts << html.sliced(part_start, i - part_start);
-            part_start = i;
+        if (depth == 0 && (closing || is_void_element(name)) && ends_a_block(name) && i - batch_start >= batch_size) {
+            batches << html.sliced(batch_start, i - batch_start);
+            batch_start = i;
         }
     }
     if (depth != 0) return {html};
-    if (part_start < n) parts << html.sliced(part_start);
-    return parts;
+    if (batch_start < n) batches << html.sliced(batch_start);
+    return batches;
 }
 
 MarkdownPaste::MarkdownPaste(Insert insert, QObject *parent) : QObject(parent), insert_(std::move(insert)) {}
@@ -115,28 +115,28 @@ void MarkdownPaste::next()
         next();
         return;
     }
-    // Eight parts at most, each worth a process of its own.
-    const QStringList parts = split_html_blocks(html_, std::max<qsizetype>(12 * 1024, html_.size() / 8));
-    part_html_ = parts;
-    runs_.assign(size_t(parts.size()), nullptr);
-    parts_.assign(size_t(parts.size()), QString());
-    pending_ = int(parts.size());
+    // Eight batches at most, each worth a process of its own.
+    const QStringList batches = split_html_blocks(html_, std::max<qsizetype>(12 * 1024, html_.size() / 8));
+    batch_html_ = batches;
+    runs_.assign(size_t(batches.size()), nullptr);
+    batches_.assign(size_t(batches.size()), QString());
+    pending_ = int(batches.size());
     failed_ = false;
-    for (int i = 0; i < int(parts.size()); ++i) {
+    for (int i = 0; i < int(batches.size()); ++i) {
         runs_[size_t(i)] = new PandocRun(
-            program, html_to_markdown_arguments(), parts[i].toUtf8(),
-            [this, i](PandocResult result) { part_done(i, result); }, PandocRun::DEFAULT_TIME_LIMIT_MS, this);
+            program, html_to_markdown_arguments(), batches[i].toUtf8(),
+            [this, i](PandocResult result) { batch_done(i, result); }, PandocRun::DEFAULT_TIME_LIMIT_MS, this);
     }
 }
 
-void MarkdownPaste::part_done(int index, const PandocResult &result)
+void MarkdownPaste::batch_done(int index, const PandocResult &result)
 {
     if (!result.error && has_unwritten_table(QString::fromUtf8(result.output))) {
         if (PandocRun *run = runs_[size_t(index)]) run->deleteLater();
         convert_with_simple_tables(index);
         return;
     }
-    part_finished(index, result);
+    batch_finished(index, result);
 }
 
 void MarkdownPaste::convert_with_simple_tables(int index)
@@ -145,30 +145,30 @@ void MarkdownPaste::convert_with_simple_tables(int index)
     QStringList read = html_to_markdown_arguments();
     read.replaceInStrings(QStringLiteral("--to=gfm-raw_html"), QStringLiteral("--to=json"));
     runs_[size_t(index)] = new PandocRun(
-        program, read, part_html_[index].toUtf8(),
+        program, read, batch_html_[index].toUtf8(),
         [this, index, program](PandocResult json) {
             if (PandocRun *run = runs_[size_t(index)]) run->deleteLater();
             const std::optional<QByteArray> simple = json.error ? std::nullopt : with_simple_tables(json.output);
-            if (!simple) return part_finished(index, {{}, QStringLiteral("unreadable")});
+            if (!simple) return batch_finished(index, {{}, QStringLiteral("unreadable")});
             QStringList write = html_to_markdown_arguments();
             write.replaceInStrings(QStringLiteral("--from=html-native_divs"), QStringLiteral("--from=json"));
             runs_[size_t(index)] = new PandocRun(
-                program, write, *simple, [this, index](PandocResult md) { part_finished(index, md); },
+                program, write, *simple, [this, index](PandocResult md) { batch_finished(index, md); },
                 PandocRun::DEFAULT_TIME_LIMIT_MS, this);
         },
         PandocRun::DEFAULT_TIME_LIMIT_MS, this);
 }
 
-void MarkdownPaste::part_finished(int index, const PandocResult &result)
+void MarkdownPaste::batch_finished(int index, const PandocResult &result)
 {
     if (PandocRun *run = runs_[size_t(index)]) run->deleteLater();
     runs_[size_t(index)] = nullptr;
     if (result.error) failed_ = true;
-    else parts_[size_t(index)] = tidy_pasted_markdown(result.output);
+    else batches_[size_t(index)] = tidy_pasted_markdown(result.output);
     if (--pending_ > 0) return;
     QStringList blocks;
-    for (const QString &part : parts_)
-        if (!part.isEmpty()) blocks << part;
+    for (const QString &batch : batches_)
+        if (!batch.isEmpty()) blocks << batch;
     // A page pandoc cannot read still pastes its text.
     insert_(failed_ ? plain_text_of_html(html_) : blocks.join(QStringLiteral("\n\n")));
     next();

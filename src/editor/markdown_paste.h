@@ -32,12 +32,12 @@ QString tidy_pasted_markdown(const QByteArray &pandoc_output);
 // What goes in when pandoc cannot convert: the HTML's text alone.
 QString plain_text_of_html(const QString &html);
 
-// A long paste cut between its top-level blocks into parts of about
-// `part_size` characters, which pandoc converts side by side: its HTML
+// A long paste cut between its top-level blocks into batches of about
+// `batch_size` characters, which pandoc converts side by side: its HTML
 // reader takes some 2.5 ms a kilobyte, a 100 KB page a quarter of a second
-// in one process. The whole text in one part when it is short, or when its
+// in one process. The whole text in one batch when it is short, or when its
 // tags do not nest as they should (a cut could then fall inside an element).
-QStringList split_html_blocks(const QString &html, qsizetype part_size);
+QStringList split_html_blocks(const QString &html, qsizetype batch_size);
 
 // Converts pastes one after the other, in the order they were asked for,
 // each in a pandoc process, and hands each result to `insert` on this thread.
@@ -54,19 +54,19 @@ public:
 
 private:
     void next();
-    void part_done(int index, const PandocResult &result);
-    // pandoc wrote "[TABLE]" for a table of part `index`: it goes again
+    void batch_done(int index, const PandocResult &result);
+    // pandoc wrote "[TABLE]" for a table of batch `index`: it goes again
     // through pandoc's JSON with its tables made simple (paste_tables.h).
     void convert_with_simple_tables(int index);
-    void part_finished(int index, const PandocResult &result);
+    void batch_finished(int index, const PandocResult &result);
 
     Insert insert_;
     std::deque<QString> waiting_;
-    // The paste under way: its HTML, its parts' runs and results.
+    // The paste under way: its HTML, its batches' runs and results.
     QString html_;
     std::vector<QPointer<PandocRun>> runs_;
-    QStringList part_html_;
-    std::vector<QString> parts_;
+    QStringList batch_html_;
+    std::vector<QString> batches_;
     int pending_ = 0;
     bool failed_ = false;
 };

@@ -60,8 +60,8 @@ Keystroke keystroke_from_event(const QKeyEvent &event)
 {
     Keystroke k;
     const Qt::KeyboardModifiers mods = event.modifiers();
-    k.cmd = mods & Qt::ControlModifier;
-    k.ctrl = mods & Qt::MetaModifier;
+    k.ctrl = mods & Qt::ControlModifier;
+    k.meta = mods & Qt::MetaModifier;
     k.alt = mods & Qt::AltModifier;
     k.shift = mods & Qt::ShiftModifier;
 

@@ -126,7 +126,7 @@ void MainWindow::build()
     setCentralWidget(root_);
 
     connect(toast_, &Toast::cancel_clicked, this, [this] {
-        if (workspace_) workspace_->cancel_shown_work();
+        if (workspace_) workspace_->cancel_shown_progress();
     });
     connect(tab_bar_, &TabBar::tab_clicked, this, [this](TabId id) {
         if (workspace_) workspace_->activate_tab(id);

@@ -49,24 +49,15 @@ public:
     void set_background(Background *background);
     Workspace *workspace() const { return workspace_.get(); }
 
-    // The element that carries the window-level actions and takes drops.
-    QWidget *root() const { return root_; }
-    TabBar *tab_bar() const { return tab_bar_; }
-    StatusBar *status_bar() const { return status_bar_; }
-    QSplitter *split() const { return split_; }
-    QScrollArea *preview_area() const { return preview_area_; }
+    // What the application reaches: the preview for focus, the buttons for
+    // their tooltips, zoom and the writing modes for their menus.
     PreviewView *preview() const { return preview_; }
-    ScrollSync *scroll_sync() const { return sync_; }
-    QWidget *editor_pane() const { return editor_pane_; }
     QToolButton *theme_button() const { return theme_button_; }
     QToolButton *copy_button() const { return copy_button_; }
-    Toast *toast() const { return toast_; }
-    TextCountsLabel *text_counts() const { return counts_; }
-    const MainViewModel &model() const { return model_; }
     Zoom &zoom() const { return *zoom_; }
     WritingModes &writing_modes() const { return *modes_; }
-    // The "Go to Heading" popup; null until first opened.
-    OutlinePopup *outline_popup() const { return outline_; }
+    // The model last shown, read by tests of what the window applied.
+    const MainViewModel &model() const { return model_; }
 
     // Opens the popup over the active document's headings
     // (main_window_navigation.cpp).

@@ -26,7 +26,10 @@ namespace {
 // pointer, hence one filter for the application.
 class CtrlOverLinks : public QObject {
 public:
-    CtrlOverLinks(MainWindow *window) : QObject(window), window_(window) {}
+    CtrlOverLinks(MainWindow *window, QWidget *editor_pane)
+        : QObject(window), window_(window), editor_pane_(editor_pane)
+    {
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -37,7 +40,7 @@ protected:
             return false;
         QWidget *under = QApplication::widgetAt(QCursor::pos());
         const auto *area = under ? qobject_cast<QAbstractScrollArea *>(under->parentWidget()) : nullptr;
-        const bool editor = area && area->viewport() == under && window_->editor_pane()->isAncestorOf(under);
+        const bool editor = area && area->viewport() == under && editor_pane_->isAncestorOf(under);
         if (!under || !(editor || under == static_cast<QWidget *>(window_->preview()))) return false;
         const QPointF local = under->mapFromGlobal(QCursor::pos());
         QMouseEvent move(QEvent::MouseMove, local, under->mapToGlobal(local), Qt::NoButton, QApplication::mouseButtons(),
@@ -48,6 +51,7 @@ protected:
 
 private:
     QPointer<MainWindow> window_;
+    QWidget *editor_pane_; // the window's, so it lives while window_ does
 };
 
 } // namespace
@@ -55,7 +59,7 @@ private:
 void MainWindow::build_links()
 {
     connect(preview_, &PreviewView::link_activated, this, &MainWindow::follow_link);
-    qApp->installEventFilter(new CtrlOverLinks(this));
+    qApp->installEventFilter(new CtrlOverLinks(this, editor_pane_));
 }
 
 void MainWindow::watch_links(EditorView &view)

@@ -49,12 +49,12 @@ PreviewView::PreviewView(QWidget *parent)
 
 PreviewView::~PreviewView() = default;
 
-void PreviewView::show_document(PreviewRenderer::TextSource source, quint64 version, const Palette &palette)
+void PreviewView::show_document(PreviewRenderer::TextSource source, quint64 revision, const Palette &palette)
 {
     set_palette(palette);
-    if (has_document_ && version_ == version) return;
+    if (has_document_ && revision_ == revision) return;
     source_ = std::move(source);
-    version_ = version;
+    revision_ = revision;
     fixed_text_.reset();
     request_render();
 }
@@ -64,7 +64,7 @@ void PreviewView::show_document(const QString &text, const Palette &palette)
     set_palette(palette);
     if (has_document_ && fixed_text_ && (text.isSharedWith(*fixed_text_) || text == *fixed_text_)) return;
     source_ = [text](quint64) { return PreviewRenderer::Input{0, text, std::nullopt}; };
-    version_.reset();
+    revision_.reset();
     fixed_text_ = text;
     request_render();
 }

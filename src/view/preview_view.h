@@ -59,12 +59,12 @@ public:
     ~PreviewView() override;
 
     // Shows the document `source` returns; cheap to call on every change of
-    // the text. `version` names the text: the same version starts nothing,
+    // the text. `revision` names the text: the same revision starts nothing,
     // in a new palette too (the shown document takes its colours). The
     // render starts at once (or waits behind the running one) and asks the
     // source for the text only then; while the widget is hidden nothing
     // renders until it is shown.
-    void show_document(PreviewRenderer::TextSource source, quint64 version, const Palette &palette);
+    void show_document(PreviewRenderer::TextSource source, quint64 revision, const Palette &palette);
     // Shows a fixed text.
     void show_document(const QString &text, const Palette &palette);
 
@@ -216,7 +216,7 @@ private:
     void request_render();
 
     PreviewRenderer::TextSource source_;
-    std::optional<quint64> version_;
+    std::optional<quint64> revision_;
     std::optional<QString> fixed_text_;
     Palette palette_;
     double zoom_ = 1;

@@ -53,16 +53,9 @@ void CloseQuit::close_tab(TabId id)
             if (written) hooks_.close_now(id);
         };
         if (answer == SAVE && !path) {
-            services_.dialogs->choose_save_path(
-                task, DocumentSaver::default_save_dir(), QString::fromLatin1(DocumentSaver::UNTITLED_FILE_NAME),
-                [this, task, snapshot, close_if_written](std::optional<QString> chosen) {
-                    if (!task_.is_current(task)) return;
-                    if (!chosen || chosen->isEmpty()) {
-                        task_.end(task);
-                        return;
-                    }
-                    saver_.write_checked(task, *chosen, snapshot, std::nullopt, close_if_written);
-                });
+            choose_untitled_path(task, [this, task, snapshot, close_if_written](const QString &chosen) {
+                saver_.write_checked(task, chosen, snapshot, std::nullopt, close_if_written);
+            });
             return;
         }
         if (answer == SAVE) {
@@ -98,6 +91,21 @@ void CloseQuit::quit_with_dirty_check()
     ask_next_for_quit(std::move(run), 0);
 }
 
+void CloseQuit::choose_untitled_path(QObject *task, std::function<void(const QString &)> save)
+{
+    services_.dialogs->choose_save_path(
+        task, DocumentSaver::default_save_dir(), QString::fromLatin1(DocumentSaver::UNTITLED_FILE_NAME),
+        [this, task, save = std::move(save)](std::optional<QString> chosen) {
+            if (!task_.is_current(task)) return;
+            // A dismissed panel ends the operation as Cancel would: nothing is written.
+            if (!chosen || chosen->isEmpty()) {
+                task_.end(task);
+                return;
+            }
+            save(*chosen);
+        });
+}
+
 void CloseQuit::ask_next_for_quit(std::shared_ptr<QuitRun> run, size_t start)
 {
     const std::vector<TabId> &ids = run->ids;
@@ -131,16 +139,9 @@ void CloseQuit::ask_next_for_quit(std::shared_ptr<QuitRun> run, size_t start)
         [this, task, id, snapshot, path, base, next, run](std::optional<int> answer) {
             if (!task_.is_current(task)) return;
             if (answer == SAVE && !path) {
-                services_.dialogs->choose_save_path(
-                    task, DocumentSaver::default_save_dir(), QString::fromLatin1(DocumentSaver::UNTITLED_FILE_NAME),
-                    [this, task, id, snapshot, next](std::optional<QString> chosen) {
-                        if (!task_.is_current(task)) return;
-                        if (!chosen || chosen->isEmpty()) {
-                            task_.end(task);
-                            return;
-                        }
-                        save_for_quit(task, id, *chosen, snapshot, std::nullopt, true, next);
-                    });
+                choose_untitled_path(task, [this, task, id, snapshot, next](const QString &chosen) {
+                    save_for_quit(task, id, chosen, snapshot, std::nullopt, true, next);
+                });
                 return;
             }
             if (answer == SAVE) {

@@ -48,6 +48,9 @@ private:
         std::vector<TabId> discarded;
     };
     void ask_next_for_quit(std::shared_ptr<QuitRun> run, size_t start);
+    // The save panel for a tab without a file, as one step of `task`; `save`
+    // runs with the chosen path only while `task` is still current.
+    void choose_untitled_path(QObject *task, std::function<void(const QString &)> save);
     void save_for_quit(QObject *task, TabId id, const QString &path, const SaveSnapshot &snapshot,
                        const std::optional<DiskState> &base, bool set_path, std::function<void()> next);
 

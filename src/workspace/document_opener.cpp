@@ -145,7 +145,7 @@ void DocumentOpener::begin_loading(TabId id, const QString &path, TabId from, Lo
     doc.loading->fallback = fallback;
     doc.loading->context = std::make_unique<QObject>();
     const QString name = file_name_of(path);
-    doc.loading->work = feedback_.begin_work(tr("Opening %1…").arg(name.isEmpty() ? path : name),
+    doc.loading->progress = feedback_.begin_progress(tr("Opening %1…").arg(name.isEmpty() ? path : name),
                                              [this, id] { cancel_loading(id); }, id);
     hooks_.notify();
 
@@ -202,7 +202,7 @@ void DocumentOpener::on_file_read(TabId id, std::variant<LoadedDocument, ReadErr
     hooks_.notify();
 }
 
-void DocumentOpener::fill_in_pieces(TabId id)
+void DocumentOpener::fill_in(TabId id)
 {
     TabDocument *doc = tabs_.find(id);
     if (!doc || doc->loading) return;
@@ -213,7 +213,7 @@ void DocumentOpener::fill_in_pieces(TabId id)
 void DocumentOpener::end_loading(TabDocument &doc)
 {
     if (!doc.loading) return;
-    feedback_.end_work(doc.loading->work);
+    feedback_.end_progress(doc.loading->progress);
     // deleteLater: the load's own callback may be running.
     doc.loading->context.release()->deleteLater();
     doc.loading.reset();

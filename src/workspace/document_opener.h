@@ -2,7 +2,7 @@
 // Opening documents into tabs. Every way a document arrives (the open panel,
 // a drop, the command line, a hand-over from a second launch) ends in
 // open_path(). A file is read and decoded off the UI thread, then handed to
-// the tab's input in pieces, so the window stays responsive while a large
+// the tab's input in steps, so the window stays responsive while a large
 // file goes in; until it is all in, the tab refuses edits and saves.
 #include "core/open_url.h"
 #include "workspace/document_file.h"
@@ -32,8 +32,6 @@ enum class OpenTarget {
 class DocumentOpener : public QObject {
     Q_OBJECT
 public:
-    static constexpr qsizetype LOAD_PIECE = TextInput::LOAD_PIECE;
-    static constexpr int LOAD_SLICE_MS = TextInput::LOAD_SLICE_MS;
     // While a panel or prompt is on screen, documents from outside wait and
     // are looked at again this often; it has the user's attention, and
     // opening a document would drop its task.
@@ -65,20 +63,20 @@ public:
     // it cannot be read. For tools that want the text in before they go on.
     bool load_path(const QString &path);
 
-    // The open-failure toast, for a path that could not be read and for a
-    // file URL of another machine.
-    void report_failed_open(const QString &path, const QString &reason);
-    void report_refused_open(const QString &url);
-
     // Stops a load under way in `doc` (its callbacks go with it).
     void end_loading(TabDocument &doc);
 
     // Puts the tab's `content`, already in place, into its editor as a load
     // does. For a text that does not come from the tab's file (a recovered
     // one).
-    void fill_in_pieces(TabId id);
+    void fill_in(TabId id);
 
 private:
+    // The open-failure toast, for a path that could not be read and for a
+    // file URL of another machine.
+    void report_failed_open(const QString &path, const QString &reason);
+    void report_refused_open(const QString &url);
+
     void take_queued();
     void schedule_take(int ms);
     void open_request(const OpenRequest &request);

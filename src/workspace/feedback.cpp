@@ -40,69 +40,64 @@ void Feedback::drop_toast()
     if (toast_timer_) toast_timer_.release()->deleteLater();
 }
 
-WorkId Feedback::begin_work(const QString &message, std::function<void()> cancel, std::optional<TabId> owner)
+ProgressId Feedback::begin_progress(const QString &message, std::function<void()> cancel, std::optional<TabId> owner)
 {
-    const WorkId id = next_work_id_++;
+    const ProgressId id = next_progress_id_++;
     auto timer = std::make_unique<QObject>();
-    // A quick job never shows its toast: no flash for work the user hardly
+    // A quick progress never shows its toast: no flash for what the user hardly
     // waited for.
     timers_.start(timer.get(), PROGRESS_DELAY_MS, [this, id] {
-        auto it = std::find_if(works_.begin(), works_.end(), [id](const Work &w) { return w.id == id; });
-        if (it == works_.end()) return;
+        auto it = std::find_if(progresses_.begin(), progresses_.end(), [id](const Progress &w) { return w.id == id; });
+        if (it == progresses_.end()) return;
         it->shown = true;
         // One toast at a time: the progress replaces a completion message,
         // whose timer goes with it.
         drop_toast();
         notify_();
     });
-    works_.push_back({id, message, std::move(cancel), owner, false, std::move(timer)});
+    progresses_.push_back({id, message, std::move(cancel), owner, false, std::move(timer)});
     return id;
 }
 
-void Feedback::end_work(WorkId id)
+void Feedback::end_progress(ProgressId id)
 {
-    auto it = std::find_if(works_.begin(), works_.end(), [id](const Work &w) { return w.id == id; });
-    if (it == works_.end()) return;
+    auto it = std::find_if(progresses_.begin(), progresses_.end(), [id](const Progress &w) { return w.id == id; });
+    if (it == progresses_.end()) return;
     const bool was_shown = it->shown;
-    // deleteLater: the delay's own callback may be what ends the work.
+    // deleteLater: the delay's own callback may be what ends the progress.
     it->timer.release()->deleteLater();
-    works_.erase(it);
+    progresses_.erase(it);
     if (was_shown) notify_();
 }
 
-const Feedback::Work *Feedback::shown_work() const
+const Feedback::Progress *Feedback::shown_progress() const
 {
-    // The newest shown work owns the toast; an older one shows again once
+    // The newest shown progress owns the toast; an older one shows again once
     // the newer ends.
-    for (auto it = works_.rbegin(); it != works_.rend(); ++it)
+    for (auto it = progresses_.rbegin(); it != progresses_.rend(); ++it)
         if (it->shown) return &*it;
     return nullptr;
 }
 
 std::optional<QString> Feedback::progress_message() const
 {
-    if (const Work *w = shown_work()) return w->message;
+    if (const Progress *w = shown_progress()) return w->message;
     return std::nullopt;
 }
 
-std::optional<TabId> Feedback::shown_work_owner() const
+std::optional<TabId> Feedback::shown_progress_owner() const
 {
-    if (const Work *w = shown_work()) return w->owner;
+    if (const Progress *w = shown_progress()) return w->owner;
     return std::nullopt;
 }
 
-bool Feedback::is_working(WorkId id) const
+bool Feedback::cancel_shown_progress()
 {
-    return std::any_of(works_.begin(), works_.end(), [id](const Work &w) { return w.id == id; });
-}
-
-bool Feedback::cancel_shown_work()
-{
-    const Work *w = shown_work();
+    const Progress *w = shown_progress();
     if (!w) return false;
-    const WorkId id = w->id;
+    const ProgressId id = w->id;
     std::function<void()> cancel = w->cancel;
-    end_work(id);
+    end_progress(id);
     if (cancel) cancel();
     return true;
 }

@@ -27,7 +27,7 @@ bool is_modifier_only(const QString &key)
 
 // Ctrl is the Command key here, so Ctrl chords belong to the application's
 // shortcuts; Ctrl+R is the one taken, as the modal mode's redo.
-bool is_redo_chord(const Keystroke &key) { return key.cmd && key.key == u"r"; }
+bool is_redo_chord(const Keystroke &key) { return key.ctrl && key.key == u"r"; }
 
 } // namespace
 
@@ -72,11 +72,11 @@ bool ModalEditing::claims_key(const Keystroke &key) const
 {
     const VimState &vim = tabs_.active_document().vim_state;
     if (!vim.enabled || tabs_.active_document().is_loading()) return false;
-    if (vim.mode == VimMode::Insert) return !key.cmd && key.key == u"escape";
+    if (vim.mode == VimMode::Insert) return !key.ctrl && key.key == u"escape";
     // No command is a function key: the window's own (F7 spelling, F3 find)
     // are explicit commands and work in every mode.
     if (is_function_key(key.key)) return false;
-    return !key.cmd || is_redo_chord(key);
+    return !key.ctrl || is_redo_chord(key);
 }
 
 bool ModalEditing::intercept(const Keystroke &key)
@@ -87,9 +87,9 @@ bool ModalEditing::intercept(const Keystroke &key)
         return true;
     }
     if (is_modifier_only(key.key)) return true;
-    // The keystroke's "ctrl" is the Meta key, the one that stands where the
-    // design's Control key does; Ctrl itself reaches this point only as redo.
-    handle_keystroke(key.key, key.shift, key.ctrl || is_redo_chord(key));
+    // Meta stands where the design's Control key does; Ctrl itself reaches
+    // this point only as redo.
+    handle_keystroke(key.key, key.shift, key.meta || is_redo_chord(key));
     return true;
 }
 

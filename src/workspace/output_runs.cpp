@@ -14,12 +14,12 @@ void OutputRun::stop()
 std::shared_ptr<OutputRun> OutputRuns::begin(const QString &progress_message, std::optional<TabId> owner)
 {
     if (current_) {
-        feedback_.end_work(current_->work);
+        feedback_.end_progress(current_->progress);
         current_->stop();
     }
     auto run = std::make_shared<OutputRun>();
     std::weak_ptr<OutputRun> weak = run;
-    run->work = feedback_.begin_work(progress_message, [this, weak] {
+    run->progress = feedback_.begin_progress(progress_message, [this, weak] {
         if (auto r = weak.lock()) {
             r->stop();
             settle(*r);
@@ -31,7 +31,7 @@ std::shared_ptr<OutputRun> OutputRuns::begin(const QString &progress_message, st
 
 void OutputRuns::finish(const OutputRun &run)
 {
-    feedback_.end_work(run.work);
+    feedback_.end_progress(run.progress);
     settle(run);
 }
 

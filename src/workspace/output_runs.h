@@ -14,7 +14,7 @@ namespace lumen {
 // writes and copies nothing, and whatever still works for it is told to stop.
 struct OutputRun {
     bool stopped = false;
-    WorkId work = 0;
+    ProgressId progress = 0;
     // Run once when the run stops (a renderer dropping its job).
     std::vector<std::function<void()>> on_stop;
     void stop();

@@ -216,7 +216,7 @@ void Recovery::adopt(RecoveryStore::Taken taken, std::vector<std::optional<Loade
         doc.content.set(record.text);
         // A large text goes in as a large file does, without freezing the
         // window.
-        if (doc.content.size() > FILL_AT_ONCE) workspace_.fill_in_pieces(id);
+        if (doc.content.size() > FILL_AT_ONCE) workspace_.fill_in(id);
         else doc.input->set_text(doc.content.toString());
         Entry &entry = entries_[id];
         entry.name = taken.orphans[i].name;

@@ -33,7 +33,7 @@ public:
     // The warning that unsaved work is not protected stays up longer than a
     // toast for a finished task: it is about what the user does next.
     static constexpr int WARNING_HOLD_MS = 8000;
-    // Larger recovered texts go into their editors in pieces.
+    // Larger recovered texts go into their editors in steps.
     static constexpr qsizetype FILL_AT_ONCE = 256 * 1024;
 
     Recovery(Workspace &workspace, RecoveryStore &store, Timers &timers);

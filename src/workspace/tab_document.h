@@ -13,7 +13,7 @@
 namespace lumen {
 
 using TabId = quint64;
-using WorkId = quint64;
+using ProgressId = quint64;
 
 // What a tab shows when its file cannot be read or the user cancels the
 // open: a tab opened for the file stays empty (or goes, when cancelled); the
@@ -24,7 +24,7 @@ enum class LoadFallback { EmptyTab, Welcome };
 // then the input takes the text (TextInput::load()).
 struct TabLoading {
     QString path;
-    WorkId work = 0;
+    ProgressId progress = 0;
     TabId opened_from = 0; // the tab that was active; a cancelled open goes back to it
     LoadFallback fallback = LoadFallback::EmptyTab;
     // Every callback of the load is bound to it: deleting it stops the load.
@@ -83,7 +83,7 @@ struct TabDocument {
         return !(content == saved_content);
     }
     // The tab now holds `from` as its saved, clean text. The input is the
-    // caller's to fill: at once or in pieces.
+    // caller's to fill: at once or in steps.
     void adopt_as_saved(DiskText from);
     // The file the tab stands for: its own, or the one being opened into it.
     QString shown_path() const;

@@ -26,7 +26,6 @@ public:
 
     const std::vector<Tab> &all() const { return tabs_; }
     TabId active() const { return active_; }
-    TabId next_id() const { return next_id_; }
     TabDocument *find(TabId id) const;
     // The invariant says it exists: there is always at least one tab.
     TabDocument &active_document() const;

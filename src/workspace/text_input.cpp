@@ -46,7 +46,7 @@ bool TextInput::apply_change(QString &text, TextEdit *edit) const
     return true;
 }
 
-qsizetype TextInput::piece_end(const QString &text, qsizetype from, qsizetype size)
+qsizetype TextInput::fill_step_end(const QString &text, qsizetype from, qsizetype size)
 {
     qsizetype end = std::min(text.size(), from + size);
     if (end == text.size()) return end;
@@ -98,7 +98,7 @@ void TextInput::load(std::shared_ptr<const QString> text)
 {
     begin_load(text->count(u'\n') + 1);
     for (qsizetype done = 0; done < text->size();) {
-        const qsizetype end = piece_end(*text, done);
+        const qsizetype end = fill_step_end(*text, done);
         append_loaded(QStringView(*text).sliced(done, end - done));
         done = end;
     }

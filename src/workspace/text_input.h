@@ -36,30 +36,30 @@ public:
     // without the window stalling. begin_load() empties the input and learns
     // how many lines the whole text has (so the line numbers' room is set
     // once, not widened halfway, which lays out everything again); each
-    // append_loaded() adds the next piece at the end, keeping no undo
+    // append_loaded() adds the next step at the end, keeping no undo
     // history; end_load() starts a fresh history with the cursor at the
     // start. None of them reports text_changed(): the listener holds the
     // whole text already.
     virtual void begin_load(qsizetype line_count) = 0;
-    virtual void append_loaded(QStringView piece) = 0;
+    virtual void append_loaded(QStringView step) = 0;
     virtual void end_load() = 0;
     // Shows a new document as the three calls above do, all at once here.
     // An input that can, puts the first screen in at once and the rest in
-    // pieces between events, taking edits meanwhile as if the whole text
+    // steps between events, taking edits meanwhile as if the whole text
     // were in (what is not in yet lies after every edit); whatever needs
     // the rest (an edit or a move reaching into it, an undo) first puts it
     // all in. Only the user's edits report text_changed().
     virtual void load(std::shared_ptr<const QString> text);
     // Whether part of the text given to load() is still to go in.
     virtual bool filling() const { return false; }
-    // Pieces of about this many characters, as many as fit in LOAD_SLICE_MS,
+    // Steps of about this many characters, as many as fit in FILL_SLICE_MS,
     // then the event loop runs before the next.
-    static constexpr qsizetype LOAD_PIECE = 32 * 1024;
-    static constexpr int LOAD_SLICE_MS = 12;
-    // Where the piece of about `size` characters from `from` ends: after a
+    static constexpr qsizetype FILL_STEP = 32 * 1024;
+    static constexpr int FILL_SLICE_MS = 12;
+    // Where the step of about `size` characters from `from` ends: after a
     // line break when there is one in its second half, so lines mostly go in
     // whole, and never between the two halves of a surrogate pair.
-    static qsizetype piece_end(const QString &text, qsizetype from, qsizetype size = LOAD_PIECE);
+    static qsizetype fill_step_end(const QString &text, qsizetype from, qsizetype size = FILL_STEP);
     // An edit made by a command: one undo step, applied as the smallest
     // change, then the cursor goes to `cursor_after` (a position in `text`).
     virtual void replace_text(const QString &text, TextPosition cursor_after) = 0;

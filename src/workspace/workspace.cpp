@@ -52,9 +52,9 @@ void Workspace::do_close_tab(TabId id)
     notify();
 }
 
-bool Workspace::escape_cancels_work() const
+bool Workspace::escape_cancels_progress() const
 {
-    const std::optional<TabId> owner = feedback_.shown_work_owner();
+    const std::optional<TabId> owner = feedback_.shown_progress_owner();
     if (!owner || *owner != tabs_.active()) return false;
     const VimState &vim = tabs_.active_document().vim_state;
     return !(vim.enabled && vim.mode == VimMode::Insert);
@@ -73,7 +73,7 @@ std::span<const Workspace::TabShortcut> Workspace::tab_shortcuts()
 
 bool Workspace::is_tab_shortcut(const Keystroke &key)
 {
-    if (!key.cmd || key.ctrl || key.alt || key.key.size() != 1) return false;
+    if (!key.ctrl || key.meta || key.alt || key.key.size() != 1) return false;
     const QChar c = key.key.at(0);
     for (const TabShortcut &s : tab_shortcuts())
         if (c >= s.first && c <= s.last) return true;

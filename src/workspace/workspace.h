@@ -1,7 +1,7 @@
 #pragma once
 // The workspace behind the main window: the tabs and their documents, the
 // window-wide modes, what the user is told, and the operations on documents.
-// A thin front: each job is a part of its own (tabs.h, document_opener.h,
+// A thin front: each concern is a component of its own (tabs.h, document_opener.h,
 // document_saver.h, close_quit.h, feedback.h, output_runs.h, task_slot.h,
 // modal_editing.h), and this class wires them together and tells the view
 // when anything it shows changed. All of it lives on the UI thread; the view
@@ -31,14 +31,8 @@ namespace lumen {
 class Workspace : public QObject {
     Q_OBJECT
 public:
-    static constexpr qsizetype LOAD_PIECE = DocumentOpener::LOAD_PIECE;
-    static constexpr int LOAD_SLICE_MS = DocumentOpener::LOAD_SLICE_MS;
-    static constexpr const char *UNTITLED_FILE_NAME = DocumentSaver::UNTITLED_FILE_NAME;
     static constexpr int TOAST_HOLD_MS = Feedback::TOAST_HOLD_MS;
     static constexpr int TOAST_LONG_HOLD_MS = Feedback::TOAST_LONG_HOLD_MS;
-    static constexpr int TOAST_EXIT_MS = Feedback::TOAST_EXIT_MS;
-    static constexpr int PROGRESS_DELAY_MS = Feedback::PROGRESS_DELAY_MS;
-    static constexpr int OPEN_RETRY_MS = DocumentOpener::BUSY_RETRY_MS;
 
     // The first tab, with the most recently queued document going into it
     // (or the welcome text); later arrivals in `queue` open as they come.
@@ -52,11 +46,9 @@ public:
     // --- tabs ----------------------------------------------------------------
     const std::vector<Tab> &tabs() const { return tabs_.all(); }
     TabId active_tab() const { return tabs_.active(); }
-    TabId next_tab_id() const { return tabs_.next_id(); }
     TabDocument *find_tab(TabId id) const { return tabs_.find(id); }
     TabDocument &active_document() const { return tabs_.active_document(); }
     int position_of(TabId id) const { return tabs_.position_of(id); }
-    bool any_dirty() const { return tabs_.any_dirty(); }
     TabId create_tab() { return tabs_.create(); }
     void new_file();
     void switch_to_tab(int n) { if (tabs_.switch_to(n)) notify(); }
@@ -75,13 +67,11 @@ public:
 
     // --- opening and saving --------------------------------------------------
     void open_path(const QString &path) { opener_.open_path(path); }
-    void fill_in_pieces(TabId id) { opener_.fill_in_pieces(id); }
+    void fill_in(TabId id) { opener_.fill_in(id); }
     // The open panel.
     void open_file() { opener_.open_with_panel(); }
     void request_open(const OpenRequest &request) { opener_.request_open(request); }
     bool load_path(const QString &path) { return opener_.load_path(path); }
-    void report_failed_open(const QString &path, const QString &reason) { opener_.report_failed_open(path, reason); }
-    void report_refused_open(const QString &url) { opener_.report_refused_open(url); }
     void save_file() { saver_.save(); }
     void save_file_as() { saver_.save_as(); }
     static QString default_save_dir() { return DocumentSaver::default_save_dir(); }
@@ -101,19 +91,13 @@ public:
     {
         feedback_.show_toast(message, hold_ms, kind);
     }
-    WorkId begin_work(const QString &message, std::function<void()> cancel)
-    {
-        return feedback_.begin_work(message, std::move(cancel));
-    }
-    void end_work(WorkId id) { feedback_.end_work(id); }
     // The toast's Cancel button: whichever work it shows.
-    bool cancel_shown_work() { return feedback_.cancel_shown_work(); }
+    bool cancel_shown_progress() { return feedback_.cancel_shown_progress(); }
     // Esc cancels the shown work only when it is the active tab's (its load,
     // its export) and Esc means nothing else there: in the modal Insert mode
     // it leaves Insert, and work for another tab is not what the user faces.
-    bool escape_cancels_work() const;
+    bool escape_cancels_progress() const;
     std::optional<QString> progress_message() const { return feedback_.progress_message(); }
-    bool is_working(WorkId id) const { return feedback_.is_working(id); }
 
     // --- modes ---------------------------------------------------------------
     bool preview_mode() const { return preview_mode_; }
@@ -125,8 +109,8 @@ public:
     {
         modal_.handle_keystroke(key, shift, control);
     }
-    bool claims_modal_key(const Keystroke &key) const { return modal_.claims_key(key); }
-    bool intercept_modal_keys(const Keystroke &key) { return modal_.intercept(key); }
+    bool claims_vim_key(const Keystroke &key) const { return modal_.claims_key(key); }
+    bool intercept_vim_keys(const Keystroke &key) { return modal_.intercept(key); }
 
     // --- formatting ----------------------------------------------------------
     // A Format menu command on the active tab; false when it does not apply.
@@ -157,7 +141,7 @@ private:
     Services services_;
     bool preview_mode_ = false;
     bool dark_mode_ = true;
-    // In the order they are built: each part is given the ones before it.
+    // In the order they are built: each component is given the ones before it.
     Feedback feedback_;
     Tabs tabs_;
     TaskSlot task_;

@@ -30,14 +30,16 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("sequence");
-        QTest::newRow("cmd-n") << "cmd-n" << "Ctrl+N";
-        QTest::newRow("cmd-shift-s") << "cmd-shift-s" << "Ctrl+Shift+S";
-        QTest::newRow("cmd-/") << "cmd-/" << "Ctrl+/";
-        QTest::newRow("cmd-alt-e") << "cmd-alt-e" << "Ctrl+Alt+E";
-        QTest::newRow("cmd--") << "cmd--" << "Ctrl+-";
-        QTest::newRow("cmd-+") << "cmd-+" << "Ctrl++";
-        QTest::newRow("cmd-=") << "cmd-=" << "Ctrl+=";
-        QTest::newRow("cmd-shift-o") << "cmd-shift-o" << "Ctrl+Shift+O";
+        QTest::newRow("ctrl-n") << "ctrl-n" << "Ctrl+N";
+        QTest::newRow("ctrl-shift-s") << "ctrl-shift-s" << "Ctrl+Shift+S";
+        QTest::newRow("ctrl-/") << "ctrl-/" << "Ctrl+/";
+        QTest::newRow("ctrl-alt-e") << "ctrl-alt-e" << "Ctrl+Alt+E";
+        QTest::newRow("ctrl--") << "ctrl--" << "Ctrl+-";
+        QTest::newRow("ctrl-+") << "ctrl-+" << "Ctrl++";
+        QTest::newRow("ctrl-=") << "ctrl-=" << "Ctrl+=";
+        QTest::newRow("ctrl-shift-o") << "ctrl-shift-o" << "Ctrl+Shift+O";
+        QTest::newRow("meta-n") << "meta-n" << "Meta+N";
+        QTest::newRow("ctrl-meta-alt-shift-x") << "ctrl-meta-alt-shift-x" << "Ctrl+Meta+Alt+Shift+X";
         QTest::newRow("unknown modifier") << "hyper-n" << "";
         QTest::newRow("empty") << "" << "";
     }

@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(convert(QString::fromUtf8(markdown_to_html_body(markdown))), QString::fromUtf8(markdown).trimmed());
     }
 
-    // A long paste is converted in parts side by side, and reads as if it
+    // A long paste is converted in batches side by side, and reads as if it
     // had been converted whole.
     void a_long_paste_comes_back_whole()
     {
@@ -116,9 +116,9 @@ private slots:
     void split_html_blocks_data()
     {
         QTest::addColumn<QString>("html");
-        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<QStringList>("batches");
         const QString p(20, u'x');
-        QTest::newRow("short: one part") << "<p>" + p + "</p>" << QStringList{"<p>" + p + "</p>"};
+        QTest::newRow("short: one batch") << "<p>" + p + "</p>" << QStringList{"<p>" + p + "</p>"};
         QTest::newRow("top-level blocks") << "<p>" + p + "</p><h2>" + p + "</h2><ul><li>" + p + "</li></ul>"
                                           << QStringList{"<p>" + p + "</p>", "<h2>" + p + "</h2>",
                                                          "<ul><li>" + p + "</li></ul>"};
@@ -128,7 +128,7 @@ private slots:
         QTest::newRow("tags in comments and scripts do not count")
             << "<p>" + p + "<!-- </p> --></p><script>\"</p>\"</script><p>" + p + "</p>"
             << QStringList{"<p>" + p + "<!-- </p> --></p>", "<script>\"</p>\"</script><p>" + p + "</p>"};
-        QTest::newRow("unclosed paragraphs: one part") << "<p>" + p + "<p>" + p + "<p>" + p
+        QTest::newRow("unclosed paragraphs: one batch") << "<p>" + p + "<p>" + p + "<p>" + p
                                                        << QStringList{"<p>" + p + "<p>" + p + "<p>" + p};
         QTest::newRow("void elements") << "<p>" + p + "<br>" + p + "</p><hr><img src=x><p>" + p + "</p>"
                                        << QStringList{"<p>" + p + "<br>" + p + "</p>", "<hr><img src=x><p>" + p + "</p>"};
@@ -136,8 +136,8 @@ private slots:
     void split_html_blocks()
     {
         QFETCH(QString, html);
-        QFETCH(QStringList, parts);
-        QCOMPARE(lumen::split_html_blocks(html, 20), parts);
+        QFETCH(QStringList, batches);
+        QCOMPARE(lumen::split_html_blocks(html, 20), batches);
     }
 
     void pasting_into_the_editor_data()

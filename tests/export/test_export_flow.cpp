@@ -300,8 +300,8 @@ private slots:
         type(f.w, "typed while it renders");
 
         if (cancel) {
-            f.fx.timers.advance(Workspace::PROGRESS_DELAY_MS);
-            QVERIFY(f.w.cancel_shown_work());
+            f.fx.timers.advance(Feedback::PROGRESS_DELAY_MS);
+            QVERIFY(f.w.cancel_shown_progress());
             QCOMPARE(renderer.cancelled.size(), size_t(1));
         } else {
             renderer.finish({"%PDF-1.4 rendered\n", {}});

@@ -3,6 +3,7 @@
 #include "core/writing/text_counts.h"
 #include "editor/code_editor.h"
 #include "support/app_window.h"
+#include "support/window_parts.h"
 #include "view/main_window.h"
 #include "view/preview_view.h"
 #include "view/text_counts_label.h"
@@ -23,8 +24,8 @@ class TestGuiCounts : public QObject {
         a.window()->flush_updates();
         a.window()->preview()->flush();
         QCoreApplication::processEvents();
-        a.window()->text_counts()->flush();
-        return a.window()->text_counts()->text();
+        text_counts_of(a.window())->flush();
+        return text_counts_of(a.window())->text();
     }
 
 private slots:
@@ -52,7 +53,7 @@ private slots:
         a.doc().input->set_text(text);
         QCOMPARE(shown(a), label);
         // Counted from the preview, the same as from the source.
-        QCOMPARE(a.window()->text_counts()->document_counts(), writing::count_markdown(text));
+        QCOMPARE(text_counts_of(a.window())->document_counts(), writing::count_markdown(text));
     }
 
     void selection_and_edits()
@@ -66,15 +67,15 @@ private slots:
         c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         a.editor()->setTextCursor(c);
         QCOMPARE(shown(a), QString("3 of 6 words"));
-        QCOMPARE(a.window()->text_counts()->toolTip(), QString("11 of 22 characters, not counting spaces"));
+        QCOMPARE(text_counts_of(a.window())->toolTip(), QString("11 of 22 characters, not counting spaces"));
         // Typing replaces the selection; the counts follow the edit.
         a.editor()->setFocus();
         a.keys("seven eight");
         QCOMPARE(shown(a), QString("5 words \u00b7 1 min"));
         // The counts sit in the toolbar above the preview, also in preview-only mode.
         a.key(Qt::Key_Slash, Qt::ControlModifier);
-        QVERIFY(a.window()->text_counts()->isVisible());
-        QVERIFY(a.window()->text_counts()->geometry().right() < a.window()->theme_button()->geometry().left());
+        QVERIFY(text_counts_of(a.window())->isVisible());
+        QVERIFY(text_counts_of(a.window())->geometry().right() < a.window()->theme_button()->geometry().left());
     }
 };
 

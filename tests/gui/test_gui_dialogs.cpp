@@ -4,6 +4,7 @@
 // as markup.
 #include "support/app_window.h"
 #include "support/visible_windows.h"
+#include "support/window_parts.h"
 #include "view/main_window.h"
 #include "view/tab_bar.h"
 #include "workspace/workspace.h"
@@ -170,7 +171,7 @@ private slots:
         QVERIFY(a.wait_active());
         a.window()->flush_updates();
         QCOMPARE(a.window()->windowHandle()->title(), name);
-        QCOMPARE(a.window()->tab_bar()->button(a.workspace().active_tab())->label(), name);
+        QCOMPARE(tab_bar_of(a.window())->button(a.workspace().active_tab())->label(), name);
         dirty(a);
         a.key(Qt::Key_Q, Qt::ControlModifier);
         QMessageBox *box = nullptr;

@@ -5,6 +5,7 @@
 #include "editor/code_editor.h"
 #include "support/app_window.h"
 #include "support/visible_windows.h"
+#include "support/window_parts.h"
 #include "view/main_window.h"
 #include "view/tab_bar.h"
 #include "workspace/workspace.h"
@@ -114,7 +115,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), a.editor());
 
         if (action == "preview click") {
-            a.click(a.window()->preview_area());
+            a.click(preview_area_of(a.window()));
             QVERIFY(QApplication::focusWidget() != a.editor());
         } else if (action == "close prompt dont save" || action == "close prompt escape") {
             dirty_second_tab(a);
@@ -134,7 +135,7 @@ private slots:
         } else if (action == "click tab") {
             a.queue_key(Qt::Key_N, Qt::ControlModifier);
             a.window()->flush_updates();
-            a.click(a.window()->tab_bar()->button(a.workspace().tabs().front().id), QPoint(4, 4));
+            a.click(tab_bar_of(a.window())->button(a.workspace().tabs().front().id), QPoint(4, 4));
         } else if (action == "open from queue") {
             a.hand_over({file});
             QTRY_COMPARE(a.workspace().tabs().size(), size_t(2));

@@ -9,6 +9,7 @@
 #include "editor/code_editor.h"
 #include "editor/search_bar.h"
 #include "platform/single_instance.h"
+#include "support/window_parts.h"
 #include "view/main_view_model.h"
 #include "view/main_window.h"
 #include "view/status_bar.h"
@@ -60,17 +61,17 @@ QStringList disagreements(const AppWindow &a)
     check("tab labels", a.tab_labels() == labels);
     for (const Tab &tab : a.workspace().tabs())
         check("an editor's palette", qobject_cast<CodeEditor *>(tab.doc->input->widget())->palette_in_use() == m.palette);
-    check("the editor on show", a.editor()->isVisibleTo(win->editor_pane()));
+    check("the editor on show", a.editor()->isVisibleTo(editor_pane_of(win)));
     check("user edits", a.editor()->user_edits_enabled() == m.editor_takes_user_edits);
-    check("layout", win->editor_pane()->isVisibleTo(win) == (m.layout == Layout::Split));
+    check("layout", editor_pane_of(win)->isVisibleTo(win) == (m.layout == Layout::Split));
     check("theme icon", win->theme_button()->property("icon_name").toString()
                             == (m.theme_icon == ThemeIcon::Sun ? "sun" : "moon"));
-    check("status bar", win->status_bar()->isVisibleTo(win) == m.status_line.has_value());
+    check("status bar", status_bar_of(win)->isVisibleTo(win) == m.status_line.has_value());
     if (m.status_line)
-        check("status text", win->status_bar()->mode_text() == m.status_line->mode_label
-                                 && win->status_bar()->position_text() == m.status_line->position_label);
-    check("toast", win->toast()->isVisibleTo(win) == m.toast.has_value());
-    if (m.toast) check("toast text", win->toast()->message() == m.toast->message);
+        check("status text", status_bar_of(win)->mode_text() == m.status_line->mode_label
+                                 && status_bar_of(win)->position_text() == m.status_line->position_label);
+    check("toast", toast_of(win)->isVisibleTo(win) == m.toast.has_value());
+    if (m.toast) check("toast text", toast_of(win)->message() == m.toast->message);
     return out;
 }
 } // namespace
@@ -95,7 +96,7 @@ private slots:
         QVERIFY(win->findChild<QWidget *>("preview"));
         QVERIFY(win->findChild<QWidget *>("toggle-theme"));
         QVERIFY(win->findChild<QWidget *>("copy-btn"));
-        QCOMPARE(win->split()->sizes().first(), MainWindow::INITIAL_EDITOR_WIDTH);
+        QCOMPARE(split_of(win)->sizes().first(), MainWindow::INITIAL_EDITOR_WIDTH);
         QVERIFY(qApp->palette().color(QPalette::Base).lightnessF() < 0.1); // dark kit theme
         QCOMPARE(win->theme_button()->property("icon_name").toString(), QString("sun"));
     }
@@ -217,7 +218,7 @@ private slots:
         QCOMPARE(a.workspace().active_tab(), TabId(0));
 
         win->flush_updates();
-        a.click(win->tab_bar()->button(1));
+        a.click(tab_bar_of(win)->button(1));
         QCOMPARE(a.workspace().active_tab(), TabId(1));
         win->flush_updates();
         QCOMPARE(win->findChild<QWidget *>("editor-pane")->isAncestorOf(a.editor()), true);
@@ -240,13 +241,13 @@ private slots:
         // A clean tab at the end: had it been activated, its neighbour would
         // be the active one after it closed.
         win->flush_updates();
-        a.click(win->tab_bar()->button(2)->close_button());
+        a.click(tab_bar_of(win)->button(2)->close_button());
         QCOMPARE(a.tab_labels(), (QStringList{"Untitled", "\u25CF Untitled"}));
         QCOMPARE(a.workspace().active_tab(), TabId(0));
 
         // A dirty one asks first, while the tab the user works in stays active.
         win->flush_updates();
-        a.click(win->tab_bar()->button(1)->close_button());
+        a.click(tab_bar_of(win)->button(1)->close_button());
         QVERIFY(a.dialogs()->has_request());
         QCOMPARE(a.dialogs()->front().kind, FakeDialogs::Request::Ask);
         QCOMPARE(a.workspace().active_tab(), TabId(0));
@@ -366,11 +367,11 @@ private slots:
         QVERIFY(a.wait_active());
         a.key(Qt::Key_Slash, Qt::ControlModifier);
         win->flush_updates();
-        QVERIFY(!win->editor_pane()->isVisible());
-        QVERIFY(win->preview_area()->isVisible());
+        QVERIFY(!editor_pane_of(win)->isVisible());
+        QVERIFY(preview_area_of(win)->isVisible());
         a.key(Qt::Key_Slash, Qt::ControlModifier); // the editor is hidden: the window takes it
         win->flush_updates();
-        QVERIFY(win->editor_pane()->isVisible());
+        QVERIFY(editor_pane_of(win)->isVisible());
     }
 
     // Every kind of change, one after another; after each the window shows

@@ -4,6 +4,7 @@
 // preview's text (keys, Ctrl+wheel, limits, across tabs and appearances).
 #include "editor/line_number_gutter.h"
 #include "support/sync_probe.h"
+#include "support/window_parts.h"
 #include "view/outline_popup.h"
 #include "view/zoom.h"
 #include "support/workspace_helpers.h"
@@ -51,7 +52,7 @@ int line_of(const QString &text, const QString &start)
     return int(text.left(text.indexOf(start)).count(u'\n'));
 }
 
-OutlinePopup *popup(AppWindow &a) { return a.window()->outline_popup(); }
+OutlinePopup *popup(AppWindow &a) { return outline_popup_of(a.window()); }
 
 QStringList listed(OutlinePopup *p)
 {
@@ -351,7 +352,7 @@ private slots:
         for (const QString &step : moves.split(u';', Qt::SkipEmptyParts)) {
             if (step.startsWith("wheel:")) {
                 const QStringList parts = step.split(u':');
-                QWidget *over = parts[1] == "editor" ? editor->viewport() : a.window()->preview_area()->viewport();
+                QWidget *over = parts[1] == "editor" ? editor->viewport() : preview_area_of(a.window())->viewport();
                 wheel(over, -parts[2].toInt(), Qt::ControlModifier); // up zooms in
             } else {
                 const QKeySequence chord = QKeySequence::fromString(step, QKeySequence::PortableText);
@@ -393,7 +394,7 @@ private slots:
         // The text cursor, a line tall, stays off the measured line.
         editor->moveCursor(QTextCursor::End);
         settle(a);
-        QWidget *preview = a.window()->preview_area()->viewport();
+        QWidget *preview = preview_area_of(a.window())->viewport();
         const auto editor_ink = [&] { return first_ink_height(editor->viewport()->grab().toImage(), 2); };
         const auto preview_ink = [&] { return first_ink_height(preview->grab().toImage(), 0); };
         const int editor_before = editor_ink(), preview_before = preview_ink();

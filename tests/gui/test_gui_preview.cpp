@@ -3,6 +3,7 @@
 #include "app/lumen_app.h"
 #include "support/app_window.h"
 #include "editor/code_editor.h"
+#include "support/window_parts.h"
 #include "view/main_window.h"
 #include "view/preview_view.h"
 #include "workspace/workspace.h"
@@ -36,7 +37,7 @@ QList<QByteArray> shown_texts(AppWindow &a)
     return out;
 }
 
-QImage preview_pixels(AppWindow &a) { return a.window()->preview_area()->grab().toImage(); }
+QImage preview_pixels(AppWindow &a) { return preview_area_of(a.window())->grab().toImage(); }
 
 // WCAG 2 contrast ratio of two opaque colours.
 double contrast(QColor a, QColor b)
@@ -70,7 +71,7 @@ private slots:
         if (light) a.key(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
         a.doc().input->set_text(QStringLiteral("A paragraph of the preview.\n\n").repeated(400));
         shown_texts(a);
-        QScrollBar *bar = a.window()->preview_area()->verticalScrollBar();
+        QScrollBar *bar = preview_area_of(a.window())->verticalScrollBar();
         QTRY_VERIFY(bar->isVisible() && bar->maximum() > 0);
         QStyleOptionSlider option;
         option.initFrom(bar);

@@ -3,6 +3,7 @@
 #include "core/vim/vim_state.h"
 #include "editor/code_editor.h"
 #include "support/app_window.h"
+#include "support/window_parts.h"
 #include "support/workspace_helpers.h"
 #include "view/main_window.h"
 #include "view/toast.h"
@@ -46,8 +47,8 @@ private slots:
 
         // The open as File > Open starts it.
         open_into_new_tab(a.workspace(), path);
-        a.timers()->advance(Workspace::PROGRESS_DELAY_MS);
-        Toast *toast = a.window()->toast();
+        a.timers()->advance(Feedback::PROGRESS_DELAY_MS);
+        Toast *toast = toast_of(a.window());
         QTRY_VERIFY(toast->isVisible());
         QVERIFY(toast->shows_progress());
         QCOMPARE(toast->message(), QString("Opening slow.md\u2026"));
@@ -87,8 +88,8 @@ private slots:
         const TabId first = a.workspace().active_tab();
         open_into_new_tab(a.workspace(), path);
         const TabId loading = a.workspace().active_tab();
-        a.timers()->advance(Workspace::PROGRESS_DELAY_MS);
-        Toast *toast = a.window()->toast();
+        a.timers()->advance(Feedback::PROGRESS_DELAY_MS);
+        Toast *toast = toast_of(a.window());
         QTRY_VERIFY(toast->isVisible() && toast->shows_progress());
 
         a.workspace().activate_tab(first);
@@ -106,7 +107,7 @@ private slots:
         // the load's toast comes back.
         if (vim_insert) a.keys("i");
         auto run = a.workspace().begin_output_run("Exporting\u2026");
-        a.timers()->advance(Workspace::PROGRESS_DELAY_MS);
+        a.timers()->advance(Feedback::PROGRESS_DELAY_MS);
         QTRY_COMPARE(toast->message(), QString("Exporting\u2026"));
         if (vim_insert) {
             a.key(Qt::Key_Escape);
@@ -194,9 +195,9 @@ private slots:
         a.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         a.keys("i");
         a.workspace().show_toast("Saved!", Workspace::TOAST_HOLD_MS);
-        QTRY_VERIFY(a.window()->toast()->isVisible());
-        QVERIFY(!a.window()->toast()->shows_progress());
-        QVERIFY(a.window()->toast()->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QTRY_VERIFY(toast_of(a.window())->isVisible());
+        QVERIFY(!toast_of(a.window())->shows_progress());
+        QVERIFY(toast_of(a.window())->testAttribute(Qt::WA_TransparentForMouseEvents));
         a.key(Qt::Key_Escape);
         QCOMPARE(a.doc().vim_state.mode, VimMode::Normal);
         QCOMPARE(a.toast(), QString("Saved!"));

@@ -10,6 +10,7 @@
 #include "preview/source_lines.h"
 #include "support/app_window.h"
 #include "support/sync_probe.h"
+#include "support/window_parts.h"
 #include "view/main_window.h"
 #include "view/preview_view.h"
 #include "workspace/workspace.h"
@@ -269,7 +270,7 @@ private slots:
         settle(a);
         CodeEditor *editor = a.editor();
         PreviewView *preview = a.window()->preview();
-        QWidget *area = a.window()->preview_area()->viewport();
+        QWidget *area = preview_area_of(a.window())->viewport();
         const int cursor = cursor_line(editor);
         if (notches < 0) {
             wheel(area, 40);
@@ -374,7 +375,7 @@ private slots:
             a.keys("\n\nfresh words typed here");
         } else {
             a.key(Qt::Key_Home, Qt::ControlModifier);
-            wheel(a.window()->preview_area()->viewport(), 200);
+            wheel(preview_area_of(a.window())->viewport(), 200);
             settle(a);
             QVERIFY(preview->view_top() > 1000);
             a.keys("fresh words typed here ");
@@ -403,7 +404,7 @@ private slots:
         a.doc().input->set_text(every_kind(60));
         settle(a);
         PreviewView *preview = a.window()->preview();
-        wheel(a.window()->preview_area()->viewport(), 30);
+        wheel(preview_area_of(a.window())->viewport(), 30);
         settle(a);
         auto wanted = [&](const Piece &p) {
             if (kind == "heading") return p.kind == PieceKind::Text && p.block == BlockKind::Heading;
@@ -417,7 +418,7 @@ private slots:
                 if (wanted(preview->document()->piece(i).piece) && piece_in_view(preview, i)
                     && preview->document()->piece(i).piece.first_line != cursor_line(a.editor()))
                     index = i;
-            if (index < 0) wheel(a.window()->preview_area()->viewport(), 2), settle(a);
+            if (index < 0) wheel(preview_area_of(a.window())->viewport(), 2), settle(a);
         }
         QVERIFY(index >= 0);
         const int line = preview->document()->piece(index).piece.first_line;
@@ -482,7 +483,7 @@ private slots:
         QVERIFY(!a.editor()->isVisible());
         QVERIFY(shows_line(*preview->document(), preview->top_piece().first, line));
 
-        wheel(a.window()->preview_area()->viewport(), 60);
+        wheel(preview_area_of(a.window())->viewport(), 60);
         settle(a);
         const auto [piece, fraction] = preview->top_piece();
         const int preview_line = int(line_of_place(*preview->document(), {piece, fraction}));

@@ -7,6 +7,7 @@
 #include "support/visible_windows.h"
 #include "app/actions.h"
 #include "editor/code_editor.h"
+#include "support/window_parts.h"
 #include "updater/update_message.h"
 #include "view/main_window.h"
 #include "view/preview_view.h"
@@ -87,7 +88,7 @@ void settle(const AppWindow &a)
     a.window()->flush_updates();
     a.window()->preview()->flush();
     QCoreApplication::processEvents();
-    a.window()->text_counts()->flush();
+    text_counts_of(a.window())->flush();
 }
 
 // The prompt's Cancel, whatever it reads in the language at hand.
@@ -151,7 +152,7 @@ private slots:
         a.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         a.key(Qt::Key_A, Qt::ControlModifier);
         settle(a);
-        QVERIFY(a.window()->text_counts()->isVisible());
+        QVERIFY(text_counts_of(a.window())->isVisible());
         f.check_widgets(QStringLiteral("with a selection"), a.window());
 
         QVERIFY2(f.clean(), qPrintable(f.report()));

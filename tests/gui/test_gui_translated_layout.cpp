@@ -9,6 +9,7 @@
 #include "support/visible_windows.h"
 #include "app/actions.h"
 #include "editor/code_editor.h"
+#include "support/window_parts.h"
 #include "view/main_window.h"
 #include "view/preview_view.h"
 #include "view/tab_bar.h"
@@ -140,8 +141,8 @@ private slots:
         a.window()->flush_updates();
         a.window()->preview()->flush();
         QCoreApplication::processEvents();
-        a.window()->text_counts()->flush();
-        QVERIFY(a.window()->text_counts()->isVisible());
+        text_counts_of(a.window())->flush();
+        QVERIFY(text_counts_of(a.window())->isVisible());
         picture(a.window(), name + "-window-search-empty");
         QStringList cut = cut_off_texts(a.window());
         a.type("frase");
@@ -213,8 +214,8 @@ private slots:
             a.window()->flush_updates();
             a.window()->preview()->flush();
             QCoreApplication::processEvents();
-            a.window()->text_counts()->flush();
-            return a.window()->text_counts()->text();
+            text_counts_of(a.window())->flush();
+            return text_counts_of(a.window())->text();
         };
         const QString counts = shown();
         a.key(Qt::Key_Home, Qt::ControlModifier);

@@ -5,6 +5,7 @@
 #include "support/app_window.h"
 #include "core/vim/vim_test_support.h"
 #include "editor/code_editor.h"
+#include "support/window_parts.h"
 #include "view/main_window.h"
 #include "view/status_bar.h"
 #include "view/tab_bar.h"
@@ -32,14 +33,14 @@ struct App : test::AppWindow {
     QString status() const
     {
         window()->flush_updates();
-        StatusBar *bar = window()->status_bar();
+        StatusBar *bar = status_bar_of(window());
         if (!bar->isVisible()) return QStringLiteral("hidden");
         return bar->mode_text() + u' ' + bar->position_text();
     }
     QString tab_label() const
     {
         window()->flush_updates();
-        return window()->tab_bar()->button(workspace().active_tab())->label();
+        return tab_bar_of(window())->button(workspace().active_tab())->label();
     }
 };
 
@@ -306,7 +307,7 @@ private slots:
         QVERIFY(a.wait_active());
         a.toggle_vim();
         QCOMPARE(a.status(), QString("NORMAL Ln 1, Col 1"));
-        StatusBar *bar = a.window()->status_bar();
+        StatusBar *bar = status_bar_of(a.window());
         QCOMPARE(bar->height(), 24);
         const QList<QLabel *> labels = bar->findChildren<QLabel *>();
         QCOMPARE(labels.size(), 2);

@@ -4,6 +4,7 @@
 // edge), the caret and clicks land where the text is drawn, and a document
 // of many lines is handled the same as one of few.
 #include "support/sync_probe.h"
+#include "support/window_parts.h"
 #include "view/writing_modes.h"
 #include "view/zoom.h"
 
@@ -82,7 +83,7 @@ private slots:
         AppWindow a;
         QVERIFY(a.wait_active());
         a.window()->resize(1400, 700);
-        a.window()->split()->setSizes({900, 500});
+        split_of(a.window())->setSizes({900, 500});
         a.doc().input->set_text(paragraphs(lines));
         settle(a);
         CodeEditor *e = a.editor();
@@ -93,14 +94,14 @@ private slots:
         QCOMPARE(wrong_rows(e), QString());
         const int width_before = e->viewport()->width();
 
-        const QList<int> sizes = a.window()->split()->sizes();
-        if (change == "split narrower") a.window()->split()->setSizes({sizes[0] - 400, sizes[1] + 400});
-        else if (change == "split wider") a.window()->split()->setSizes({sizes[0] + 300, sizes[1] - 300});
+        const QList<int> sizes = split_of(a.window())->sizes();
+        if (change == "split narrower") split_of(a.window())->setSizes({sizes[0] - 400, sizes[1] + 400});
+        else if (change == "split wider") split_of(a.window())->setSizes({sizes[0] + 300, sizes[1] - 300});
         else if (change == "window narrower") a.window()->resize(700, 700);
         else if (change == "preview-only and back") {
             a.key(Qt::Key_Slash, Qt::ControlModifier);
             settle(a);
-            a.window()->split()->setSizes({sizes[0] - 300, sizes[1] + 300});
+            split_of(a.window())->setSizes({sizes[0] - 300, sizes[1] + 300});
             a.key(Qt::Key_Slash, Qt::ControlModifier);
         } else if (change == "zoom in") {
             a.key(Qt::Key_Equal, Qt::ControlModifier);
@@ -118,7 +119,7 @@ private slots:
             QCOMPARE(wrong_rows(e), QString());
             a.key(Qt::Key_F11);
             QTRY_VERIFY(!a.window()->isFullScreen());
-            a.window()->split()->setSizes({sizes[0] - 200, sizes[1] + 200});
+            split_of(a.window())->setSizes({sizes[0] - 200, sizes[1] + 200});
         }
         settle(a);
         if (change != "zoom in and Ctrl+0") QVERIFY(e->viewport()->width() != width_before);
@@ -151,14 +152,14 @@ private slots:
     {
         AppWindow a;
         QVERIFY(a.wait_active());
-        a.window()->split()->setSizes({700, 500});
+        split_of(a.window())->setSizes({700, 500});
         a.doc().input->set_text(paragraphs(6000));
         settle(a);
         CodeEditor *e = a.editor();
         e->scroll_to_line(3000);
         settle(a);
-        const QList<int> sizes = a.window()->split()->sizes();
-        a.window()->split()->setSizes({sizes[0] - 250, sizes[1] + 250});
+        const QList<int> sizes = split_of(a.window())->sizes();
+        split_of(a.window())->setSizes({sizes[0] - 250, sizes[1] + 250});
         settle(a);
         const qreal width = e->viewport()->width() - 2 * e->document()->documentMargin();
         int at_new_width = 0;

@@ -9,6 +9,7 @@
 #include "editor/focus_dimmer.h"
 #include "editor/theme_colors.h"
 #include "support/sync_probe.h"
+#include "support/window_parts.h"
 #include "view/outline_popup.h"
 #include "view/tab_bar.h"
 #include "view/writing_modes.h"
@@ -362,7 +363,7 @@ private slots:
         a.doc().input->set_text(long_paragraphs());
         if (pane == "preview-only") act(a, QStringLiteral("Ctrl+/"));
         // Each pane wider than the column.
-        a.window()->split()->setSizes(pane == "editor" ? QList<int>{1100, 300} : QList<int>{300, 1100});
+        split_of(a.window())->setSizes(pane == "editor" ? QList<int>{1100, 300} : QList<int>{300, 1100});
         settle(a);
         act(a, steps);
         double char_px;
@@ -388,7 +389,7 @@ private slots:
             }
         } else {
             PreviewView *p = a.window()->preview();
-            const QImage image = a.window()->preview_area()->viewport()->grab().toImage();
+            const QImage image = preview_area_of(a.window())->viewport()->grab().toImage();
             QFont body = p->font();
             body.setPixelSize(int(std::lround(16 * a.window()->zoom().factor())));
             char_px = QFontMetricsF(body).averageCharWidth();
@@ -435,7 +436,7 @@ private slots:
         QVERIFY(a.window()->isFullScreen());
         // The tabs stay reachable.
         act(a, QStringLiteral("Ctrl+N"));
-        QTRY_VERIFY(a.window()->tab_bar()->isVisible());
+        QTRY_VERIFY(tab_bar_of(a.window())->isVisible());
         QCOMPARE(a.tab_labels().size(), 2);
         act(a, leave);
         QTRY_VERIFY(!a.window()->isFullScreen());

@@ -1,4 +1,5 @@
 #include "support/app_window.h"
+#include "support/window_parts.h"
 
 #include <QElapsedTimer>
 
@@ -168,7 +169,7 @@ QStringList AppWindow::tab_labels() const
 {
     window()->flush_updates();
     QStringList out;
-    for (const Tab &t : workspace().tabs()) out.append(window()->tab_bar()->button(t.id)->label());
+    for (const Tab &t : workspace().tabs()) out.append(tab_bar_of(window())->button(t.id)->label());
     return out;
 }
 

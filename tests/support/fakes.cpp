@@ -21,15 +21,15 @@ void FakeInput::begin_load(qsizetype line_count)
     undo_.clear();
     redo_.clear();
     cursor_ = {};
-    pieces.clear();
+    steps.clear();
     loading = true;
 }
 
-void FakeInput::append_loaded(QStringView piece)
+void FakeInput::append_loaded(QStringView step)
 {
     Q_ASSERT(loading);
-    text_ += piece;
-    pieces.push_back(piece.size());
+    text_ += step;
+    steps.push_back(step.size());
 }
 
 void FakeInput::end_load()

@@ -31,7 +31,7 @@ public:
     bool focused = false;
     bool loading = false;
     qsizetype expected_lines = 0; // as the last load announced
-    std::vector<qsizetype> pieces; // the sizes of the last load's pieces
+    std::vector<qsizetype> steps; // the sizes of the last fill's steps
 
 private:
     // A history step keeps the cursor too, so undo puts it back on a real

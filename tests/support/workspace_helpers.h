@@ -42,7 +42,7 @@ struct WorkspaceFixture {
     // Each of `times` also covers a retry while a panel or prompt is on
     // screen. Tests that wait for queued documents wait here, so how the
     // workspace notices them is written once.
-    void pick_up_queued(int times = 1) { fx.timers.advance(times * Workspace::OPEN_RETRY_MS); }
+    void pick_up_queued(int times = 1) { fx.timers.advance(times * DocumentOpener::BUSY_RETRY_MS); }
 
     FakeServices fx;
     OpenUrlQueue queue;

@@ -1,6 +1,7 @@
 // The toast's look, place and keyed animation, alone and inside the window.
 #include "support/fakes.h"
 #include "platform/colors.h"
+#include "support/window_parts.h"
 #include "view/main_window.h"
 #include "view/toast.h"
 #include "workspace/workspace.h"
@@ -193,9 +194,9 @@ private slots:
         win.resize(1200, 800);
         win.show();
         Workspace &w = *win.workspace();
-        Toast *t = win.toast();
+        Toast *t = toast_of(&win);
         QVERIFY(t);
-        QCOMPARE(t->parentWidget(), win.root());
+        QCOMPARE(t->parentWidget(), root_of(&win));
         QVERIFY(!t->isVisible());
 
         w.show_toast("Saved!", Workspace::TOAST_HOLD_MS);
@@ -203,7 +204,7 @@ private slots:
         QVERIFY(t->isVisible());
         QCOMPARE(t->message(), QString("Saved!"));
         QCOMPARE(t->animation_key(), QString("toast-enter"));
-        QCOMPARE(t->geometry().right() + 1, win.root()->width() - 16);
+        QCOMPARE(t->geometry().right() + 1, root_of(&win)->width() - 16);
 
         fx.timers.advance(2000);
         win.flush_updates();

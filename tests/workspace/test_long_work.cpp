@@ -131,7 +131,7 @@ private slots:
         QVERIFY(!r.w->progress_message());
         r.fx.timers.advance(work_ms - 399);
         QCOMPARE(r.w->progress_message().value_or(QString()),
-                 work_ms >= Workspace::PROGRESS_DELAY_MS ? expected_progress(kind) : QString());
+                 work_ms >= Feedback::PROGRESS_DELAY_MS ? expected_progress(kind) : QString());
         r.finish();
         QVERIFY(!r.w->progress_message());
         // The outcome is the one quick work has: the same toast, held as long.
@@ -148,7 +148,7 @@ private slots:
         QVERIFY(!r.w->toast_leaving());
         r.fx.timers.advance(1);
         QVERIFY(r.w->toast_leaving());
-        r.fx.timers.advance(Workspace::TOAST_EXIT_MS);
+        r.fx.timers.advance(Feedback::TOAST_EXIT_MS);
         QCOMPARE(toast(*r.w), QString());
         QCOMPARE(shown_at - started, qint64(work_ms));
         if (kind == u"copy") QCOMPARE(r.clipboard.writes, 1);
@@ -187,9 +187,9 @@ private slots:
 
         r.start();
         if (work_started) r.fx.background.finish_next();
-        r.fx.timers.advance(Workspace::PROGRESS_DELAY_MS);
+        r.fx.timers.advance(Feedback::PROGRESS_DELAY_MS);
         QCOMPARE(r.w->progress_message().value_or(QString()), expected_progress(kind));
-        QVERIFY(r.w->cancel_shown_work());
+        QVERIFY(r.w->cancel_shown_progress());
         QVERIFY(!r.w->progress_message());
 
         // Whatever was still under way ends, late, and changes nothing.
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(r.w->tabs().size(), tabs);
         QCOMPARE(r.w->active_tab(), active);
         QCOMPARE(toast(*r.w), QString());
-        QVERIFY(!r.w->cancel_shown_work());
+        QVERIFY(!r.w->cancel_shown_progress());
         // The renderer was told to stop, not left to run to its end.
         QVERIFY(r.renderer.requests.empty());
         QCOMPARE(r.renderer.cancelled.size(), size_t(kind == u"pdf" && work_started ? 1 : 0));
@@ -214,14 +214,14 @@ private slots:
         r.start();
         r.fx.background.finish_next();
         QCOMPARE(r.renderer.requests.size(), size_t(1));
-        r.fx.timers.advance(Workspace::PROGRESS_DELAY_MS);
+        r.fx.timers.advance(Feedback::PROGRESS_DELAY_MS);
         QCOMPARE(r.w->progress_message().value_or(QString()), expected_progress("pdf"));
 
         copy_preview(*r.w, r.clipboard);
         QVERIFY(r.renderer.requests.empty());
         QCOMPARE(r.renderer.cancelled.size(), size_t(1));
         QVERIFY(!r.w->progress_message()); // the copy's own delay starts afresh
-        r.fx.timers.advance(Workspace::PROGRESS_DELAY_MS);
+        r.fx.timers.advance(Feedback::PROGRESS_DELAY_MS);
         QCOMPARE(r.w->progress_message().value_or(QString()), expected_progress("copy"));
         r.fx.background.finish_next();
         QCOMPARE(toast(*r.w), QString("Copied to clipboard!"));
@@ -235,7 +235,7 @@ private slots:
         Run r("open");
         r.w->show_toast("Saved!", Workspace::TOAST_HOLD_MS);
         r.start();
-        r.fx.timers.advance(Workspace::PROGRESS_DELAY_MS);
+        r.fx.timers.advance(Feedback::PROGRESS_DELAY_MS);
         QCOMPARE(r.w->progress_message().value_or(QString()), expected_progress("open"));
         QCOMPARE(toast(*r.w), QString()); // one toast at a time
         r.finish();

@@ -1,4 +1,4 @@
-// Opening a file into a new tab: the text that arrives in pieces, the tab
+// Opening a file into a new tab: the text that goes into the editor step by step, the tab
 // while its file is read, and what closing, quitting or cancelling does
 // meanwhile; documents dropped or handed over while a panel or prompt is on
 // screen.
@@ -17,18 +17,18 @@ using namespace lumen::test;
 
 namespace {
 
-// A document several pieces long whose piece boundaries fall in awkward
-// places: inside a line longer than a piece, next to surrogate pairs and
+// A document several fill steps long whose step boundaries fall in awkward
+// places: inside a line longer than a step, next to surrogate pairs and
 // multi-byte characters, on blank lines.
 QByteArray awkward_document()
 {
     QString text;
-    const qsizetype piece = Workspace::LOAD_PIECE;
-    text += QString(piece + 17, u'x') + u'\n';              // one line longer than a piece
-    while (text.size() < 2 * piece) text += QStringLiteral("\U0001F600\u00E9 caf\u00E9\n"); // pairs everywhere
-    text += QString(piece - 1, u'y');                       // a pair across the next boundary
+    const qsizetype step = TextInput::FILL_STEP;
+    text += QString(step + 17, u'x') + u'\n';              // one line longer than a step
+    while (text.size() < 2 * step) text += QStringLiteral("\U0001F600\u00E9 caf\u00E9\n"); // pairs everywhere
+    text += QString(step - 1, u'y');                       // a pair across the next boundary
     text += QStringLiteral("\U0001F600\n\n\n# end\n");
-    while (text.size() < 4 * piece) text += QStringLiteral("- item \u4E2D\u6587\n");
+    while (text.size() < 4 * step) text += QStringLiteral("- item \u4E2D\u6587\n");
     text += QStringLiteral("no final line break");
     return text.toUtf8();
 }
@@ -61,11 +61,11 @@ private slots:
         QVERIFY(doc.content == expected);
         QVERIFY(!doc.is_dirty());
         QCOMPARE(doc.display_name(), QString("big.md"));
-        QVERIFY(input->pieces.size() > 3);
+        QVERIFY(input->steps.size() > 3);
         QCOMPARE(input->expected_lines, expected.count(u'\n') + 1);
-        // No piece ends between the two halves of a character.
+        // No step ends between the two halves of a character.
         qsizetype at = 0;
-        for (qsizetype size : input->pieces) {
+        for (qsizetype size : input->steps) {
             at += size;
             QVERIFY(size > 0);
             QVERIFY2(!expected.at(at - 1).isHighSurrogate(), qPrintable(QString::number(at)));
@@ -134,10 +134,10 @@ private slots:
         const QString welcome = w->active_document().content;
         open_into_new_tab(*w, path);
         const TabId loading = w->active_tab();
-        fx.timers.advance(Workspace::PROGRESS_DELAY_MS);
+        fx.timers.advance(Feedback::PROGRESS_DELAY_MS);
         QVERIFY(w->progress_message());
         if (how == u"close") w->close_tab(loading);
-        if (how == u"cancel") QVERIFY(w->cancel_shown_work());
+        if (how == u"cancel") QVERIFY(w->cancel_shown_progress());
         if (how == u"quit") {
             w->quit_with_dirty_check();
             QVERIFY(fx.dialogs.has_request()); // for the welcome tab's edits
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(doc.display_name(), QString("named.md"));
         QVERIFY(doc.content.isEmpty());
         QVERIFY(!doc.is_dirty());
-        fx.timers.advance(Workspace::PROGRESS_DELAY_MS);
+        fx.timers.advance(Feedback::PROGRESS_DELAY_MS);
         QCOMPARE(w.progress_message().value_or("(none)"), QString("Opening named.md\u2026"));
 
         if (end == u"loaded") {
@@ -193,7 +193,7 @@ private slots:
             QCOMPARE(doc.path.value_or(QString()), path);
         } else {
             QVERIFY(doc.is_loading());
-            QVERIFY(w.cancel_shown_work());
+            QVERIFY(w.cancel_shown_progress());
             while (fx.background.waiting()) fx.background.finish_next();
             fx.timers.advance(10000);
             QCOMPARE(w.tabs().size(), size_t(1));

@@ -392,7 +392,7 @@ private slots:
         QVERIFY(QDir(elsewhere.path()).isEmpty());
 
         // Every later write fails the same way; the user has heard it.
-        f.fx.timers.advance(Recovery::WARNING_HOLD_MS + Workspace::TOAST_EXIT_MS);
+        f.fx.timers.advance(Recovery::WARNING_HOLD_MS + Feedback::TOAST_EXIT_MS);
         QVERIFY(!f.w.toast_message());
         type(f.w, "unsaved, still");
         f.fx.timers.advance(Recovery::PAUSE_MS);
@@ -532,7 +532,7 @@ private slots:
         folder.finish();
     }
 
-    // A large recovered text goes in as a large file does: in pieces, the
+    // A large recovered text goes in as a large file does: in steps, the
     // window answering meanwhile and the tab taking no edits until it is in.
     void a_large_recovered_text_goes_in_by_pieces()
     {
@@ -554,7 +554,7 @@ private slots:
         QVERIFY(!doc.is_loading());
         const FakeInput *input = fake_input(doc.input.get());
         QVERIFY(input->text() == text);
-        QVERIFY(input->pieces.size() > 3);
+        QVERIFY(input->steps.size() > 3);
         QCOMPARE(input->expected_lines, text.count(u'\n') + 1);
         QVERIFY(doc.is_dirty());
         QVERIFY(!f.w.progress_message()); // nothing to cancel: half a text would lose the rest

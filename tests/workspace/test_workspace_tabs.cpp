@@ -10,13 +10,13 @@ using namespace lumen;
 using namespace lumen::test;
 
 namespace {
-Keystroke cmd(const QString &key, bool alt = false, bool ctrl = false)
+Keystroke ctrl(const QString &key, bool alt = false, bool meta = false)
 {
     Keystroke k;
     k.key = key;
-    k.cmd = true;
+    k.ctrl = true;
     k.alt = alt;
-    k.ctrl = ctrl;
+    k.meta = meta;
     return k;
 }
 QList<TabId> ids(const Workspace &w)
@@ -106,10 +106,10 @@ private slots:
         QTest::newRow("prev moves back") << 3 << "prev" << 2;
         QTest::newRow("switch to 2") << 1 << "switch2" << 2;
         QTest::newRow("switch out of range") << 2 << "switch5" << 2;
-        QTest::newRow("cmd+5 swallowed") << 2 << "cmd5" << 2;
-        QTest::newRow("cmd+1") << 3 << "cmd1" << 1;
-        QTest::newRow("cmd+{") << 1 << "cmd{" << 3;
-        QTest::newRow("cmd+}") << 3 << "cmd}" << 1;
+        QTest::newRow("ctrl+5 swallowed") << 2 << "ctrl5" << 2;
+        QTest::newRow("ctrl+1") << 3 << "ctrl1" << 1;
+        QTest::newRow("ctrl+{") << 1 << "ctrl{" << 3;
+        QTest::newRow("ctrl+}") << 3 << "ctrl}" << 1;
     }
     void switching()
     {
@@ -124,7 +124,7 @@ private slots:
         if (op == "next") f.w.next_tab();
         else if (op == "prev") f.w.prev_tab();
         else if (op.startsWith("switch")) f.w.switch_to_tab(op.mid(6).toInt());
-        else QVERIFY(f.w.intercept_tab_shortcuts(cmd(op.mid(3))));
+        else QVERIFY(f.w.intercept_tab_shortcuts(ctrl(op.mid(4))));
         QCOMPARE(f.w.position_of(f.w.active_tab()), expected_pos - 1);
     }
 
@@ -140,27 +140,27 @@ private slots:
     void shortcut_filter_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<bool>("cmd");
-        QTest::addColumn<bool>("alt");
         QTest::addColumn<bool>("ctrl");
+        QTest::addColumn<bool>("alt");
+        QTest::addColumn<bool>("meta");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("cmd+1") << "1" << true << false << false << true;
-        QTest::newRow("cmd+alt+1") << "1" << true << true << false << false;
-        QTest::newRow("cmd+ctrl+1") << "1" << true << false << true << false;
+        QTest::newRow("ctrl+1") << "1" << true << false << false << true;
+        QTest::newRow("ctrl+alt+1") << "1" << true << true << false << false;
+        QTest::newRow("ctrl+meta+1") << "1" << true << false << true << false;
         QTest::newRow("plain 1") << "1" << false << false << false << false;
-        QTest::newRow("cmd+0") << "0" << true << false << false << false;
-        QTest::newRow("cmd+n") << "n" << true << false << false << false;
-        QTest::newRow("cmd+w") << "w" << true << false << false << true;
-        QTest::newRow("cmd+escape") << "escape" << true << false << false << false;
+        QTest::newRow("ctrl+0") << "0" << true << false << false << false;
+        QTest::newRow("ctrl+n") << "n" << true << false << false << false;
+        QTest::newRow("ctrl+w") << "w" << true << false << false << true;
+        QTest::newRow("ctrl+escape") << "escape" << true << false << false << false;
     }
     void shortcut_filter()
     {
         QFETCH(QString, key);
-        QFETCH(bool, cmd);
-        QFETCH(bool, alt);
         QFETCH(bool, ctrl);
+        QFETCH(bool, alt);
+        QFETCH(bool, meta);
         QFETCH(bool, taken);
-        Keystroke k{key, cmd, ctrl, alt, false};
+        Keystroke k{key, ctrl, meta, alt, false};
         QCOMPARE(Workspace::is_tab_shortcut(k), taken);
         k.shift = true; // Shift is not examined
         QCOMPARE(Workspace::is_tab_shortcut(k), taken);
@@ -204,7 +204,7 @@ private slots:
     void closing_last_tab_leaves_fresh_untitled()
     {
         WorkspaceFixture f;
-        f.w.intercept_tab_shortcuts(cmd("w"));
+        f.w.intercept_tab_shortcuts(ctrl("w"));
         QCOMPARE(ids(f.w), QList<TabId>{1});
         QCOMPARE(f.w.active_tab(), TabId(1));
         QVERIFY(!f.w.active_document().is_dirty());

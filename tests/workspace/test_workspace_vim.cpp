@@ -13,13 +13,13 @@ namespace {
 
 enum class Setup { Off, Normal, Insert };
 
-Keystroke stroke(const QString &key, bool shift = false, bool cmd = false, bool ctrl = false, bool alt = false)
+Keystroke stroke(const QString &key, bool shift = false, bool ctrl = false, bool meta = false, bool alt = false)
 {
     Keystroke k;
     k.key = key;
     k.shift = shift;
-    k.cmd = cmd;
     k.ctrl = ctrl;
+    k.meta = meta;
     k.alt = alt;
     return k;
 }
@@ -88,7 +88,7 @@ private slots:
         const VimState before = f.w.active_document().vim_state;
         QSignalSpy changed(&f.w, &Workspace::changed);
 
-        QCOMPARE(f.w.claims_modal_key(key), claimed);
+        QCOMPARE(f.w.claims_vim_key(key), claimed);
 
         const VimState &after = f.w.active_document().vim_state;
         QCOMPARE(after.count_buffer, before.count_buffer);
@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(marked_text(f.w), QString("one\n|two\nthree"));
         QCOMPARE(changed.count(), 0);
         // The handler takes exactly what the claim says, and nothing else.
-        QCOMPARE(f.w.intercept_modal_keys(key), claimed);
+        QCOMPARE(f.w.intercept_vim_keys(key), claimed);
         if (!claimed) QCOMPARE(changed.count(), 0);
     }
 
@@ -158,19 +158,19 @@ private slots:
         f.w.new_file();
         const TabId second = f.w.active_tab();
         QVERIFY(!f.w.active_document().vim_state.enabled);
-        QVERIFY(!f.w.claims_modal_key(stroke("j")));
+        QVERIFY(!f.w.claims_vim_key(stroke("j")));
         press_keys(f.w, "j");
         QCOMPARE(f.w.active_document().content, QString("j"));
 
         f.w.toggle_vim_mode();
         QCOMPARE(f.w.active_document().vim_state.mode, VimMode::Normal);
-        QVERIFY(f.w.claims_modal_key(stroke("j")));
+        QVERIFY(f.w.claims_vim_key(stroke("j")));
         QVERIFY(f.w.find_tab(first)->vim_state.enabled);
         QCOMPARE(f.w.find_tab(first)->vim_state.mode, VimMode::Insert);
 
         // Back on the first tab its own Insert mode decides: letters are typed.
         f.w.activate_tab(first);
-        QVERIFY(!f.w.claims_modal_key(stroke("j")));
+        QVERIFY(!f.w.claims_vim_key(stroke("j")));
         f.w.toggle_vim_mode();
         QVERIFY(!f.w.find_tab(first)->vim_state.enabled);
         QVERIFY(f.w.find_tab(second)->vim_state.enabled);
@@ -186,7 +186,7 @@ private slots:
         f.w.toggle_vim_mode();
         press_keys(f.w, "yyj");
         f.w.toggle_vim_mode();
-        QVERIFY(!f.w.claims_modal_key(stroke("p")));
+        QVERIFY(!f.w.claims_vim_key(stroke("p")));
         f.w.toggle_vim_mode();
         press_keys(f.w, "p");
         QCOMPARE(marked_text(f.w), QString("one\ntwo\n|one"));

@@ -15,7 +15,7 @@ inline Keystroke to_keystroke(const Key &key)
     Keystroke k;
     k.key = key.name;
     k.shift = key.shift || key.name == u"shift";
-    k.cmd = key.control;
+    k.ctrl = key.control;
     return k;
 }
 
@@ -25,7 +25,7 @@ inline void type_into(TextInput &input, const Keystroke &key)
 {
     QString inserted;
     if (key.key == u"enter") inserted = QStringLiteral("\n");
-    else if (key.key.size() == 1 && !key.cmd) inserted = key.shift ? key.key.toUpper() : key.key;
+    else if (key.key.size() == 1 && !key.ctrl) inserted = key.shift ? key.key.toUpper() : key.key;
     if (inserted.isEmpty()) return;
     const QString text = input.text();
     const TextPosition cursor = input.cursor();
@@ -39,7 +39,7 @@ inline void type_into(TextInput &input, const Keystroke &key)
 // Returns whether the modal interceptor took the key.
 inline bool press(Workspace &w, const Keystroke &key)
 {
-    if (w.claims_modal_key(key)) return w.intercept_modal_keys(key);
+    if (w.claims_vim_key(key)) return w.intercept_vim_keys(key);
     type_into(*w.active_document().input, key);
     return false;
 }
