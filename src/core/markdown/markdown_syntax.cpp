@@ -704,4 +704,18 @@ LineResult classify_block(QStringView line, const LineState &previous)
     return LinePass(line, previous, {}, false).run();
 }
 
+QuoteMarkers quote_markers(QStringView s)
+{
+    QuoteMarkers q;
+    for (;;) {
+        qsizetype j = q.end;
+        while (j < s.size() && j - q.end < 3 && s[j] == u' ') ++j;
+        if (j >= s.size() || s[j] != u'>') break;
+        q.end = j + 1;
+        if (q.end < s.size() && s[q.end] == u' ') ++q.end;
+        ++q.depth;
+    }
+    return q;
+}
+
 } // namespace lumen::md

@@ -103,4 +103,13 @@ LineResult classify_block(QStringView line, const LineState &previous);
 // character) on top of `base`. Exposed for the block pass and for tests.
 void style_inline(QStringView line, int from, int to, quint16 base, std::vector<quint16> &styles);
 
+// The block-quote markers that open `line`, each with up to three spaces
+// before it and one space after it: where the text after them begins, and
+// how many there are.
+struct QuoteMarkers {
+    qsizetype end = 0;
+    int depth = 0;
+};
+QuoteMarkers quote_markers(QStringView line);
+
 } // namespace lumen::md

@@ -27,15 +27,9 @@ struct Item {
 Item read_item(QStringView s)
 {
     Item it;
-    qsizetype i = 0;
-    for (;;) {
-        qsizetype j = i;
-        while (j < s.size() && j - i < 3 && s[j] == u' ') ++j;
-        if (j >= s.size() || s[j] != u'>') break;
-        i = j + 1;
-        if (i < s.size() && s[i] == u' ') ++i;
-        ++it.depth;
-    }
+    const md::QuoteMarkers quotes = md::quote_markers(s);
+    const qsizetype i = quotes.end;
+    it.depth = quotes.depth;
     it.quotes = s.first(i).toString();
     qsizetype j = i;
     while (j < s.size() && s[j] == u' ') ++j;

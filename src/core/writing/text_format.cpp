@@ -363,14 +363,7 @@ struct Prefix {
 Prefix read_prefix(QStringView s)
 {
     Prefix p;
-    qsizetype i = 0;
-    for (;;) {
-        qsizetype j = i;
-        while (j < s.size() && j - i < 3 && s[j] == u' ') ++j;
-        if (j >= s.size() || s[j] != u'>') break;
-        i = j + 1;
-        if (i < s.size() && s[i] == u' ') ++i;
-    }
+    const qsizetype i = md::quote_markers(s).end;
     p.quote_end = p.list_from = i;
     qsizetype j = i;
     while (j < s.size() && s[j] == u' ') ++j;
