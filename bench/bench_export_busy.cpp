@@ -4,6 +4,7 @@
 // document itself with the preview hidden, so the figures hold the export's
 // own cost to typing (the preview's parse is measured in bench_preview).
 #include "bench.h"
+#include "answering_dialogs.h"
 #include "app/lumen_app.h"
 #include "support/window_parts.h"
 #include "view/main_window.h"
@@ -18,22 +19,6 @@
 namespace {
 
 using namespace lumen;
-
-// Save panels answered at once with a path in a scratch folder.
-class AnsweringDialogs : public Dialogs {
-public:
-    explicit AnsweringDialogs(QString path) : path_(std::move(path)) {}
-    void choose_open_path(QObject *, PathCallback done) override { done(std::nullopt); }
-    void choose_save_path(QObject *, const QString &, const QString &, PathCallback done, const QString &) override
-    {
-        done(path_);
-    }
-    void ask(QObject *, const Prompt &, AnswerCallback done) override { done(std::nullopt); }
-    bool showing() const override { return false; } // each answers at once
-
-private:
-    QString path_;
-};
 
 struct Typist {
     QPlainTextEdit *editor;
@@ -64,7 +49,7 @@ void wait_for_toast_gone(LumenApp &app)
 LUMEN_BENCH_GROUP(export_busy)
 {
     QTemporaryDir dir;
-    AnsweringDialogs dialogs(dir.filePath("hostile.html"));
+    bench::AnsweringDialogs dialogs(dir.filePath("hostile.html"));
     OpenUrlQueue queue;
     LumenApp app(queue);
     app.set_dialogs(&dialogs);

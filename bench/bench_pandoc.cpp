@@ -6,6 +6,7 @@
 // bare pandoc converting the same HTML body straight to the format in the
 // same run: the ratio is what our own part costs.
 #include "bench.h"
+#include "answering_dialogs.h"
 #include "app/lumen_app.h"
 #include "core/background_service.h"
 #include "core/markdown/html_body.h"
@@ -80,22 +81,6 @@ double our_export_ms(PandocFormat format, Background &background, const QByteArr
     return bench::now_ms() - start;
 }
 
-// Save panels answered at once with a path in a scratch folder.
-class AnsweringDialogs : public Dialogs {
-public:
-    explicit AnsweringDialogs(QString path) : path_(std::move(path)) {}
-    void choose_open_path(QObject *, PathCallback done) override { done(std::nullopt); }
-    void choose_save_path(QObject *, const QString &, const QString &, PathCallback done, const QString &) override
-    {
-        done(path_);
-    }
-    void ask(QObject *, const Prompt &, AnswerCallback done) override { done(std::nullopt); }
-    bool showing() const override { return false; }
-
-private:
-    QString path_;
-};
-
 } // namespace
 
 LUMEN_BENCH_GROUP(pandoc_export)
@@ -131,7 +116,7 @@ LUMEN_BENCH_GROUP(typing_during_export)
 {
     if (pandoc_program().isEmpty()) return bench::fail_group(QStringLiteral("pandoc is not installed"));
     QTemporaryDir dir;
-    AnsweringDialogs dialogs(dir.filePath("out.docx"));
+    bench::AnsweringDialogs dialogs(dir.filePath("out.docx"));
     OpenUrlQueue queue;
     LumenApp app(queue);
     app.set_dialogs(&dialogs);

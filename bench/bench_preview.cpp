@@ -404,7 +404,6 @@ LUMEN_BENCH_GROUP(preview_rss)
 // parse's ratio is printed beside render_preview's to tell the two apart.
 LUMEN_BENCH_GROUP(preview_patho)
 {
-    const Palette palette = Palette::for_mode(true);
     for (const Patho &p : PATHO) {
         const QByteArray small = p.make(p.n), large = p.make(4 * p.n);
         // The fastest of five: the ratio is about the algorithm, not the load.
