@@ -67,6 +67,16 @@ class TestGuiCrashRecovery : public QObject {
         });
         return window;
     }
+    // Said when no window came: whether the program still runs, and the end
+    // of what it printed, so that a rare failure under load can be told apart.
+    static QByteArray no_window(QProcess &program)
+    {
+        const QByteArray said = (program.readAllStandardError() + program.readAllStandardOutput()).right(2000);
+        return (program.state() == QProcess::NotRunning
+                    ? "no window; the program ended with " + QByteArray::number(program.exitCode())
+                    : QByteArray("no window; the program still runs"))
+               + ", having printed: " + said;
+    }
     void keys(const QString &window, const QStringList &chords)
     {
         xdo({"windowfocus", "--sync", window});
@@ -166,7 +176,7 @@ private slots:
         second.start(LUMEN_BINARY, QStringList{});
         QVERIFY(second.waitForStarted());
         const QString window2 = main_window(second.processId());
-        QVERIFY(!window2.isEmpty());
+        QVERIFY2(!window2.isEmpty(), no_window(second).constData());
         // After the welcome tab: the file's tab, then the untitled one.
         QVERIFY(wait_for([&] { return !QDir(state()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()
                                    && files_under(state()).size() == 3; }));
@@ -207,7 +217,7 @@ private slots:
         program.start(LUMEN_BINARY, QStringList{});
         QVERIFY(program.waitForStarted());
         const QString window = main_window(program.processId());
-        QVERIFY(!window.isEmpty());
+        QVERIFY2(!window.isEmpty(), no_window(program).constData());
         QVERIFY(key_until_title(window, "ctrl+n", "Lumenpad"));
         type(window, "last words");
         ::kill(pid_t(program.processId()), signal);
