@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextBrowser>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -75,6 +76,23 @@ void add_help_menu(QMenuBar *bar, QAction *shortcuts, QAction *reference)
     help->addAction(reference);
 }
 
+namespace {
+
+// The style's rows are exactly one line of the font tall, which cuts the
+// dots off capitals such as "Ö" and "Ü" in the translations: each row gets
+// a little air above and below.
+class AiryRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        return {size.width(), size.height() + option.fontMetrics.height() / 2};
+    }
+};
+
+} // namespace
+
 void open_shortcuts_window(QWidget *main_window)
 {
     show_window(main_window, QStringLiteral("KeyboardShortcuts"), [main_window](QDialog *window) {
@@ -85,6 +103,7 @@ void open_shortcuts_window(QWidget *main_window)
         tree->setHeaderLabels({QCoreApplication::translate("HelpWindows", "Command"), QCoreApplication::translate("HelpWindows", "Keys")});
         tree->setRootIsDecorated(false);
         tree->setSelectionMode(QAbstractItemView::NoSelection);
+        tree->setItemDelegate(new AiryRows(tree));
         QTreeWidgetItem *section = nullptr;
         for (const ShortcutRow &row : shortcut_rows(main_window->actions())) {
             if (!section || section->text(0) != row.section) {
