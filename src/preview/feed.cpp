@@ -16,7 +16,7 @@ void PreviewFeed::follow(const TextStore &store, const Palette &palette)
     if (followed() != &store) {
         listener_ = store.listen([this] {
             revision_ = followed()->revision();
-            request();
+            post_request();
         });
     }
     if (shown_already) return;
@@ -40,6 +40,7 @@ void PreviewFeed::show(PreviewRenderer::TextSource source, quint64 revision, con
 {
     palette_ = palette;
     listener_ = TextListener();
+    posted_ = false; // the followed store's change is not this text's
     if (has_text_ && !fixed_text_ && revision_ == revision) return;
     source_ = std::move(source);
     revision_ = revision;
@@ -51,6 +52,7 @@ void PreviewFeed::show(const QString &text, const Palette &palette)
 {
     palette_ = palette;
     listener_ = TextListener();
+    posted_ = false;
     if (has_text_ && fixed_text_ && (text.isSharedWith(*fixed_text_) || text == *fixed_text_)) return;
     source_ = [text](quint64) { return PreviewRenderer::Input{0, text, std::nullopt}; };
     revision_.reset();
@@ -58,14 +60,30 @@ void PreviewFeed::show(const QString &text, const Palette &palette)
     request();
 }
 
+void PreviewFeed::post_request()
+{
+    if (posted_) return;
+    posted_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+        if (posted_) request();
+    }, Qt::QueuedConnection);
+}
+
 void PreviewFeed::request()
 {
+    posted_ = false;
     has_text_ = true;
     deferred_ = hidden_ && hidden_();
     if (!deferred_) start();
 }
 
-void PreviewFeed::start() { renderer_->request(source_, palette_, prepare_ ? prepare_() : nullptr); }
+void PreviewFeed::start()
+{
+    // The render asks for the newest text when it starts: a request still
+    // posted would add nothing.
+    posted_ = false;
+    renderer_->request(source_, palette_, prepare_ ? prepare_() : nullptr);
+}
 
 void PreviewFeed::shown()
 {
@@ -76,6 +94,7 @@ void PreviewFeed::shown()
 
 void PreviewFeed::flush()
 {
+    if (posted_) request();
     shown();
     renderer_->flush();
 }

@@ -64,6 +64,8 @@ class TestPreviewFeed : public QObject {
 private slots:
     // Every result equals a whole render of the store's text, whether the
     // render thread caught up through the journal or took the whole text.
+    // The store's change alone asks for it, on the next turn of the event
+    // loop.
     void a_followed_store_renders_each_change()
     {
         QString text;
@@ -78,30 +80,30 @@ private slots:
         feed.follow(store, dark);
         QCOMPARE(feed.followed(), &store);
         QVERIFY(feed.renderer().busy());
-        const auto expect_shown = [&] {
-            feed.flush();
-            QVERIFY(!delivered.isEmpty());
+        const auto expect_shown = [&](qsizetype renders) {
+            QTRY_COMPARE(delivered.size(), renders);
             QCOMPARE(delivered.last(), whole_render(store.toString()));
         };
-        expect_shown();
+        expect_shown(1);
 
         store.apply({store.toString().indexOf("text"), 0, QStringLiteral("new ")});
-        QVERIFY(feed.renderer().busy()); // the edit alone asked for it
-        expect_shown();
+        QVERIFY(!feed.renderer().busy()); // asked for on the next turn
+        expect_shown(2);
         const qsizetype second = store.toString().indexOf("# Part 2\n");
         store.apply({second, 0, QStringLiteral("\n\n# Inserted\n")});
         store.apply({store.toString().indexOf("\U0001F600", second), 2, QStringLiteral("\u00e9")});
-        expect_shown();
+        expect_shown(3);
         store.set(QStringLiteral("# Another text\n")); // a gap in the journal
-        expect_shown();
-        const qsizetype count = delivered.size();
+        expect_shown(4);
+        QTest::qWait(20);
+        QCOMPARE(delivered.size(), 4);
 
         // The text on show already: neither following it again nor a new
         // palette starts a render.
         feed.follow(store, Palette::for_mode(false));
         QVERIFY(!feed.renderer().busy());
         feed.flush();
-        QCOMPARE(delivered.size(), count);
+        QCOMPARE(delivered.size(), 4);
     }
 
     void a_hidden_preview_renders_the_newest_text_once_shown()
@@ -123,6 +125,8 @@ private slots:
         QCOMPARE(f.starts(), QStringList{"abc"});
         f.feed.shown(); // nothing held back any more
         QVERIFY(!f.feed.renderer().busy());
+        QTest::qWait(20); // nor asked for by the edits made while hidden
+        QCOMPARE(f.starts(), QStringList{"abc"});
         QCOMPARE(f.delivered, QList<QByteArray>{"abc"});
     }
 
