@@ -91,11 +91,11 @@ void Tabs::attach(TabDocument &doc)
 {
     TextInput *input = doc.input.get();
     input->set_store(&doc.content);
-    // The input puts its edits into the store itself; the tab's dirty mark,
-    // title and the rest follow from this, after the preview has been told
-    // (it listens to the store). A report that left the revision as it was
-    // is no change. The connection dies with the input, which dies before
-    // its document.
+    // The input puts its edits into the store itself, whose listeners hear
+    // of each there; the view's update (the dirty mark, the title and the
+    // rest) follows from this. A report that left the revision as it was is
+    // no change. The connection dies with the input, which dies before its
+    // document's store.
     connect(input, &TextInput::text_changed, this, [this, &doc, seen = doc.content.revision()]() mutable {
         if (std::exchange(seen, doc.content.revision()) != doc.content.revision()) notify_();
     });

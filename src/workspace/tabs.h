@@ -1,7 +1,7 @@
 #pragma once
 // The ordered tabs and which one is active, and the wiring that has each
-// tab's text input put its edits into the tab's `content`. Knows nothing of files, prompts
-// or toasts; the workspace coordinates those around it.
+// tab's text input put its edits into the tab's `content`. Knows nothing of
+// files, prompts or toasts; the workspace coordinates those around it.
 #include "workspace/services.h"
 #include "workspace/tab_document.h"
 #include "workspace/text_input.h"
