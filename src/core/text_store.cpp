@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <utility>
 
 namespace lumen {
@@ -195,12 +196,82 @@ std::optional<QStringView> TextSnapshot::Lines::next_across()
     return QStringView(joined_.back());
 }
 
+struct TextStoreListeners {
+    const TextStore *store = nullptr;
+    std::vector<std::pair<quint64, std::function<void()>>> list;
+    quint64 next_id = 1;
+};
+
+TextListener &TextListener::operator=(TextListener &&other) noexcept
+{
+    if (this != &other) {
+        stop();
+        listeners_ = std::move(other.listeners_);
+        id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+}
+
+TextListener::~TextListener() { stop(); }
+
+const TextStore *TextListener::store() const
+{
+    const std::shared_ptr<TextStoreListeners> listeners = listeners_.lock();
+    return listeners ? listeners->store : nullptr;
+}
+
+void TextListener::stop()
+{
+    if (const std::shared_ptr<TextStoreListeners> listeners = listeners_.lock())
+        std::erase_if(listeners->list, [this](const auto &entry) { return entry.first == id_; });
+    listeners_.reset();
+    id_ = 0;
+}
+
 TextStore::TextStore() { revision_ = new_text_revision(); }
+
+TextStore::~TextStore()
+{
+    // The handles see the list go with the store, and fall silent.
+    if (listeners_) listeners_->store = nullptr;
+}
+
+TextListener TextStore::listen(std::function<void()> changed) const
+{
+    if (!listeners_) {
+        listeners_ = std::make_shared<TextStoreListeners>();
+        listeners_->store = this;
+    }
+    TextListener handle;
+    handle.listeners_ = listeners_;
+    handle.id_ = listeners_->next_id++;
+    listeners_->list.emplace_back(handle.id_, std::move(changed));
+    return handle;
+}
+
+void TextStore::tell_listeners() const
+{
+    if (!listeners_) return;
+    // A listener may stop listening, its own handle or another's, while it
+    // is told: each runs from a copy, and one that went is skipped.
+    const std::shared_ptr<TextStoreListeners> hold = listeners_;
+    std::vector<quint64> ids;
+    ids.reserve(hold->list.size());
+    for (const auto &entry : hold->list) ids.push_back(entry.first);
+    for (const quint64 id : ids) {
+        const auto it = std::find_if(hold->list.begin(), hold->list.end(),
+                                     [id](const auto &entry) { return entry.first == id; });
+        if (it == hold->list.end()) continue;
+        const std::function<void()> changed = it->second;
+        changed();
+    }
+}
 
 void TextStore::set(const QString &text)
 {
     static_cast<TextSnapshot &>(*this) = TextSnapshot(text, new_text_revision());
     journal_.clear();
+    tell_listeners();
 }
 
 void TextStore::set(const TextSnapshot &other)
@@ -208,6 +279,7 @@ void TextStore::set(const TextSnapshot &other)
     static_cast<TextSnapshot &>(*this) = other;
     revision_ = new_text_revision();
     journal_.clear();
+    tell_listeners();
 }
 
 void TextStore::apply(TextEdit edit)
@@ -280,6 +352,7 @@ void TextStore::apply(TextEdit edit)
     revision_ = new_text_revision();
     if (edit.added.size() > EditJournal::MAX_ADDED || touches_surrogate(edit)) journal_.clear();
     else journal_.record(before, revision_, std::move(edit));
+    tell_listeners();
 }
 
 bool TextStore::touches_surrogate(const TextEdit &edit) const

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringView>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -119,12 +120,40 @@ protected:
     quint64 revision_ = 0;
 };
 
+class TextStore;
+struct TextStoreListeners;
+
+// One listener of a TextStore, made by TextStore::listen(): told after each
+// change of the store's text, until this handle goes or the store does. A
+// handle may outlive its store; it then hears nothing and names no store.
+class TextListener {
+public:
+    TextListener() = default;
+    TextListener(TextListener &&other) noexcept = default;
+    TextListener &operator=(TextListener &&other) noexcept;
+    ~TextListener();
+
+    // The store listened to; null once it is gone, or when none was.
+    const TextStore *store() const;
+
+private:
+    friend class TextStore;
+    void stop();
+
+    std::weak_ptr<TextStoreListeners> listeners_;
+    quint64 id_ = 0;
+};
+
 // The text a tab owns: the current snapshot, which it replaces edit by edit,
 // and the journal of those edits. Used on one thread; what it hands out (a
-// snapshot, edits) may go anywhere.
+// snapshot, edits) may go anywhere. Its listeners hold its address, so it
+// stays where it was made.
 class TextStore : public TextSnapshot {
 public:
     TextStore();
+    ~TextStore();
+    TextStore(const TextStore &) = delete;
+    TextStore &operator=(const TextStore &) = delete;
 
     // The text as it stands now, unaffected by later edits.
     TextSnapshot snapshot() const { return *this; }
@@ -153,10 +182,18 @@ public:
         return journal_.between(revision, revision_);
     }
 
+    // `changed` runs after every change of the text (set() or apply()), on
+    // this store's thread, with the new text in place; it may read the
+    // store but not change it. It runs until the handle goes.
+    // Listening reads, so a reader holding the store as const may listen.
+    [[nodiscard]] TextListener listen(std::function<void()> changed) const;
+
 private:
     bool touches_surrogate(const TextEdit &edit) const;
+    void tell_listeners() const;
 
     EditJournal journal_;
+    mutable std::shared_ptr<TextStoreListeners> listeners_; // made by the first listen()
 };
 
 } // namespace lumen

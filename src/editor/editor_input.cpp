@@ -19,7 +19,7 @@ namespace {
 // off from the file's. The widget gets stand-ins instead: a line separator
 // for U+2029 (shown as a break inside the line, as Qt shows U+2028), the
 // replacement character for the noncharacters, which have no glyph. The
-// listener's copy of the text keeps them as they were read wherever the user
+// store's copy of the text keeps them as they were read wherever the user
 // did not edit, so they are compared as the stand-ins the widget shows.
 QChar shown(QChar c)
 {
@@ -80,8 +80,8 @@ EditorInput::EditorInput() : editor_(new CodeEditor)
                 if (!removed && !added) return;
                 follow_change(from, removed, added);
                 // A whole replacement is reported once it is complete; the
-                // steps of a load are in the listener's text already.
-                if (!replacing_ && !appending_) emit text_changed();
+                // steps of a load are in the store's text already.
+                if (!replacing_ && !appending_) report_change();
             });
     connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, &TextInput::cursor_changed);
     // A millisecond, not none: the next step then waits for timers that
@@ -174,12 +174,12 @@ void EditorInput::set_text(const QString &text)
     // of characters it would break lines at, until the document has it.
     const QString copy = needs_stand_ins(text) ? shown(text) : text;
     stop_fill();
-    // The listener learns of the whole replacement once, so that the
+    // The store learns of the whole replacement once, so that the
     // document's empty state halfway through never reaches it.
     replacing_ = true;
     editor_->set_text_wrapped(copy);
     replacing_ = false;
-    emit text_changed();
+    report_change();
     editor_->moveCursor(QTextCursor::Start);
 }
 

@@ -34,6 +34,7 @@ MainViewModel MainViewModel::derive(const Workspace &w)
 
     m.editor_takes_user_edits = takes_user_edits(active);
     m.preview_revision = active.is_loading() ? LOADING_REVISION : active.content.revision();
+    m.preview_tab = w.active_tab();
     if (active.vim_state.enabled) {
         const TextPosition pos = active.input->cursor();
         m.status_line = StatusLine{

@@ -59,6 +59,9 @@ struct MainViewModel {
     // unique across tabs.
     static constexpr quint64 LOADING_REVISION = 0; // real texts start at 1
     quint64 preview_revision = LOADING_REVISION;
+    // The tab whose text the preview follows: the active one. The preview
+    // hears of that text's edits from its store, not from this model.
+    TabId preview_tab = 0;
 
     static MainViewModel derive(const Workspace &workspace);
 };

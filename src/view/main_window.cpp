@@ -143,7 +143,7 @@ void MainWindow::build()
 
 void MainWindow::set_background(Background *background)
 {
-    preview_->renderer().set_background(background);
+    preview_->feed().renderer().set_background(background);
     outline_cache_->set_background(background);
     counts_->set_background(background);
 }

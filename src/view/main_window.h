@@ -99,6 +99,8 @@ private:
     bool show_active_editor(const MainViewModel &m, bool edits_changed);
     // The preview-only layout or the split; true when the editor pane returns.
     bool show_layout(Layout layout, const Palette &palette);
+    // Points the preview at the active tab's text (or the empty page of a
+    // tab still loading); it follows that text's edits by itself.
     void show_preview(const MainViewModel &m);
     void show_status(const MainViewModel &m);
 
@@ -112,7 +114,7 @@ private:
     void apply_zoom();
     // The writing modes on every editor and the preview.
     void apply_writing_look();
-    // The preview was handed a new text: the outline follows it once it rests.
+    // The shown tab's text changed: the outline follows it once it rests.
     void note_text_shown();
     // The preview's and each editor's Ctrl+clicks follow links, and Ctrl
     // pressed or let go over a link changes the pointer at once

@@ -1,8 +1,9 @@
 // How the window follows its workspace: one MainViewModel per event-loop
 // turn, and each part of the window updated only when its slice of that
-// model changed. A keystroke changes the preview's revision (and the tab's
-// label once, as it turns dirty); the tab bar, the editors, the styles and
-// the icons stay as they are.
+// model changed. A keystroke changes the preview's revision, which the
+// outline follows (the preview has heard of the edit from the tab's store
+// already), and the tab's label once, as it turns dirty; the tab bar, the
+// editors, the styles and the icons stay as they are.
 #include "view/main_window.h"
 
 #include "editor/editor_view.h"
@@ -110,7 +111,13 @@ void MainWindow::apply()
         shown_editor_->setFocus(Qt::OtherFocusReason);
     focus_wanted_ = false;
 
-    if (palette || changed(&MainViewModel::preview_revision)) show_preview(m);
+    // The preview follows the active tab's store, which tells it of every
+    // edit itself: it is pointed at a text only when the tab, the layout,
+    // the palette or the tab's loading changes, not on each keystroke.
+    const auto loading = [](const MainViewModel &v) { return v.preview_revision == MainViewModel::LOADING_REVISION; };
+    if (palette || changed(&MainViewModel::preview_tab) || changed(&MainViewModel::layout) || loading(m) != loading(model_))
+        show_preview(m);
+    if (palette || changed(&MainViewModel::preview_revision)) note_text_shown();
     if (palette || changed(&MainViewModel::status_line)) show_status(m);
     if (palette || changed(&MainViewModel::toast)) toast_->set_toast(m.toast, m.palette);
     model_ = std::move(m);
@@ -203,25 +210,12 @@ bool MainWindow::show_layout(Layout layout, const Palette &palette)
 
 void MainWindow::show_preview(const MainViewModel &m)
 {
-    // The render asks for the text when it starts, so a render that waits
-    // behind a running one takes the newest text.
-    if (m.preview_revision == MainViewModel::LOADING_REVISION) {
-        preview_->show_document([](quint64) { return PreviewRenderer::Input{}; }, m.preview_revision, m.palette);
-        return;
-    }
-    // The render thread keeps its own UTF-8 of the text and catches up
-    // through the tab's edit journal where it can.
-    preview_->show_document(
-        [this](quint64 base) -> PreviewRenderer::Input {
-            if (!workspace_) return {};
-            const TabDocument &doc = workspace_->active_document();
-            if (base != 0) {
-                if (auto edits = doc.content.edits_since(base)) return {doc.content.revision(), {}, std::move(edits)};
-            }
-            return {doc.content.revision(), doc.content.snapshot(), std::nullopt};
-        },
-        m.preview_revision, m.palette);
-    note_text_shown();
+    preview_->set_palette(m.palette);
+    PreviewFeed &feed = preview_->feed();
+    if (m.preview_revision == MainViewModel::LOADING_REVISION)
+        feed.show([](quint64) { return PreviewRenderer::Input{}; }, m.preview_revision, m.palette);
+    else
+        feed.follow(workspace_->active_document().content, m.palette);
 }
 
 void MainWindow::show_status(const MainViewModel &m)

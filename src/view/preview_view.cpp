@@ -27,14 +27,18 @@ constexpr int KEEP_AROUND = 150;
 } // namespace
 
 PreviewView::PreviewView(QWidget *parent)
-    : QWidget(parent), renderer_(std::make_unique<PreviewRenderer>(nullptr, lower_thread_priority))
+    : QWidget(parent),
+      feed_(std::make_unique<PreviewFeed>(std::make_unique<PreviewRenderer>(nullptr, lower_thread_priority)))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     setCursor(Qt::IBeamCursor);
     // Moves without a button down too: the pointer shows links under Ctrl.
     setMouseTracking(true);
-    connect(renderer_.get(), &PreviewRenderer::finished, this, &PreviewView::adopt);
+    // A hidden preview (the window not shown yet) renders once it is shown.
+    feed_->set_hidden([this] { return !isVisible(); });
+    feed_->set_prepare([this] { return prepare_ahead(); });
+    connect(&feed_->renderer(), &PreviewRenderer::finished, this, &PreviewView::adopt);
     install_preview_accessibility();
     connect(this, &PreviewView::rendered, this, [this] { preview_text_changed(this); });
     connect(this, &PreviewView::selection_changed, this, [this] { preview_selection_changed(this); });
@@ -49,24 +53,10 @@ PreviewView::PreviewView(QWidget *parent)
 
 PreviewView::~PreviewView() = default;
 
-void PreviewView::show_document(PreviewRenderer::TextSource source, quint64 revision, const Palette &palette)
-{
-    set_palette(palette);
-    if (has_document_ && revision_ == revision) return;
-    source_ = std::move(source);
-    revision_ = revision;
-    fixed_text_.reset();
-    request_render();
-}
-
 void PreviewView::show_document(const QString &text, const Palette &palette)
 {
     set_palette(palette);
-    if (has_document_ && fixed_text_ && (text.isSharedWith(*fixed_text_) || text == *fixed_text_)) return;
-    source_ = [text](quint64) { return PreviewRenderer::Input{0, text, std::nullopt}; };
-    revision_.reset();
-    fixed_text_ = text;
-    request_render();
+    feed_->show(text, palette);
 }
 
 void PreviewView::set_palette(const Palette &palette)
@@ -83,36 +73,16 @@ void PreviewView::set_palette(const Palette &palette)
     if (document_) {
         std::shared_ptr<const PreviewDocument> old = std::exchange(
             document_, std::make_shared<PreviewDocument>(document_->in_palette(palette)));
-        renderer_->dispose(std::move(old));
+        feed_->renderer().dispose(std::move(old));
     }
     update();
-}
-
-void PreviewView::request_render()
-{
-    has_document_ = true;
-    // A hidden preview (the window not shown yet) renders once it is shown.
-    render_deferred_ = !isVisible();
-    if (!render_deferred_) renderer_->request(source_, palette_, prepare_ahead());
-}
-
-void PreviewView::flush()
-{
-    if (render_deferred_) {
-        render_deferred_ = false;
-        renderer_->request(source_, palette_, prepare_ahead());
-    }
-    renderer_->flush();
 }
 
 void PreviewView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     watch_scroll_bar();
-    if (render_deferred_) {
-        render_deferred_ = false;
-        renderer_->request(source_, palette_, prepare_ahead());
-    }
+    feed_->shown();
     prepare_and_repaint();
 }
 
@@ -203,7 +173,7 @@ void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document, std::sh
     // Rendered before an appearance switch: shown in the colours switched to.
     if (document->palette() != palette_) {
         auto recoloured = std::make_shared<PreviewDocument>(document->in_palette(palette_));
-        renderer_->dispose(std::exchange(document, std::move(recoloured)));
+        feed_->renderer().dispose(std::exchange(document, std::move(recoloured)));
     }
     const Anchor old_anchor = anchor();
     const PreviewDocument &fresh = *document;
@@ -268,7 +238,7 @@ void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document, std::sh
         dragging_ = false;
         emit selection_changed();
     }
-    renderer_->dispose(std::move(old_document));
+    feed_->renderer().dispose(std::move(old_document));
     refined_from_ = INFINITY;
     {
         // Resizing and scrolling call back into prepare_visible(); it must

@@ -1,9 +1,9 @@
 #pragma once
 // The rendered document inside the "preview" scroll area.
 //
-// Rendering runs on PreviewRenderer's thread; this widget swaps in finished
-// content and lays out only the pieces near the visible part of the scroll
-// area. Every other piece has a height estimated from its length, refined
+// Its PreviewFeed decides what renders and when, and the render runs on the
+// render thread; this widget swaps in finished content and lays out only
+// the pieces near the visible part of the scroll area. Every other piece has a height estimated from its length, refined
 // when it first comes into view. Layouts are cached per piece and kept for
 // pieces whose key is unchanged by an edit, as long as the width stays the
 // same. Whenever heights change, the piece at the top of the view keeps its
@@ -14,7 +14,7 @@
 #include "preview/plain_text.h"
 #include "preview/selection.h"
 #include "view/piece_layout.h"
-#include "preview/renderer.h"
+#include "preview/feed.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -58,20 +58,18 @@ public:
     explicit PreviewView(QWidget *parent = nullptr);
     ~PreviewView() override;
 
-    // Shows the document `source` returns; cheap to call on every change of
-    // the text. `revision` names the text: the same revision starts nothing,
-    // in a new palette too (the shown document takes its colours). The
-    // render starts at once (or waits behind the running one) and asks the
-    // source for the text only then; while the widget is hidden nothing
-    // renders until it is shown.
-    void show_document(PreviewRenderer::TextSource source, quint64 revision, const Palette &palette);
-    // Shows a fixed text.
+    // What this view shows: the feed's renders, as they finish. While the
+    // widget is hidden nothing renders until it is shown.
+    PreviewFeed &feed() { return *feed_; }
+    // Shows a fixed text in `palette`.
     void show_document(const QString &text, const Palette &palette);
+    // The colours to show in. The content names colour roles, so a switch
+    // renders nothing: the layouts in view are made again as they are painted.
+    void set_palette(const Palette &palette);
 
     // Waits for the pending render and swaps its result in. For tests and
     // benchmarks; the program itself never blocks on a render.
-    void flush();
-    PreviewRenderer &renderer() { return *renderer_; }
+    void flush() { feed_->flush(); }
 
     // The shown document and its geometry, in this widget's coordinates.
     const PreviewDocument *document() const { return document_.get(); }
@@ -186,7 +184,6 @@ private:
     static void estimate(const PreviewDocument &document, int from, int to, const PreviewLook &look, double width,
                          PreviewLayout &layout);
     void set_look();
-    void set_palette(const Palette &palette);
     void forget_layouts();
     void drop_models();
     bool measure(int index);
@@ -212,16 +209,9 @@ private:
     void extend_selection(PreviewPosition to);
     std::vector<QTextLayout::FormatRange> selection_formats(int index, int text, int length) const;
 
-    std::unique_ptr<PreviewRenderer> renderer_;
-    void request_render();
-
-    PreviewRenderer::TextSource source_;
-    std::optional<quint64> revision_;
-    std::optional<QString> fixed_text_;
+    std::unique_ptr<PreviewFeed> feed_;
     Palette palette_;
     double zoom_ = 1;
-    bool has_document_ = false;
-    bool render_deferred_ = false;
 
     std::shared_ptr<const PreviewDocument> document_;
     PreviewLook look_;

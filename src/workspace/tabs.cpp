@@ -1,5 +1,7 @@
 #include "workspace/tabs.h"
 
+#include <utility>
+
 namespace lumen {
 
 Tabs::Tabs(TextInputFactory &inputs, std::function<void()> notify) : inputs_(inputs), notify_(std::move(notify))
@@ -88,25 +90,20 @@ bool Tabs::prev()
 void Tabs::attach(TabDocument &doc)
 {
     TextInput *input = doc.input.get();
-    // The connection dies with the input, which dies with its document.
-    connect(input, &TextInput::text_changed, this, [this, input] { on_input_change(input); });
+    input->set_store(&doc.content);
+    // The input puts its edits into the store itself, whose listeners hear
+    // of each there; the view's update (the dirty mark, the title and the
+    // rest) follows from this. A report that left the revision as it was is
+    // no change. The connection dies with the input, which dies before its
+    // document's store.
+    connect(input, &TextInput::text_changed, this, [this, &doc, seen = doc.content.revision()]() mutable {
+        if (std::exchange(seen, doc.content.revision()) != doc.content.revision()) notify_();
+    });
     // The status bar shows the cursor while modal editing is on, so moves
     // re-render then; otherwise they cost nothing more than this check.
     connect(input, &TextInput::cursor_changed, this, [this, &doc] {
         if (doc.vim_state.enabled && find(active_) == &doc) notify_();
     });
-}
-
-void Tabs::on_input_change(TextInput *input)
-{
-    for (Tab &tab : tabs_) {
-        if (tab.doc->input.get() != input) continue;
-        std::optional<TextEdit> edit = input->change_from(tab.doc->content);
-        if (!edit) return;
-        tab.doc->content.apply(std::move(*edit));
-        notify_();
-        return;
-    }
 }
 
 } // namespace lumen

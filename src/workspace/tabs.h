@@ -1,7 +1,7 @@
 #pragma once
-// The ordered tabs and which one is active, and the wiring that keeps each
-// tab's `content` taking its text input's edits. Knows nothing of files, prompts
-// or toasts; the workspace coordinates those around it.
+// The ordered tabs and which one is active, and the wiring that has each
+// tab's text input put its edits into the tab's `content`. Knows nothing of
+// files, prompts or toasts; the workspace coordinates those around it.
 #include "workspace/services.h"
 #include "workspace/tab_document.h"
 #include "workspace/text_input.h"
@@ -47,7 +47,6 @@ public:
 
 private:
     void attach(TabDocument &doc);
-    void on_input_change(TextInput *input);
 
     TextInputFactory &inputs_;
     std::function<void()> notify_;

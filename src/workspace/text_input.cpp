@@ -35,6 +35,16 @@ std::optional<TextEdit> TextInput::change_from(const TextSnapshot &before) const
     return smallest_edit(before, 0, before.size(), text());
 }
 
+void TextInput::report_change()
+{
+    if (store_) {
+        std::optional<TextEdit> edit = change_from(*store_);
+        if (!edit) return;
+        store_->apply(std::move(*edit));
+    }
+    emit text_changed();
+}
+
 bool TextInput::apply_change(QString &text, TextEdit *edit) const
 {
     // The snapshot shares the string's data only until the edit is known,

@@ -20,7 +20,10 @@ public:
     ~TextInput() override = default;
 
     virtual QString text() const = 0;
-    // What the change text_changed() reported did to `before`, this input's
+    // The store this input's edits go into, each as it is made (null: none).
+    // The store outlives the input, or is unset first.
+    void set_store(TextStore *store) { store_ = store; }
+    // What the change just reported did to `before`, this input's
     // text from just before it: the smallest edit that takes it to text(),
     // never starting or ending between the halves of a surrogate pair;
     // nothing when the text is as it was. An input that knows what changed
@@ -38,8 +41,8 @@ public:
     // once, not widened halfway, which lays out everything again); each
     // append_loaded() adds the next step at the end, keeping no undo
     // history; end_load() starts a fresh history with the cursor at the
-    // start. None of them reports text_changed(): the listener holds the
-    // whole text already.
+    // start. None of them reports a change: the store holds the whole text
+    // already.
     virtual void begin_load(qsizetype line_count) = 0;
     virtual void append_loaded(QStringView step) = 0;
     virtual void end_load() = 0;
@@ -48,7 +51,7 @@ public:
     // steps between events, taking edits meanwhile as if the whole text
     // were in (what is not in yet lies after every edit); whatever needs
     // the rest (an edit or a move reaching into it, an undo) first puts it
-    // all in. Only the user's edits report text_changed().
+    // all in. Only the user's edits report a change.
     virtual void load(std::shared_ptr<const QString> text);
     // Whether part of the text given to load() is still to go in.
     virtual bool filling() const { return false; }
@@ -91,9 +94,17 @@ public:
     virtual QWidget *widget() const { return nullptr; }
 
 signals:
+    // The text changed; the store, when there is one, holds the edit already.
     void text_changed();
     void cursor_changed();
 
+protected:
+    // The text may have changed (the widget says so): with a store, the
+    // edit goes into it, and text_changed() follows only when there was one.
+    void report_change();
+
+private:
+    TextStore *store_ = nullptr;
 };
 
 // The smallest edit that replaces before[from, to) by `now`: the characters

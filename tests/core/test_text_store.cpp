@@ -4,6 +4,8 @@
 #include "core/text_store.h"
 
 #include <QtTest>
+#include <memory>
+#include <optional>
 
 using namespace lumen;
 
@@ -179,6 +181,39 @@ private slots:
         // The last edit alone is always there to take.
         QCOMPARE(store.edits_since(store.revision())->size(), size_t(0));
         QVERIFY(store.edits_since(after_first).has_value() == (cut.isEmpty()));
+    }
+
+    // Listeners hear every change with the new text in place, until their
+    // handle goes; one may end another's listening while it is told; a
+    // handle that outlives its store names none and costs nothing.
+    void listeners_hear_each_change_until_they_go()
+    {
+        QStringList heard;
+        std::optional<TextListener> second;
+        auto store = std::make_unique<TextStore>();
+        TextListener first = store->listen([&] {
+            heard << QStringLiteral("1:") + store->toString();
+            if (store->toString() == u"ab!") second.reset();
+        });
+        second = store->listen([&] { heard << QStringLiteral("2:") + store->toString(); });
+        QCOMPARE(first.store(), store.get());
+        store->set(QStringLiteral("a"));
+        store->apply({1, 0, QStringLiteral("b")});
+        store->apply({2, 0, QStringLiteral("!")}); // the first ends the second's listening
+        store->set(TextSnapshot(QStringLiteral("c")));
+        QCOMPARE(heard, (QStringList{"1:a", "2:a", "1:ab", "2:ab", "1:ab!", "1:c"}));
+
+        TextListener moved = std::move(first);
+        QCOMPARE(first.store(), nullptr);
+        store->apply({0, 1, QStringLiteral("d")});
+        QCOMPARE(heard.size(), 7);
+        moved = TextListener();
+        store->apply({0, 1, QStringLiteral("e")});
+        QCOMPARE(heard.size(), 7);
+
+        TextListener outliving = store->listen([&] { heard << QStringLiteral("late"); });
+        store.reset();
+        QCOMPARE(outliving.store(), nullptr);
     }
 
     void reads_across_chunks_data()

@@ -11,7 +11,7 @@ void FakeInput::set_text(const QString &text)
     undo_.clear();
     redo_.clear();
     cursor_ = {};
-    emit text_changed();
+    report_change();
 }
 
 void FakeInput::begin_load(qsizetype line_count)
@@ -46,7 +46,7 @@ void FakeInput::replace_text(const QString &text, TextPosition cursor_after)
     redo_.clear();
     text_ = text;
     cursor_ = cursor_after;
-    emit text_changed();
+    report_change();
     emit cursor_changed();
 }
 
@@ -63,7 +63,7 @@ bool FakeInput::step(std::vector<Snapshot> &from, std::vector<Snapshot> &to)
     text_ = from.back().text;
     cursor_ = from.back().cursor;
     from.pop_back();
-    emit text_changed();
+    report_change();
     emit cursor_changed();
     return true;
 }
@@ -76,7 +76,7 @@ void FakeInput::type(const QString &text)
     undo_.push_back({text_, cursor_});
     redo_.clear();
     text_ = text;
-    emit text_changed();
+    report_change();
 }
 
 void FakeDialogs::choose_open_path(QObject *context, PathCallback done)

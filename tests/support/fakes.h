@@ -25,7 +25,7 @@ public:
     bool redo() override;
     void focus() override { focused = true; }
 
-    // What a user's typing does: change the text and emit text_changed.
+    // What a user's typing does: change the text and report it.
     void type(const QString &text);
 
     bool focused = false;

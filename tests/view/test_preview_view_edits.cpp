@@ -52,7 +52,7 @@ private slots:
 
         const Palette light = Palette::for_mode(false);
         s.view->show_document(text, light);
-        QVERIFY(!s.view->renderer().busy());
+        QVERIFY(!s.view->feed().renderer().busy());
         QVERIFY(s.view->document()->palette() == light);
         QCOMPARE(s.view->document()->parts().front().content, dark->parts().front().content);
         QCOMPARE(s.view->content_serial(), serial);

@@ -180,7 +180,7 @@ private slots:
         area.setWidget(view);
         QSignalSpy rendered(view, &PreviewView::rendered);
         view->show_document("# Later", Palette::for_mode(true));
-        QVERIFY(!view->renderer().busy());
+        QVERIFY(!view->feed().renderer().busy());
         area.show();
         QVERIFY(rendered.wait());
         QCOMPARE(view->document()->parts().front().content->text, QByteArray("Later"));
