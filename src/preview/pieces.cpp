@@ -53,6 +53,8 @@ private:
 
 quint32 newline_count(std::string_view bytes) { return quint32(std::count(bytes.begin(), bytes.end(), '\n')); }
 
+quint16 rough(quint32 n) { return quint16(std::min(n, Piece::ROUGH_MAX)); }
+
 // Where the run starting at `begin` ends, and where the next one starts.
 struct Cut {
     qsizetype end;
@@ -195,20 +197,21 @@ private:
             p.begin = placed.begin + quint32(begin);
             p.end = placed.begin + quint32(cut.end);
             std::tie(p.span_begin, p.span_end) = spans_within(placed.span_begin, placed.span_end, p.begin, p.end);
-            p.chars = p.end - p.begin;
-            p.breaks = newline_count(out_.bytes(p.begin, p.end));
+            const quint32 breaks = newline_count(out_.bytes(p.begin, p.end));
+            p.chars = rough(p.end - p.begin);
+            p.breaks = rough(breaks);
             if (code) {
                 p.first_line = std::min(line, b.last_line);
-                p.last_line = std::clamp(line + int(p.breaks) - (p.last && p.breaks > 0 ? 1 : 0), p.first_line,
+                p.last_line = std::clamp(line + int(breaks) - (p.last && breaks > 0 ? 1 : 0), p.first_line,
                                          b.last_line);
-                line += int(p.breaks) + (cut.next > cut.end ? 1 : 0); // the cut took a line break
+                line += int(breaks) + (cut.next > cut.end ? 1 : 0); // the cut took a line break
             } else {
                 p.first_line = b.first_line;
                 p.last_line = b.last_line;
             }
             Hasher h;
-            h.add(quint64(p.kind)), h.add(int(p.block)), h.add(int(p.level)), h.add(p.depth), h.add(p.in_quote);
-            h.add(p.first), h.add(p.last);
+            h.add(quint64(p.kind)), h.add(int(p.block)), h.add(int(p.level)), h.add(p.depth), h.add(bool(p.in_quote));
+            h.add(bool(p.first)), h.add(bool(p.last));
             add_text(h, p.begin, p.end, p.span_begin, p.span_end);
             p.key = h.value();
             out_.pieces.push_back(p);
@@ -245,16 +248,19 @@ private:
             p.begin = quint32(out_.cells.size());
             p.first_line = p.last_line = row.line;
             Hasher h = shared;
-            h.add(p.first), h.add(p.last), h.add(p.header);
+            h.add(bool(p.first)), h.add(bool(p.last)), h.add(bool(p.header));
             h.add(quint64(row.cells.size()));
+            quint32 chars = 0, breaks = 0;
             for (const StyledText &cell : row.cells) {
                 const Placed placed = place(cell);
                 const auto end = quint32(out_.text.size());
                 out_.cells.push_back({placed.begin, end, placed.span_begin, placed.span_end});
-                p.chars = std::max(p.chars, end - placed.begin);
-                p.breaks = std::max(p.breaks, newline_count(out_.bytes(placed.begin, end)));
+                chars = std::max(chars, end - placed.begin);
+                breaks = std::max(breaks, newline_count(out_.bytes(placed.begin, end)));
                 add_text(h, placed.begin, end, placed.span_begin, placed.span_end);
             }
+            p.chars = rough(chars);
+            p.breaks = rough(breaks);
             p.end = quint32(out_.cells.size());
             p.key = h.value();
             out_.pieces.push_back(p);

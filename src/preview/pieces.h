@@ -48,24 +48,29 @@ struct ContentTable {
     quint32 columns = 0;         // the alignments, or the widest row without them
 };
 
+// Kept for every piece of a document (some 330,000 for 10 MB), so packed:
+// 48 bytes.
 struct Piece {
     PieceKind kind = PieceKind::Text;
     BlockKind block = BlockKind::Paragraph; // Text: the kind of its block
-    bool in_quote = false;                  // Text: a quoted paragraph
-    bool header = false;                    // TableRow
-    bool first = true; // carries the block's top margin, padding or frame
-    bool last = true;  // carries the block's bottom margin, padding or frame
-    quint8 level = 0;  // Text: heading level
-    qint32 depth = 0;  // Text: list item depth
+    quint8 level = 0;                       // Text: heading level
+    bool in_quote : 1 = false;              // Text: a quoted paragraph
+    bool header : 1 = false;                // TableRow
+    bool first : 1 = true; // carries the block's top margin, padding or frame
+    bool last : 1 = true;  // carries the block's bottom margin, padding or frame
+    qint32 depth = 0;      // Text: list item depth
     // Text, Code: the run's bytes of PreviewContent::text (a line break where
     // two runs meet belongs to neither). TableRow: the row's cells.
     quint32 begin = 0, end = 0;
     quint32 span_begin = 0, span_end = 0; // Text: the spans touching the run
     quint32 table = 0;                    // TableRow: index into PreviewContent::tables
     // Rough size for height estimates of pieces not laid out yet: characters
-    // (the widest cell of a row) and line breaks.
-    quint32 chars = 0;
-    quint32 breaks = 0;
+    // (the widest cell of a row) and line breaks, at most ROUGH_MAX each. A
+    // run is cut long before that; only a table cell can be longer, and its
+    // row is measured once it comes near the view.
+    static constexpr quint32 ROUGH_MAX = 0xFFFF;
+    quint16 chars = 0;
+    quint16 breaks = 0;
     // 1-based source lines the piece came from: a table row's line; a code
     // run's own lines; a text run, whose line breaks may be soft ones that
     // became spaces, its block's lines. Not part of the key: moving a block
@@ -73,6 +78,7 @@ struct Piece {
     qint32 first_line = 0, last_line = 0;
     quint64 key = 0;
 };
+static_assert(sizeof(Piece) <= 48, "a piece per few dozen bytes of text: keep it small");
 
 struct PreviewContent {
     QByteArray text; // every block's text, one after the other (UTF-8)
