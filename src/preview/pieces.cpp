@@ -196,7 +196,7 @@ private:
             p.last = cut.end == size;
             p.begin = placed.begin + quint32(begin);
             p.end = placed.begin + quint32(cut.end);
-            std::tie(p.span_begin, p.span_end) = spans_within(placed.span_begin, placed.span_end, p.begin, p.end);
+            const auto [span_begin, span_end] = spans_within(placed.span_begin, placed.span_end, p.begin, p.end);
             const quint32 breaks = newline_count(out_.bytes(p.begin, p.end));
             p.chars = rough(p.end - p.begin);
             p.breaks = rough(breaks);
@@ -212,7 +212,7 @@ private:
             Hasher h;
             h.add(quint64(p.kind)), h.add(int(p.block)), h.add(int(p.level)), h.add(p.depth), h.add(bool(p.in_quote));
             h.add(bool(p.first)), h.add(bool(p.last));
-            add_text(h, p.begin, p.end, p.span_begin, p.span_end);
+            add_text(h, p.begin, p.end, span_begin, span_end);
             p.key = h.value();
             out_.pieces.push_back(p);
             if (p.last) return;
@@ -302,6 +302,16 @@ const RunStyle *shared_style(const RunStyle &style, quint64 key)
     for (auto it = first; it != last; ++it)
         if (*it->second == style) return it->second;
     return styles->emplace(key, new RunStyle(style))->second;
+}
+
+std::pair<quint32, quint32> spans_touching(const PreviewContent &content, quint32 begin, quint32 end)
+{
+    const auto spans = content.spans.begin();
+    const auto first = std::partition_point(spans, content.spans.end(),
+                                            [&](const ContentSpan &s) { return s.end <= begin; });
+    const auto last = std::partition_point(first, content.spans.end(),
+                                           [&](const ContentSpan &s) { return s.start < end; });
+    return {quint32(first - spans), quint32(last - spans)};
 }
 
 PreviewContent compile_preview(const std::vector<PreviewBlock> &blocks)

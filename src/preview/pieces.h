@@ -17,6 +17,7 @@
 
 #include <QtGlobal>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lumen {
@@ -49,7 +50,7 @@ struct ContentTable {
 };
 
 // Kept for every piece of a document (some 330,000 for 10 MB), so packed:
-// 48 bytes.
+// 40 bytes. A run's spans are not kept in it: spans_touching() finds them.
 struct Piece {
     PieceKind kind = PieceKind::Text;
     BlockKind block = BlockKind::Paragraph; // Text: the kind of its block
@@ -62,8 +63,7 @@ struct Piece {
     // Text, Code: the run's bytes of PreviewContent::text (a line break where
     // two runs meet belongs to neither). TableRow: the row's cells.
     quint32 begin = 0, end = 0;
-    quint32 span_begin = 0, span_end = 0; // Text: the spans touching the run
-    quint32 table = 0;                    // TableRow: index into PreviewContent::tables
+    quint32 table = 0; // TableRow: index into PreviewContent::tables
     // Rough size for height estimates of pieces not laid out yet: characters
     // (the widest cell of a row) and line breaks, at most ROUGH_MAX each. A
     // run is cut long before that; only a table cell can be longer, and its
@@ -78,7 +78,7 @@ struct Piece {
     qint32 first_line = 0, last_line = 0;
     quint64 key = 0;
 };
-static_assert(sizeof(Piece) <= 48, "a piece per few dozen bytes of text: keep it small");
+static_assert(sizeof(Piece) <= 40, "a piece per few dozen bytes of text: keep it small");
 
 struct PreviewContent {
     QByteArray text; // every block's text, one after the other (UTF-8)
@@ -99,6 +99,12 @@ struct PreviewContent {
         return {text.constData() + begin, std::size_t(end - begin)};
     }
 };
+
+// The spans of `content` that touch its bytes [begin, end), as [first, last)
+// indices into its spans: those of a text or code run. Spans are in order and
+// never overlap, so their ends are in order too, and two binary searches
+// find them.
+std::pair<quint32, quint32> spans_touching(const PreviewContent &content, quint32 begin, quint32 end);
 
 // Blocks up to PIECE_MAX_BYTES are one piece. Longer ones are cut where the
 // content says so, not at fixed offsets, so that an edit moves none of the
