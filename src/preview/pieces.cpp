@@ -126,8 +126,12 @@ private:
         const auto first_span = quint32(out_.spans.size());
         for (const StyledSpan &s : t.spans)
             out_.spans.push_back({base + quint32(s.start), base + quint32(s.end), style_index(s.style)});
-        for (const LinkSpan &l : t.links)
-            out_.links.push_back({base + quint32(l.start), base + quint32(l.end), l.destination});
+        for (const LinkSpan &l : t.links) {
+            const auto destination = quint32(out_.destinations.size());
+            out_.destinations.append(l.destination);
+            out_.links.push_back({base + quint32(l.start), base + quint32(l.end), destination,
+                                  quint32(out_.destinations.size())});
+        }
         return {base, first_span, quint32(out_.spans.size())};
     }
 
@@ -282,13 +286,15 @@ qsizetype text_size(const PreviewBlock &b)
 
 } // namespace
 
-const QByteArray *PreviewContent::link_at(quint32 at) const
+std::optional<std::string_view> PreviewContent::link_at(quint32 at) const
 {
     const auto it = std::upper_bound(links.begin(), links.end(), at,
                                      [](quint32 byte, const ContentLink &l) { return byte < l.start; });
-    if (it == links.begin()) return nullptr;
+    if (it == links.begin()) return std::nullopt;
     const ContentLink &l = *std::prev(it);
-    return at < l.end ? &l.destination : nullptr;
+    if (at >= l.end) return std::nullopt;
+    return std::string_view(destinations.constData() + l.destination_begin,
+                            std::size_t(l.destination_end - l.destination_begin));
 }
 
 const RunStyle *shared_style(const RunStyle &style, quint64 key)

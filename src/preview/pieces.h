@@ -16,6 +16,7 @@
 #include "core/markdown/blocks.h"
 
 #include <QtGlobal>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -31,11 +32,15 @@ struct ContentSpan {
     quint32 style = 0; // index into PreviewContent::styles
 };
 
-// Bytes [start, end) of PreviewContent::text that link to `destination`.
+// Bytes [start, end) of PreviewContent::text that link to the destination
+// at bytes [destination_begin, destination_end) of
+// PreviewContent::destinations: one buffer for them all, not a string each
+// (a 10 MB document has tens of thousands of links).
 struct ContentLink {
     quint32 start = 0;
     quint32 end = 0;
-    QByteArray destination;
+    quint32 destination_begin = 0;
+    quint32 destination_end = 0;
 };
 
 struct ContentCell {
@@ -84,6 +89,7 @@ struct PreviewContent {
     QByteArray text; // every block's text, one after the other (UTF-8)
     std::vector<ContentSpan> spans;
     std::vector<ContentLink> links; // in text order
+    QByteArray destinations;        // every link's destination, one after the other
     // Each distinct span style once, shared by every content (shared_style).
     std::vector<const RunStyle *> styles;
     std::vector<ContentCell> cells;
@@ -91,8 +97,8 @@ struct PreviewContent {
     std::vector<TableAlignment> alignments;
     std::vector<Piece> pieces; // in drawing order
 
-    // The destination of the link covering byte `at`; null when none does.
-    const QByteArray *link_at(quint32 at) const;
+    // The destination of the link covering byte `at`; nothing when none does.
+    std::optional<std::string_view> link_at(quint32 at) const;
 
     std::string_view bytes(quint32 begin, quint32 end) const
     {
