@@ -152,6 +152,7 @@ std::optional<TextEdit> EditorInput::change_from(const TextSnapshot &before) con
 {
     // The saved file comes from this text: anything that does not add up
     // falls back to comparing the whole text.
+    if (change_ && change_->whole) return smallest_edit(before, 0, before.size(), change_->added, shown);
     if (change_ && before.size() == change_->old_length) {
         const Change &c = *change_;
         const qsizetype after = c.from + c.added.size();
@@ -179,6 +180,11 @@ void EditorInput::set_text(const QString &text)
     replacing_ = true;
     editor_->set_text_wrapped(copy);
     replacing_ = false;
+    // The store takes this very string, shared: copying the text back out
+    // of the widget would hold it a third time while a large one goes in. A
+    // carriage return is a line break in the widget, which then holds a
+    // different text, read back as it stands.
+    if (!copy.contains(u'\r')) change_ = Change{0, 0, 0, copy, true};
     report_change();
     editor_->moveCursor(QTextCursor::Start);
 }

@@ -70,6 +70,10 @@ private:
         qsizetype old_end = 0;
         qsizetype old_length = 0;
         QString added;
+        // `added` is the whole text, whatever the store held before: a
+        // replacement by set_text(), which knows the text the widget now
+        // has without copying it back out.
+        bool whole = false;
     };
 
     // A loaded text going in behind the user's edits: `done` of its

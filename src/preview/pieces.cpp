@@ -53,6 +53,8 @@ private:
 
 quint32 newline_count(std::string_view bytes) { return quint32(std::count(bytes.begin(), bytes.end(), '\n')); }
 
+quint16 rough(quint32 n) { return quint16(std::min(n, Piece::ROUGH_MAX)); }
+
 // Where the run starting at `begin` ends, and where the next one starts.
 struct Cut {
     qsizetype end;
@@ -124,8 +126,12 @@ private:
         const auto first_span = quint32(out_.spans.size());
         for (const StyledSpan &s : t.spans)
             out_.spans.push_back({base + quint32(s.start), base + quint32(s.end), style_index(s.style)});
-        for (const LinkSpan &l : t.links)
-            out_.links.push_back({base + quint32(l.start), base + quint32(l.end), l.destination});
+        for (const LinkSpan &l : t.links) {
+            const auto destination = quint32(out_.destinations.size());
+            out_.destinations.append(l.destination);
+            out_.links.push_back({base + quint32(l.start), base + quint32(l.end), destination,
+                                  quint32(out_.destinations.size())});
+        }
         return {base, first_span, quint32(out_.spans.size())};
     }
 
@@ -194,22 +200,23 @@ private:
             p.last = cut.end == size;
             p.begin = placed.begin + quint32(begin);
             p.end = placed.begin + quint32(cut.end);
-            std::tie(p.span_begin, p.span_end) = spans_within(placed.span_begin, placed.span_end, p.begin, p.end);
-            p.chars = p.end - p.begin;
-            p.breaks = newline_count(out_.bytes(p.begin, p.end));
+            const auto [span_begin, span_end] = spans_within(placed.span_begin, placed.span_end, p.begin, p.end);
+            const quint32 breaks = newline_count(out_.bytes(p.begin, p.end));
+            p.chars = rough(p.end - p.begin);
+            p.breaks = rough(breaks);
             if (code) {
                 p.first_line = std::min(line, b.last_line);
-                p.last_line = std::clamp(line + int(p.breaks) - (p.last && p.breaks > 0 ? 1 : 0), p.first_line,
+                p.last_line = std::clamp(line + int(breaks) - (p.last && breaks > 0 ? 1 : 0), p.first_line,
                                          b.last_line);
-                line += int(p.breaks) + (cut.next > cut.end ? 1 : 0); // the cut took a line break
+                line += int(breaks) + (cut.next > cut.end ? 1 : 0); // the cut took a line break
             } else {
                 p.first_line = b.first_line;
                 p.last_line = b.last_line;
             }
             Hasher h;
-            h.add(quint64(p.kind)), h.add(int(p.block)), h.add(int(p.level)), h.add(p.depth), h.add(p.in_quote);
-            h.add(p.first), h.add(p.last);
-            add_text(h, p.begin, p.end, p.span_begin, p.span_end);
+            h.add(quint64(p.kind)), h.add(int(p.block)), h.add(int(p.level)), h.add(p.depth), h.add(bool(p.in_quote));
+            h.add(bool(p.first)), h.add(bool(p.last));
+            add_text(h, p.begin, p.end, span_begin, span_end);
             p.key = h.value();
             out_.pieces.push_back(p);
             if (p.last) return;
@@ -245,16 +252,19 @@ private:
             p.begin = quint32(out_.cells.size());
             p.first_line = p.last_line = row.line;
             Hasher h = shared;
-            h.add(p.first), h.add(p.last), h.add(p.header);
+            h.add(bool(p.first)), h.add(bool(p.last)), h.add(bool(p.header));
             h.add(quint64(row.cells.size()));
+            quint32 chars = 0, breaks = 0;
             for (const StyledText &cell : row.cells) {
                 const Placed placed = place(cell);
                 const auto end = quint32(out_.text.size());
                 out_.cells.push_back({placed.begin, end, placed.span_begin, placed.span_end});
-                p.chars = std::max(p.chars, end - placed.begin);
-                p.breaks = std::max(p.breaks, newline_count(out_.bytes(placed.begin, end)));
+                chars = std::max(chars, end - placed.begin);
+                breaks = std::max(breaks, newline_count(out_.bytes(placed.begin, end)));
                 add_text(h, placed.begin, end, placed.span_begin, placed.span_end);
             }
+            p.chars = rough(chars);
+            p.breaks = rough(breaks);
             p.end = quint32(out_.cells.size());
             p.key = h.value();
             out_.pieces.push_back(p);
@@ -276,13 +286,15 @@ qsizetype text_size(const PreviewBlock &b)
 
 } // namespace
 
-const QByteArray *PreviewContent::link_at(quint32 at) const
+std::optional<std::string_view> PreviewContent::link_at(quint32 at) const
 {
     const auto it = std::upper_bound(links.begin(), links.end(), at,
                                      [](quint32 byte, const ContentLink &l) { return byte < l.start; });
-    if (it == links.begin()) return nullptr;
+    if (it == links.begin()) return std::nullopt;
     const ContentLink &l = *std::prev(it);
-    return at < l.end ? &l.destination : nullptr;
+    if (at >= l.end) return std::nullopt;
+    return std::string_view(destinations.constData() + l.destination_begin,
+                            std::size_t(l.destination_end - l.destination_begin));
 }
 
 const RunStyle *shared_style(const RunStyle &style, quint64 key)
@@ -296,6 +308,16 @@ const RunStyle *shared_style(const RunStyle &style, quint64 key)
     for (auto it = first; it != last; ++it)
         if (*it->second == style) return it->second;
     return styles->emplace(key, new RunStyle(style))->second;
+}
+
+std::pair<quint32, quint32> spans_touching(const PreviewContent &content, quint32 begin, quint32 end)
+{
+    const auto spans = content.spans.begin();
+    const auto first = std::partition_point(spans, content.spans.end(),
+                                            [&](const ContentSpan &s) { return s.end <= begin; });
+    const auto last = std::partition_point(first, content.spans.end(),
+                                           [&](const ContentSpan &s) { return s.start < end; });
+    return {quint32(first - spans), quint32(last - spans)};
 }
 
 PreviewContent compile_preview(const std::vector<PreviewBlock> &blocks)

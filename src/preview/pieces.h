@@ -16,7 +16,9 @@
 #include "core/markdown/blocks.h"
 
 #include <QtGlobal>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lumen {
@@ -30,11 +32,15 @@ struct ContentSpan {
     quint32 style = 0; // index into PreviewContent::styles
 };
 
-// Bytes [start, end) of PreviewContent::text that link to `destination`.
+// Bytes [start, end) of PreviewContent::text that link to the destination
+// at bytes [destination_begin, destination_end) of
+// PreviewContent::destinations: one buffer for them all, not a string each
+// (a 10 MB document has tens of thousands of links).
 struct ContentLink {
     quint32 start = 0;
     quint32 end = 0;
-    QByteArray destination;
+    quint32 destination_begin = 0;
+    quint32 destination_end = 0;
 };
 
 struct ContentCell {
@@ -48,24 +54,28 @@ struct ContentTable {
     quint32 columns = 0;         // the alignments, or the widest row without them
 };
 
+// Kept for every piece of a document (some 330,000 for 10 MB), so packed:
+// 40 bytes. A run's spans are not kept in it: spans_touching() finds them.
 struct Piece {
     PieceKind kind = PieceKind::Text;
     BlockKind block = BlockKind::Paragraph; // Text: the kind of its block
-    bool in_quote = false;                  // Text: a quoted paragraph
-    bool header = false;                    // TableRow
-    bool first = true; // carries the block's top margin, padding or frame
-    bool last = true;  // carries the block's bottom margin, padding or frame
-    quint8 level = 0;  // Text: heading level
-    qint32 depth = 0;  // Text: list item depth
+    quint8 level = 0;                       // Text: heading level
+    bool in_quote : 1 = false;              // Text: a quoted paragraph
+    bool header : 1 = false;                // TableRow
+    bool first : 1 = true; // carries the block's top margin, padding or frame
+    bool last : 1 = true;  // carries the block's bottom margin, padding or frame
+    qint32 depth = 0;      // Text: list item depth
     // Text, Code: the run's bytes of PreviewContent::text (a line break where
     // two runs meet belongs to neither). TableRow: the row's cells.
     quint32 begin = 0, end = 0;
-    quint32 span_begin = 0, span_end = 0; // Text: the spans touching the run
-    quint32 table = 0;                    // TableRow: index into PreviewContent::tables
+    quint32 table = 0; // TableRow: index into PreviewContent::tables
     // Rough size for height estimates of pieces not laid out yet: characters
-    // (the widest cell of a row) and line breaks.
-    quint32 chars = 0;
-    quint32 breaks = 0;
+    // (the widest cell of a row) and line breaks, at most ROUGH_MAX each. A
+    // run is cut long before that; only a table cell can be longer, and its
+    // row is measured once it comes near the view.
+    static constexpr quint32 ROUGH_MAX = 0xFFFF;
+    quint16 chars = 0;
+    quint16 breaks = 0;
     // 1-based source lines the piece came from: a table row's line; a code
     // run's own lines; a text run, whose line breaks may be soft ones that
     // became spaces, its block's lines. Not part of the key: moving a block
@@ -73,11 +83,13 @@ struct Piece {
     qint32 first_line = 0, last_line = 0;
     quint64 key = 0;
 };
+static_assert(sizeof(Piece) <= 40, "a piece per few dozen bytes of text: keep it small");
 
 struct PreviewContent {
     QByteArray text; // every block's text, one after the other (UTF-8)
     std::vector<ContentSpan> spans;
     std::vector<ContentLink> links; // in text order
+    QByteArray destinations;        // every link's destination, one after the other
     // Each distinct span style once, shared by every content (shared_style).
     std::vector<const RunStyle *> styles;
     std::vector<ContentCell> cells;
@@ -85,14 +97,20 @@ struct PreviewContent {
     std::vector<TableAlignment> alignments;
     std::vector<Piece> pieces; // in drawing order
 
-    // The destination of the link covering byte `at`; null when none does.
-    const QByteArray *link_at(quint32 at) const;
+    // The destination of the link covering byte `at`; nothing when none does.
+    std::optional<std::string_view> link_at(quint32 at) const;
 
     std::string_view bytes(quint32 begin, quint32 end) const
     {
         return {text.constData() + begin, std::size_t(end - begin)};
     }
 };
+
+// The spans of `content` that touch its bytes [begin, end), as [first, last)
+// indices into its spans: those of a text or code run. Spans are in order and
+// never overlap, so their ends are in order too, and two binary searches
+// find them.
+std::pair<quint32, quint32> spans_touching(const PreviewContent &content, quint32 begin, quint32 end);
 
 // Blocks up to PIECE_MAX_BYTES are one piece. Longer ones are cut where the
 // content says so, not at fixed offsets, so that an edit moves none of the

@@ -16,6 +16,7 @@ SectionedRender::SectionedRender()
           content->pieces.shrink_to_fit();
           content->styles.shrink_to_fit();
           content->cells.shrink_to_fit();
+          content->destinations.squeeze();
           return std::shared_ptr<const PreviewContent>(std::move(content));
       })
 {

@@ -277,7 +277,8 @@ PieceModel build_text(const PreviewContent &c, const Piece &piece, const Preview
     PieceText text;
     text.layout = make_layout(display_text(c.bytes(piece.begin, piece.end)),
                               look.text_font(t.font_px, t.weight, t.italic), Qt::AlignLeft);
-    apply_spans(*text.layout, c, piece.begin, piece.end, piece.span_begin, piece.span_end, look.palette);
+    const auto [span_begin, span_end] = spans_touching(c, piece.begin, piece.end);
+    apply_spans(*text.layout, c, piece.begin, piece.end, span_begin, span_end, look.palette);
     const double text_height = place_lines(*text.layout, text_width, t.font_px * t.line_height);
     text.origin = QPointF(t.box_left + t.text_left, t.top_margin);
     text.colour = t.colour;

@@ -47,10 +47,10 @@ std::vector<Item> find_items(const PreviewDocument &d)
             }
             for (int part = 0; part < part_count(c, p); ++part) {
                 const auto [begin, stop] = part_bytes(c, p, part);
-                const quint32 span_begin = p.kind == PieceKind::TableRow ? c.cells[p.begin + quint32(part)].span_begin
-                                                                         : p.span_begin;
-                const quint32 span_end = p.kind == PieceKind::TableRow ? c.cells[p.begin + quint32(part)].span_end
-                                                                       : p.span_end;
+                const auto [span_begin, span_end] =
+                    p.kind == PieceKind::TableRow
+                        ? std::pair(c.cells[p.begin + quint32(part)].span_begin, c.cells[p.begin + quint32(part)].span_end)
+                        : spans_touching(c, p.begin, p.end);
                 for (quint32 s = span_begin; s < span_end; ++s) {
                     const ContentSpan &span = c.spans[s];
                     if (!is_link(*c.styles[span.style])) continue;

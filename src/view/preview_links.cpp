@@ -28,7 +28,8 @@ std::optional<QString> PreviewView::link_at(QPointF point)
             continue;
         const quint32 byte = part_bytes(content, ref.piece, p.part).first
                              + quint32(QStringView(text).first(c).toUtf8().size());
-        if (const QByteArray *destination = content.link_at(byte)) return QString::fromUtf8(*destination);
+        if (const std::optional<std::string_view> destination = content.link_at(byte))
+            return QString::fromUtf8(destination->data(), qsizetype(destination->size()));
     }
     return std::nullopt;
 }

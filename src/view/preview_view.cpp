@@ -117,21 +117,16 @@ bool PreviewView::piece_laid_out(int index) const { return layout_.exact(index);
 
 const PieceModel &PreviewView::piece_model(int index)
 {
-    std::unique_ptr<PieceModel> &model = models_[size_t(index)];
-    if (!model) {
-        model = std::make_unique<PieceModel>(
-            build_piece(document_->content_of(index), document_->part_piece(index), look_, laid_out_width_));
-        ++held_models_;
-    }
-    return *model;
+    auto it = std::lower_bound(models_.begin(), models_.end(), index,
+                               [](const auto &model, int i) { return model.first < i; });
+    if (it == models_.end() || it->first != index)
+        it = models_.emplace(it, index, std::make_unique<PieceModel>(build_piece(document_->content_of(index),
+                                                                                 document_->part_piece(index), look_,
+                                                                                 laid_out_width_)));
+    return *it->second;
 }
 
-void PreviewView::drop_models()
-{
-    if (held_models_ > 0)
-        for (std::unique_ptr<PieceModel> &m : models_) m.reset();
-    held_models_ = 0;
-}
+void PreviewView::drop_models() { models_.clear(); }
 
 // Its layout's height, now exact; true when that moved what follows it.
 bool PreviewView::measure(int index) { return layout_.measure(index, piece_model(index).height); }
@@ -206,22 +201,17 @@ void PreviewView::adopt(std::shared_ptr<const PreviewDocument> document, std::sh
     }
     const double old_suffix_top = reuse ? layout_.top(int(old_n - suffix)) : 0;
 
-    if (!reuse) models_.clear(), held_models_ = 0, layout_.assign(0);
+    if (!reuse) models_.clear(), layout_.assign(0);
     const size_t gone = old_n - suffix - prefix, added = new_n - suffix - prefix;
-    const auto first_gone = models_.begin() + qsizetype(prefix);
-    held_models_ -= int(std::count_if(first_gone, first_gone + qsizetype(gone),
-                                      [](const std::unique_ptr<PieceModel> &m) { return bool(m); }));
     // One move of the pieces after the edit, whichever way they go.
     if (ready) layout_ = std::move(prepared->layout);
     else layout_.splice(int(prefix), int(gone), int(added));
-    if (added > gone) {
-        std::vector<std::unique_ptr<PieceModel>> room(added - gone);
-        models_.insert(models_.begin() + qsizetype(prefix + gone), std::make_move_iterator(room.begin()),
-                       std::make_move_iterator(room.end()));
-    } else {
-        models_.erase(models_.begin() + qsizetype(prefix + added), models_.begin() + qsizetype(prefix + gone));
-    }
-    for (size_t i = prefix; i < prefix + added; ++i) models_[i].reset();
+    // The layouts of the pieces the edit replaced go; those after it move along.
+    std::erase_if(models_, [&](const auto &model) {
+        return size_t(model.first) >= prefix && size_t(model.first) < prefix + gone;
+    });
+    for (auto &model : models_)
+        if (size_t(model.first) >= prefix + gone) model.first += int(added) - int(gone);
     // A piece edited in place (as many pieces as before) most likely keeps
     // its height: the old one is a better guess than an estimate, and the
     // tops of the pieces after it need not move (a walk over all of them on
@@ -548,14 +538,10 @@ bool PreviewView::lay_out_visible()
 
 void PreviewView::evict_far_layouts(int first, int last)
 {
-    if (held_models_ <= MAX_MODELS) return;
-    for (int i = 0; i < int(models_.size()); ++i) {
-        std::unique_ptr<PieceModel> &m = models_[size_t(i)];
-        if (m && (i < first - KEEP_AROUND || i > last + KEEP_AROUND)) {
-            m.reset();
-            --held_models_;
-        }
-    }
+    if (int(models_.size()) <= MAX_MODELS) return;
+    std::erase_if(models_, [&](const auto &model) {
+        return model.first < first - KEEP_AROUND || model.first > last + KEEP_AROUND;
+    });
 }
 
 void PreviewView::paintEvent(QPaintEvent *event)

@@ -218,9 +218,11 @@ private:
     bool has_look_ = false;
     double laid_out_width_ = -1;
     PreviewLayout layout_; // tops below the padding
-    // Per piece, its layout while it is near the view.
-    std::vector<std::unique_ptr<PieceModel>> models_;
-    int held_models_ = 0; // models_ not null
+    // The layouts of the pieces near the view, by piece index, ascending:
+    // a few hundred at most, where a slot for every piece would cost each
+    // of a large document's hundreds of thousands 8 bytes, and an edit a
+    // move of all the slots after it.
+    std::vector<std::pair<int, std::unique_ptr<PieceModel>>> models_;
     bool reading_column_ = false;
     bool preparing_ = false;
     bool adopting_ = false; // a new document's height is being applied

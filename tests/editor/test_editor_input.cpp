@@ -3,6 +3,7 @@
 // copy with a fresh copy of the whole document after every kind of edit the
 // widget can make.
 #include "editor/code_editor.h"
+#include "core/text_store.h"
 #include "editor/editor_input.h"
 #include "editor/follower.h"
 #include "workspace/fs_fixtures.h"
@@ -243,6 +244,48 @@ private slots:
         QCOMPARE(text, QStringLiteral("abc\n!def"));
         input.set_text("new text");
         QCOMPARE(text, QStringLiteral("new text"));
+    }
+
+    // A whole new text reaches a listener as the widget holds it; without
+    // line breaks of the widget's own, as the very string given, not a copy
+    // read back out of the widget (a large text would be held once more).
+    void a_new_text_reaches_the_listener_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("heard");
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("into nothing") << QString() << QStringLiteral("a\nb *c*\n") << QStringLiteral("a\nb *c*\n") << true;
+        QTest::newRow("over another text") << QStringLiteral("old\ntext") << QStringLiteral("new\n") << QStringLiteral("new\n") << true;
+        QTest::newRow("the same text") << QStringLiteral("same") << QStringLiteral("same") << QStringLiteral("same") << false;
+        QTest::newRow("empty") << QStringLiteral("old") << QString() << QString() << false;
+        QTest::newRow("CRLF line ends") << QString() << QStringLiteral("a\r\nb") << QStringLiteral("a\nb") << false;
+        QTest::newRow("a lone carriage return") << QString() << QStringLiteral("a\rb") << QStringLiteral("a\nb") << false;
+        QTest::newRow("a paragraph separator") << QString() << QStringLiteral("a\u2029b")
+                                               << QStringLiteral("a\u2028b") << false;
+    }
+
+    void a_new_text_reaches_the_listener()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, given);
+        QFETCH(QString, heard);
+        QFETCH(bool, shared);
+        given.detach(); // on the heap, as a file's text is: a literal's data is never shared
+        EditorInput input;
+        input.set_text(held);
+        // As a tab keeps its text: the store takes the edit's string as it is.
+        TextStore store;
+        store.set(held);
+        std::optional<TextEdit> heard_edit;
+        connect(&input, &TextInput::text_changed, this, [&] {
+            heard_edit = input.change_from(store);
+            if (heard_edit) store.apply(*heard_edit);
+        });
+        input.set_text(given);
+        QCOMPARE(store.toString(), heard);
+        QCOMPARE(input.text(), heard);
+        QCOMPARE(heard_edit && heard_edit->added.isSharedWith(given), shared);
     }
 
     // Typing over a selection with the same characters changes nothing.

@@ -68,6 +68,43 @@ private slots:
         QVERIFY(text_runs > 3);
         QCOMPARE(got, QStringList({"1-1", "3-3", "5-5", "6-6", "439-439"}));
     }
+
+    // A run's spans are looked up, not kept: they are every span that
+    // overlaps its bytes and no other, also where a run is cut inside a
+    // span, next to a table's cells and between blocks without markup.
+    void a_run_finds_exactly_the_spans_over_its_bytes_data()
+    {
+        QTest::addColumn<QByteArray>("markdown");
+        QByteArray emphasis = "Plain start ";
+        for (int i = 0; i < 3000; ++i) emphasis += (i % 5 ? "word " : "*a long emphasis across words* ");
+        QByteArray links = "| *a* | [b](x) |\n|---|---|\n| `c` | **d** |\n\n";
+        for (int i = 0; i < 2000; ++i) links += "[link " + QByteArray::number(i) + "](https://e/" + QByteArray::number(i) + ") ";
+        links += "\n\n| e | *f* |\n|---|---|\n\nplain after\n\n```\ncode *not* styled\n```\n";
+        QTest::newRow("emphasis cut across runs") << emphasis + "\n\n# *Head* end\n";
+        QTest::newRow("tables around a long paragraph of links") << links;
+        QTest::newRow("no markup at all") << QByteArray("one\n\ntwo\n\n- three\n");
+    }
+
+    void a_run_finds_exactly_the_spans_over_its_bytes()
+    {
+        QFETCH(QByteArray, markdown);
+        const PreviewContent content = compile_preview(render_preview(markdown));
+        int runs = 0, with_spans = 0;
+        for (const Piece &p : content.pieces) {
+            if (p.kind != PieceKind::Text && p.kind != PieceKind::Code) continue;
+            ++runs;
+            std::vector<quint32> expected;
+            for (quint32 i = 0; i < content.spans.size(); ++i)
+                if (content.spans[i].end > p.begin && content.spans[i].start < p.end) expected.push_back(i);
+            const auto [first, last] = spans_touching(content, p.begin, p.end);
+            std::vector<quint32> found;
+            for (quint32 i = first; i < last; ++i) found.push_back(i);
+            QCOMPARE(found, expected);
+            with_spans += !found.empty();
+        }
+        QVERIFY(runs > 1);
+        if (QByteArray(QTest::currentDataTag()) != "no markup at all") QVERIFY(with_spans > 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPreviewPieces)

@@ -39,7 +39,8 @@ inline QByteArray describe_piece(const PreviewContent &c, const Piece &p, std::v
         + " size " + QByteArray::number(p.chars) + '/' + QByteArray::number(p.breaks) + " lines "
         + QByteArray::number(p.first_line) + '-' + QByteArray::number(p.last_line) + " key " + QByteArray::number(p.key);
     if (p.kind == PieceKind::Text || p.kind == PieceKind::Code) {
-        out += " text " + preview_bytes(c, p.begin, p.end) + preview_spans(c, p.begin, p.span_begin, p.span_end, styles);
+        const auto [span_begin, span_end] = spans_touching(c, p.begin, p.end);
+        out += " text " + preview_bytes(c, p.begin, p.end) + preview_spans(c, p.begin, span_begin, span_end, styles);
     } else if (p.kind == PieceKind::TableRow) {
         const ContentTable &t = c.tables[p.table];
         out += " columns " + QByteArray::number(t.columns) + " align";

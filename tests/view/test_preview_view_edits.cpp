@@ -222,6 +222,43 @@ private slots:
         QCOMPARE(piece_bytes(*s.view, last + 2), QByteArray("words of section 299"));
     }
 
+    // The layouts kept for pieces near the view follow their pieces through
+    // an edit that adds or removes pieces before them: each shows its own
+    // piece's text, not that of the piece now at its old place.
+    void kept_layouts_follow_their_pieces_data()
+    {
+        QTest::addColumn<QString>("after");
+        const QString doc = paragraphs(200, "para");
+        QTest::newRow("pieces added above the view") << "# One\n\n# Two\n\n# Three\n\n" + doc;
+        QTest::newRow("pieces removed above the view") << QString(doc).remove("para 1\n\npara 2\n\npara 3\n\n");
+        QTest::newRow("pieces added in the view") << QString(doc).replace("para 101\n", "para 101\n\nnew a\n\nnew b\n");
+        QTest::newRow("pieces removed in the view") << QString(doc).remove("para 101\n\npara 102\n\n");
+        QTest::newRow("pieces added below the view") << doc + "new end\n\nand more\n";
+    }
+
+    void kept_layouts_follow_their_pieces()
+    {
+        QFETCH(QString, after);
+        Shown s;
+        s.show(paragraphs(200, "para"));
+        s.bar()->setValue(s.bar()->maximum() / 2);
+        QCoreApplication::processEvents();
+        const int first = s.view->top_piece().first;
+        QVERIFY(s.view->piece_laid_out(first) && s.view->piece_laid_out(first + 5));
+        s.show(after);
+        QCoreApplication::processEvents();
+        const int top = s.view->top_piece().first;
+        int checked = 0;
+        for (int i = std::max(0, top - 20); i < std::min(s.view->piece_count(), top + 20); ++i) {
+            if (s.view->document()->piece(i).piece.kind != PieceKind::Text || !s.view->piece_laid_out(i)) continue;
+            const PieceModel &model = s.view->piece_model(i);
+            QVERIFY(!model.texts.empty());
+            QCOMPARE(model.texts.front().layout->text(), QString::fromUtf8(piece_bytes(*s.view, i)));
+            ++checked;
+        }
+        QVERIFY(checked > 5);
+    }
+
     // An edit that keeps the number of pieces starts from the old height of
     // the piece it changed; on screen, the layout corrects it, and what
     // follows moves by exactly the difference.

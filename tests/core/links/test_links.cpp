@@ -148,8 +148,8 @@ private slots:
         const auto destination_of = [&](const char *word, const char *after = "") -> QByteArray {
             const qsizetype at = content.text.indexOf(QByteArray(after) + word) + qsizetype(qstrlen(after));
             if (at < 0) return "(no text)";
-            const QByteArray *d = content.link_at(quint32(at));
-            return d ? *d : QByteArray("(none)");
+            const std::optional<std::string_view> d = content.link_at(quint32(at));
+            return d ? QByteArray(d->data(), qsizetype(d->size())) : QByteArray("(none)");
         };
         QCOMPARE(destination_of("there"), QByteArray("https://a.org/x"));
         QCOMPARE(destination_of("here", "or "), QByteArray("https://b.org"));
