@@ -246,17 +246,20 @@ private slots:
         QCOMPARE(text, QStringLiteral("new text"));
     }
 
-    // A whole new text reaches a listener as the widget holds it; without
+    // A whole new text reaches the tab's store as the widget holds it; without
     // line breaks of the widget's own, as the very string given, not a copy
     // read back out of the widget (a large text would be held once more).
-    void a_new_text_reaches_the_listener_data()
+    void a_new_text_reaches_the_store_data()
     {
         QTest::addColumn<QString>("held");
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("heard");
         QTest::addColumn<bool>("shared");
         QTest::newRow("into nothing") << QString() << QStringLiteral("a\nb *c*\n") << QStringLiteral("a\nb *c*\n") << true;
-        QTest::newRow("over another text") << QStringLiteral("old\ntext") << QStringLiteral("new\n") << QStringLiteral("new\n") << true;
+        // Over a text, the store keeps a large string's own data (a small
+        // one it copies into a chunk of its own).
+        const QString large = QString(TextSnapshot::MAX_CHUNK + 10, u'x') + u'\n';
+        QTest::newRow("over another text") << QStringLiteral("old\ntext") << large << large << true;
         QTest::newRow("the same text") << QStringLiteral("same") << QStringLiteral("same") << QStringLiteral("same") << false;
         QTest::newRow("empty") << QStringLiteral("old") << QString() << QString() << false;
         QTest::newRow("CRLF line ends") << QString() << QStringLiteral("a\r\nb") << QStringLiteral("a\nb") << false;
@@ -265,7 +268,7 @@ private slots:
                                                << QStringLiteral("a\u2028b") << false;
     }
 
-    void a_new_text_reaches_the_listener()
+    void a_new_text_reaches_the_store()
     {
         QFETCH(QString, held);
         QFETCH(QString, given);
@@ -277,15 +280,11 @@ private slots:
         // As a tab keeps its text: the store takes the edit's string as it is.
         TextStore store;
         store.set(held);
-        std::optional<TextEdit> heard_edit;
-        connect(&input, &TextInput::text_changed, this, [&] {
-            heard_edit = input.change_from(store);
-            if (heard_edit) store.apply(*heard_edit);
-        });
+        input.set_store(&store);
         input.set_text(given);
         QCOMPARE(store.toString(), heard);
         QCOMPARE(input.text(), heard);
-        QCOMPARE(heard_edit && heard_edit->added.isSharedWith(given), shared);
+        QCOMPARE(store.chunk_count() > 0 && store.chunk(0).data() == given.constData(), shared);
     }
 
     // Typing over a selection with the same characters changes nothing.
