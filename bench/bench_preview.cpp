@@ -312,6 +312,9 @@ LUMEN_BENCH_GROUP(preview_typing_patho)
 // is resident at the moment. The edit is one keystroke after everything
 // has settled; the next render runs while the last one is shown. The
 // resize after it makes the editor and the window narrower and wide again.
+// An opened file's figures up to here are read while it still fills into
+// the editor behind its first screen (the user can type and scroll by
+// then); `_filled` is the peak once the whole text is in the editor.
 namespace {
 
 struct RssWay {
@@ -357,10 +360,16 @@ void rss_child(const RssWay &way)
         w.win->resize(width, size.height());
         w.settle();
     }
-    std::printf("%llu %llu %llu %llu %d %llu\n", static_cast<unsigned long long>(empty),
+    const quint64 resized = status_kb("VmHWM:");
+    // An opened file goes on filling into the editor after its first screen
+    // is in; the figures above are read before it is all in.
+    TextInput &input = *workspace.active_document().input;
+    while (input.filling()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    w.settle();
+    std::printf("%llu %llu %llu %llu %d %llu %llu\n", static_cast<unsigned long long>(empty),
                 static_cast<unsigned long long>(opened), static_cast<unsigned long long>(resident),
                 static_cast<unsigned long long>(edited), rendered ? 1 : 0,
-                static_cast<unsigned long long>(status_kb("VmHWM:")));
+                static_cast<unsigned long long>(resized), static_cast<unsigned long long>(status_kb("VmHWM:")));
 }
 
 } // namespace
@@ -385,7 +394,7 @@ LUMEN_BENCH_GROUP(preview_rss)
             return;
         }
         const QList<QByteArray> kb = child.readAllStandardOutput().trimmed().split(' ');
-        if (kb.size() != 6) {
+        if (kb.size() != 7) {
             bench::fail_group(QStringLiteral("the memory child (%1) printed no figures").arg(QLatin1String(way.child)));
             return;
         }
@@ -397,6 +406,7 @@ LUMEN_BENCH_GROUP(preview_rss)
         bench::report(QStringLiteral("peak_rss_mb_%1_after_edit").arg(suffix), mb(3), "MB");
         bench::report(QStringLiteral("peak_rss_mb_%1_after_resize").arg(suffix), mb(5), "MB");
         bench::report(QStringLiteral("rss_resident_mb_%1").arg(suffix), mb(2), "MB");
+        if (way.open_file) bench::report(QStringLiteral("peak_rss_mb_%1_filled").arg(suffix), mb(6), "MB");
     }
 }
 
