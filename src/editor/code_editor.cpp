@@ -95,8 +95,18 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palet
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int from, int, int added) { check_changed_lines(from, added); });
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &rect, int dy) {
-        if (dy) gutter_->scroll(0, dy);
-        else gutter_->update(0, rect.y(), gutter_->width(), rect.height());
+        if (dy) {
+            gutter_->scroll(0, dy);
+            return;
+        }
+        // A key that changes one line without moving any (and a caret
+        // blink) updates only that line's strip, whose number stays as it
+        // is: repainting it would cost the key's frame a paint of its own.
+        // Lines that move or are added or removed update the whole view.
+        const int blocks = document()->blockCount();
+        if (rect.height() < viewport()->height() && blocks == gutter_blocks_) return;
+        gutter_blocks_ = blocks;
+        gutter_->update(0, rect.y(), gutter_->width(), rect.height());
     });
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
         update_extra_selections();

@@ -235,6 +235,7 @@ private:
     MarkdownPaste *markdown_paste_ = nullptr;
     void paste_html(const QString &html);
     int last_cursor_block_ = -1;
+    int gutter_blocks_ = -1; // the block count when the gutter last followed an update
     bool user_edits_enabled_ = true;
     // Keys typed while the text was not there, oldest first; they keep
     // being held until the replay that follows the end of the hold has run,
