@@ -198,6 +198,11 @@ private:
     void update_margins();
     void replay_held_keys();
     void update_extra_selections();
+    // The current line's band for a caret at `at`, in viewport coordinates
+    // (empty when its line is not laid out), and its repaint as the caret
+    // moves.
+    QRect line_band(const QTextCursor &at) const;
+    void move_line_band();
     // Lets the layout of `block` alone keep its shaping between passes.
     void keep_shaping(const QTextBlock &block);
     // Tells Qt's own layout the viewport's width while that is cheap (a
@@ -237,6 +242,7 @@ private:
     MarkdownPaste *markdown_paste_ = nullptr;
     void paste_html(const QString &html);
     int last_cursor_block_ = -1;
+    QTextCursor band_at_; // where the current line's band was last put
     QTextCursor shaped_at_; // in the block whose layout keeps its shaping (keep_shaping)
     int gutter_blocks_ = -1; // the block count when the gutter last followed an update
     bool user_edits_enabled_ = true;
