@@ -110,7 +110,6 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palet
         gutter_->update(0, rect.y(), gutter_->width(), rect.height());
     });
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
-        keep_shaping(textCursor().block());
         move_line_band();
         if (search_bar_->isVisible()) update_extra_selections();
         const int line = pieces_->line_number(textCursor().block());
@@ -304,21 +303,6 @@ void CodeEditor::check_changed_lines(int from, int added)
 }
 
 QTextBlock CodeEditor::first_visible_block() const { return firstVisibleBlock(); }
-
-void CodeEditor::keep_shaping(const QTextBlock &block)
-{
-    // The caret's line is laid out again on every key and drawn right after.
-    // Qt drops a line's shaping once it is laid out, so each key shaped it
-    // twice. Only this line keeps it: a line keeps its shaping from its last
-    // paint anyway, and one kept from every layout pass over a large
-    // document would be hundreds of megabytes. A cursor, not the block,
-    // marks it: a block handle outlives its block's removal.
-    const QTextBlock before = shaped_at_.isNull() ? QTextBlock() : shaped_at_.block();
-    if (before == block) return;
-    if (before.isValid()) before.layout()->setCacheEnabled(false);
-    shaped_at_ = QTextCursor(block);
-    if (block.isValid()) block.layout()->setCacheEnabled(true);
-}
 
 
 QTextBlock CodeEditor::line_block(int line) const

@@ -203,8 +203,6 @@ private:
     // moves.
     QRect line_band(const QTextCursor &at) const;
     void move_line_band();
-    // Lets the layout of `block` alone keep its shaping between passes.
-    void keep_shaping(const QTextBlock &block);
     // Tells Qt's own layout the viewport's width while that is cheap (a
     // document of few lines, or an empty one); see resizeEvent.
     void sync_layout_width();
@@ -243,7 +241,6 @@ private:
     void paste_html(const QString &html);
     int last_cursor_block_ = -1;
     QTextCursor band_at_; // where the current line's band was last put
-    QTextCursor shaped_at_; // in the block whose layout keeps its shaping (keep_shaping)
     int gutter_blocks_ = -1; // the block count when the gutter last followed an update
     bool user_edits_enabled_ = true;
     // Keys typed while the text was not there, oldest first; they keep
