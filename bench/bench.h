@@ -60,8 +60,10 @@ bool wait_for_paint(PaintSeen &watcher, double limit_ms = 2000);
 // Keys typed like a fast typist: key i is due at start + i * interval_ms
 // whatever the program is doing, and is sent once the main thread gets to it.
 // Each sample runs from the moment the key was due to the end of the frame
-// that shows it, so a stall of the main thread between keys counts against
-// the keys it delays. `key_for(i)` gives the key and its text.
+// that shows it (the window's update that painted `viewport`, flushed), so a
+// stall of the main thread between keys counts against the keys it delays,
+// and work the program leaves for after the frame does not. `key_for(i)`
+// gives the key and its text.
 struct ScheduledKey { int key; QString text; };
 struct ScheduledTyping {
     std::vector<double> latency_ms;

@@ -2,6 +2,7 @@
 // keystroke latency in the whole main window.
 #include "bench.h"
 #include "bench_window.h"
+#include "support/window_parts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -40,6 +41,25 @@ void startup_child()
     std::fflush(stdout);
 }
 
+// Turns the preview, spelling and counts on or off together. The counts
+// follow the preview's renders (and the selection, untouched here), so a
+// hidden preview stops them too; their label is hidden with it.
+void set_all_on(bench::BenchWindow &w, bool on)
+{
+    preview_area_of(w.win)->setVisible(on);
+    text_counts_of(w.win)->setVisible(on);
+    w.app.spelling()->set_wanted(on);
+    w.settle();
+}
+
+// typing_{p50,p95,max}_ms_<size>: letters typed at the end of the document
+// into the whole window on the typist's schedule (one every 30 ms), with the
+// preview, spelling and counts on; each sample runs from the moment its key
+// was due to the end of the frame that repaints the editor; 200 samples.
+// typing_{...}_ms_<size>_all_off: the same with all three off, 200 samples,
+// typed in turns with the first (50 keys each) so load on the machine falls
+// on both alike. typing_p95_ratio_all_on_off_<size>: the first p95 over the
+// second.
 void type_and_measure(const char *name, qsizetype bytes)
 {
     bench::BenchWindow w(QString::fromUtf8(bench::realistic_markdown(bytes)));
@@ -47,10 +67,25 @@ void type_and_measure(const char *name, qsizetype bytes)
     // The first edits after a load pay once for what typing then reuses.
     w.type(5);
     w.settle();
-    const bench::ScheduledTyping typed = w.type(200, 5);
-    bench::report_spread(QStringLiteral("typing"), QString::fromLatin1(name), typed.latency_ms);
-    bench::report(QStringLiteral("typing_unpainted_keys_%1").arg(name), typed.unpainted, "keys",
-                  int(typed.latency_ms.size()));
+    std::vector<double> on, off;
+    int unpainted = 0, key = 5;
+    for (int round = 0; round < 8; ++round) {
+        const bool all_on = round % 2 == 0;
+        set_all_on(w, all_on);
+        const bench::ScheduledTyping typed = w.type(50, key);
+        key += 50;
+        if (all_on) unpainted += typed.unpainted;
+        auto &into = all_on ? on : off;
+        into.insert(into.end(), typed.latency_ms.begin(), typed.latency_ms.end());
+    }
+    set_all_on(w, true);
+    const QString size = QString::fromLatin1(name);
+    bench::report_spread(QStringLiteral("typing"), size, on);
+    bench::report_spread(QStringLiteral("typing"), size + QStringLiteral("_all_off"), off);
+    const double off_p95 = bench::percentiles(off).p95;
+    bench::report(QStringLiteral("typing_p95_ratio_all_on_off_%1").arg(size),
+                  off_p95 > 0 ? bench::percentiles(on).p95 / off_p95 : 0, "x", 0);
+    bench::report(QStringLiteral("typing_unpainted_keys_%1").arg(size), unpainted, "keys", int(on.size()));
 }
 
 // Each run is a new process of this program, timed from just before its exec
@@ -110,9 +145,11 @@ LUMEN_BENCH_GROUP(startup)
 }
 
 // Settled as the preview group settles (highlighting and first render done),
-// the preview visible: comparable with typing_*_preview_on.
+// the preview visible: comparable with typing_*_preview_on (type_and_measure
+// names each figure).
 LUMEN_BENCH_GROUP(typing)
 {
     type_and_measure("10kb", 10 * 1024);
     type_and_measure("1mb", 1024 * 1024);
+    type_and_measure("10mb", 10 * 1024 * 1024);
 }

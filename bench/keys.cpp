@@ -40,6 +40,33 @@ bool wait_for_paint(PaintSeen &watcher, double limit_ms)
 
 ScheduledKey letter(int i) { return {Qt::Key_A + i % 26, QString(QChar(u'a' + i % 26))}; }
 
+namespace {
+
+// When the window's update that painted `seen`'s widget was done: its paint
+// and its flush to the screen. Work posted to run after the frame (a
+// render's start) is handled in the same turn of the loop, after it, and is
+// not part of the frame.
+class FrameEnd : public QObject {
+public:
+    explicit FrameEnd(const PaintSeen &seen) : seen_(seen) {}
+    double at_ms = -1;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::UpdateRequest || at_ms >= 0) return false;
+        // The window's own handling, here, so that its end can be read.
+        watched->event(event);
+        if (seen_.seen) at_ms = now_ms();
+        return true;
+    }
+
+private:
+    const PaintSeen &seen_;
+};
+
+} // namespace
+
 ScheduledTyping type_on_schedule(QWindow *window, QWidget *viewport, int count,
                                  const std::function<ScheduledKey(int)> &key_for, double interval_ms)
 {
@@ -58,13 +85,16 @@ ScheduledTyping type_on_schedule(QWindow *window, QWidget *viewport, int count,
         }
         PaintSeen watcher;
         viewport->installEventFilter(&watcher);
+        FrameEnd frame(watcher);
+        viewport->window()->installEventFilter(&frame);
         const ScheduledKey k = key_for(i);
         press_key(window, k.key, Qt::NoModifier, k.text);
         if (!wait_for_paint(watcher)) {
             ++out.unpainted;
             viewport->repaint();
         }
-        out.latency_ms.push_back(now_ms() - due);
+        out.latency_ms.push_back((frame.at_ms >= 0 ? frame.at_ms : now_ms()) - due);
+        viewport->window()->removeEventFilter(&frame);
         viewport->removeEventFilter(&watcher);
     }
     return out;

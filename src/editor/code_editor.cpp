@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <climits>
+#include <cmath>
 
 namespace lumen {
 
@@ -95,11 +96,22 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), palette_(Palet
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int from, int, int added) { check_changed_lines(from, added); });
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &rect, int dy) {
-        if (dy) gutter_->scroll(0, dy);
-        else gutter_->update(0, rect.y(), gutter_->width(), rect.height());
+        if (dy) {
+            gutter_->scroll(0, dy);
+            return;
+        }
+        // A key that changes one line without moving any (and a caret
+        // blink) updates only that line's strip, whose number stays as it
+        // is: repainting it would cost the key's frame a paint of its own.
+        // Lines that move or are added or removed update the whole view.
+        const int blocks = document()->blockCount();
+        if (rect.height() < viewport()->height() && blocks == gutter_blocks_) return;
+        gutter_blocks_ = blocks;
+        gutter_->update(0, rect.y(), gutter_->width(), rect.height());
     });
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
-        update_extra_selections();
+        move_line_band();
+        if (search_bar_->isVisible()) update_extra_selections();
         const int line = pieces_->line_number(textCursor().block());
         if (line != last_cursor_block_) gutter_->update();
         last_cursor_block_ = line;
@@ -134,6 +146,7 @@ void CodeEditor::apply_palette()
     if (highlighter_) highlighter_->set_palette(palette);
     search_bar_->set_palette(palette);
     update_extra_selections();
+    viewport()->update();
 }
 
 void CodeEditor::set_highlighting_enabled(bool on)
@@ -558,6 +571,11 @@ void CodeEditor::set_spelling(Spelling *spelling) { spell_->set_spelling(spellin
 
 void CodeEditor::paintEvent(QPaintEvent *event)
 {
+    {
+        // The current line's band, under the text as a selection's would be.
+        const QRect band = line_band(textCursor()) & event->rect();
+        if (!band.isEmpty()) QPainter(viewport()).fillRect(band, theme::current_line(palette_));
+    }
     QPlainTextEdit::paintEvent(event);
     if (!spell_->active() && !dimmer_->active()) return;
     QPainter painter(viewport());
@@ -598,16 +616,37 @@ void CodeEditor::update_margins()
     search_bar_->setGeometry(r.left(), r.bottom() + 1 - bar_height, r.width(), bar_height);
 }
 
+QRect CodeEditor::line_band(const QTextCursor &at) const
+{
+    const QTextBlock block = at.block();
+    if (!block.isValid() || !block.isVisible() || block.layout()->lineCount() == 0) return {};
+    const QTextLine line = block.layout()->lineForTextPosition(at.positionInBlock());
+    if (!line.isValid()) return {};
+    // Where Qt drew a full-width selection: from the line's start to the
+    // document's right margin, less than a caret's width short of it.
+    const QRectF r = block_rect(block);
+    const qreal right = viewport()->width() - document()->documentMargin() + cursorWidth();
+    return QRectF(QPointF(r.left() + line.x(), r.top() + line.y()),
+                  QPointF(right, std::ceil(r.top() + line.y() + line.height())))
+        .toAlignedRect();
+}
+
+void CodeEditor::move_line_band()
+{
+    // The band was a full-width extra selection; Qt draws one through
+    // painter paths and a clip path, a tenth of a keystroke's frame. Filled
+    // here, it takes one rectangle; the rows it leaves and enters repaint
+    // as the selection's did (the spelling underline of a word the caret
+    // steps back into relies on that too).
+    if (!band_at_.isNull()) viewport()->update(line_band(band_at_));
+    band_at_ = textCursor();
+    band_at_.clearSelection();
+    viewport()->update(line_band(band_at_));
+}
+
 void CodeEditor::update_extra_selections()
 {
     QList<QTextEdit::ExtraSelection> selections;
-    QTextEdit::ExtraSelection line;
-    line.format.setBackground(theme::current_line(palette_));
-    line.format.setProperty(QTextFormat::FullWidthSelection, true);
-    line.cursor = textCursor();
-    line.cursor.clearSelection();
-    selections.append(line);
-
     if (search_bar_->isVisible()) {
         const int from = firstVisibleBlock().position();
         const QTextBlock last = cursorForPosition(QPoint(viewport()->width() - 1, viewport()->height() - 1)).block();

@@ -198,6 +198,11 @@ private:
     void update_margins();
     void replay_held_keys();
     void update_extra_selections();
+    // The current line's band for a caret at `at`, in viewport coordinates
+    // (empty when its line is not laid out), and its repaint as the caret
+    // moves.
+    QRect line_band(const QTextCursor &at) const;
+    void move_line_band();
     // Tells Qt's own layout the viewport's width while that is cheap (a
     // document of few lines, or an empty one); see resizeEvent.
     void sync_layout_width();
@@ -235,6 +240,8 @@ private:
     MarkdownPaste *markdown_paste_ = nullptr;
     void paste_html(const QString &html);
     int last_cursor_block_ = -1;
+    QTextCursor band_at_; // where the current line's band was last put
+    int gutter_blocks_ = -1; // the block count when the gutter last followed an update
     bool user_edits_enabled_ = true;
     // Keys typed while the text was not there, oldest first; they keep
     // being held until the replay that follows the end of the hold has run,

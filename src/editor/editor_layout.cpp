@@ -18,14 +18,27 @@ void EditorLayout::set_wrap_width(qreal width)
     requestUpdate();
 }
 
+void EditorLayout::documentChanged(int from, int removed, int added)
+{
+    // Qt tells of a new margin or text option this way too.
+    options_known_ = false;
+    QPlainTextDocumentLayout::documentChanged(from, removed, added);
+}
+
 qreal EditorLayout::line_width(const QTextBlock &block) const
 {
-    const QTextDocument *doc = document();
+    // Asked for every block of every paint: copying the document's text
+    // option each time cost a third of the spelling overlay's paint.
+    if (!options_known_) {
+        const QTextDocument *doc = document();
+        margin_ = doc->documentMargin();
+        separators_ = doc->defaultTextOption().flags() & QTextOption::AddSpaceForLineAndParagraphSeparators;
+        options_known_ = true;
+    }
     // As Qt's own layout: no width yet means no wrapping.
     qreal width = width_ > 0 ? width_ : qreal(INT_MAX);
-    width -= 2 * doc->documentMargin();
-    if (doc->defaultTextOption().flags() & QTextOption::AddSpaceForLineAndParagraphSeparators)
-        width -= QFontMetrics(block.charFormat().font()).horizontalAdvance(QChar(0x21B5));
+    width -= 2 * margin_;
+    if (separators_) width -= QFontMetrics(block.charFormat().font()).horizontalAdvance(QChar(0x21B5));
     return width;
 }
 
@@ -47,8 +60,8 @@ void EditorLayout::lay_out(const QTextBlock &block)
 {
     // The steps of Qt's own layout pass, at this layout's width.
     QTextDocument *doc = document();
-    const qreal margin = doc->documentMargin();
     const qreal width = line_width(block);
+    const qreal margin = margin_;
     QTextLayout *layout = block.layout();
     layout->setTextOption(doc->defaultTextOption());
     qreal height = 0;

@@ -28,6 +28,9 @@ public:
 
     QRectF blockBoundingRect(const QTextBlock &block) const override;
 
+protected:
+    void documentChanged(int from, int removed, int added) override;
+
 private:
     // The width a line of `block` is laid out at.
     qreal line_width(const QTextBlock &block) const;
@@ -36,6 +39,11 @@ private:
     void tell_size_changed();
 
     qreal width_ = 0;
+    // The document's margin and whether lines leave room for a separator
+    // mark, as last read (see documentChanged).
+    mutable bool options_known_ = false;
+    mutable qreal margin_ = 0;
+    mutable bool separators_ = false;
     bool telling_ = false;
     bool tell_again_ = false;
 };

@@ -41,6 +41,9 @@ void LineNumberGutter::paintEvent(QPaintEvent *event)
     const LinePieces *pieces = editor_->pieces();
     const int current = pieces->line_number(editor_->textCursor().block());
     const int right = width() - RIGHT_PADDING;
+    // The editor's font is monospaced, and digits are of one width even in
+    // most others: measuring each number would shape it, on every key.
+    const qreal digit = metrics.horizontalAdvance(u'9');
 
     for (QTextBlock block = editor_->first_visible_block(); block.isValid(); block = block.next()) {
         const QRectF rect = editor_->block_rect(block);
@@ -53,7 +56,7 @@ void LineNumberGutter::paintEvent(QPaintEvent *event)
         const int number_of_line = pieces->line_number(block);
         const QString number = QString::number(number_of_line + 1);
         painter.setPen(number_of_line == current ? current_ : number_);
-        painter.drawText(QPointF(right - metrics.horizontalAdvance(number), baseline), number);
+        painter.drawText(QPointF(right - digit * qreal(number.size()), baseline), number);
     }
 }
 

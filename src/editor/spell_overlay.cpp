@@ -11,17 +11,22 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <array>
+
 namespace lumen {
 
 namespace {
 
 constexpr int MAX_SUGGESTIONS = 6;
 
-struct SpellResult : QTextBlockUserData {
-    quint64 revision = 0;
-    int previous_state = 0;
-    std::vector<writing::WordRange> misspelt;
-};
+// What the underlines' places depend on besides the text: the line count,
+// the width lines wrap at and the line height (the zoom).
+std::array<qreal, 3> layout_key(const QTextLayout *layout)
+{
+    const QTextLine first = layout->lineAt(0);
+    return {qreal(layout->lineCount()), first.width(), first.height()};
+}
 
 // A red that reads on both the light and the dark background.
 QColor underline_color(const Palette &palette)
@@ -40,6 +45,26 @@ void wavy_line(QPainter &p, qreal x0, qreal x1, qreal y)
 }
 
 } // namespace
+
+struct SpellOverlay::Result : QTextBlockUserData {
+    // One stretch of wavy line under misspelt[word], relative to the
+    // block's top left.
+    struct Underline {
+        size_t word;
+        qreal x0, x1, y;
+    };
+    quint64 revision = 0;
+    int previous_state = 0;
+    // The column of the word left unchecked, the one the caret ends while it
+    // is typed (-1: every word was checked).
+    int unchecked_end = -1;
+    std::vector<writing::WordRange> misspelt;
+    // Where the underlines go, for the layout they were measured in (see
+    // layout_key): measuring takes the line's shaping, which Qt does not
+    // keep between paints.
+    std::vector<Underline> underlines;
+    std::array<qreal, 3> measured_for{-1, -1, -1};
+};
 
 SpellOverlay::SpellOverlay(CodeEditor *editor) : QObject(editor), editor_(editor)
 {
@@ -68,21 +93,34 @@ void SpellOverlay::drop_results(int from, int added)
 const std::vector<writing::WordRange> &SpellOverlay::misspelt(const QTextBlock &block)
 {
     static const std::vector<writing::WordRange> none;
-    if (!spelling_ || !spelling_->ready()) return none;
+    Result *result = checked(block, -1);
+    return result ? result->misspelt : none;
+}
+
+SpellOverlay::Result *SpellOverlay::checked(const QTextBlock &block, int unchecked_end)
+{
+    if (!spelling_ || !spelling_->ready()) return nullptr;
     const QTextBlock previous = block.previous();
     // A continuation piece of a long line has no line start of its own: it
     // is read as paragraph text, as the line it belongs to mostly is.
     const bool continuation = LinePieces::is_continuation(block);
     const int state = continuation ? md::LineState::paragraph().encode() : previous.isValid() ? previous.userState() : -1;
-    auto *result = static_cast<SpellResult *>(block.userData());
-    if (result && result->revision == spelling_->revision() && result->previous_state == state) return result->misspelt;
+    auto *result = static_cast<Result *>(block.userData());
+    // A result that checked every word serves any caret; one that left the
+    // typed word out serves only while the caret still ends that word.
+    if (result && result->revision == spelling_->revision() && result->previous_state == state
+        && (result->unchecked_end < 0 || result->unchecked_end == unchecked_end))
+        return result;
     if (!result) {
-        result = new SpellResult;
+        result = new Result;
         QTextBlock(block).setUserData(result);
     }
     result->revision = spelling_->revision();
     result->previous_state = state;
     result->misspelt.clear();
+    result->underlines.clear();
+    result->measured_for = {-1, -1, -1};
+    result->unchecked_end = -1;
     const QString text = block.text();
     const bool cut_after = LinePieces::is_continuation(block.next());
     std::vector<writing::WordRange> words = writing::checkable_words(text, md::LineState::decode(state));
@@ -90,8 +128,20 @@ const std::vector<writing::WordRange> &SpellOverlay::misspelt(const QTextBlock &
     std::erase_if(words, [&](const writing::WordRange &w) {
         return (continuation && w.start == 0) || (cut_after && w.start + w.length == text.size());
     });
+    // The word being typed is new to the dictionary on every key, the
+    // costliest check there is, and it is not underlined until the caret
+    // leaves it: the key's frame does not wait for it.
+    if (unchecked_end >= 0) {
+        const auto typed = std::find_if(words.begin(), words.end(), [&](const writing::WordRange &w) {
+            return w.start + w.length == unchecked_end;
+        });
+        if (typed != words.end()) {
+            words.erase(typed);
+            result->unchecked_end = unchecked_end;
+        }
+    }
     result->misspelt = spelling_->misspelt(text, words);
-    return result->misspelt;
+    return result;
 }
 
 bool SpellOverlay::active() const { return spelling_ && spelling_->active(); }
@@ -112,21 +162,37 @@ void SpellOverlay::paint(QPainter &painter, const QRect &rect)
         if (r.bottom() < rect.top()) continue;
         QTextLayout *layout = block.layout();
         if (!layout || layout->lineCount() == 0) continue;
-        for (const writing::WordRange &w : misspelt(block)) {
-            const int end = w.start + w.length;
-            if (block.position() + end == typing_at) continue;
-            for (int at = w.start; at < end;) {
-                const QTextLine line = layout->lineForTextPosition(at);
-                if (!line.isValid()) break;
-                const int line_end = std::min(end, line.textStart() + line.textLength());
-                const qreal y = r.top() + line.y() + line.ascent() + std::max<qreal>(2.0, line.descent() * 0.5);
-                wavy_line(painter, r.left() + line.cursorToX(at), r.left() + line.cursorToX(line_end), y);
-                if (line_end <= at) break;
-                at = line_end;
-            }
+        const int typing_column = typing_at - block.position();
+        const bool typing_here = typing_column >= 0 && typing_column < block.length();
+        Result *result = checked(block, typing_here ? typing_column : -1);
+        if (!result) continue;
+        if (result->measured_for != layout_key(layout)) measure(*result, layout);
+        for (const Result::Underline &u : result->underlines) {
+            const writing::WordRange &w = result->misspelt[u.word];
+            if (typing_here && w.start + w.length == typing_column) continue;
+            wavy_line(painter, r.left() + u.x0, r.left() + u.x1, r.top() + u.y);
         }
     }
     painter.restore();
+}
+
+void SpellOverlay::measure(Result &result, const QTextLayout *layout)
+{
+    result.underlines.clear();
+    for (size_t i = 0; i < result.misspelt.size(); ++i) {
+        const writing::WordRange &w = result.misspelt[i];
+        const int end = w.start + w.length;
+        for (int at = w.start; at < end;) {
+            const QTextLine line = layout->lineForTextPosition(at);
+            if (!line.isValid()) break;
+            const int line_end = std::min(end, line.textStart() + line.textLength());
+            const qreal y = line.y() + line.ascent() + std::max<qreal>(2.0, line.descent() * 0.5);
+            result.underlines.push_back({i, line.cursorToX(at), line.cursorToX(line_end), y});
+            if (line_end <= at) break;
+            at = line_end;
+        }
+    }
+    result.measured_for = layout_key(layout);
 }
 
 void SpellOverlay::offer(QMenu *menu, int at)

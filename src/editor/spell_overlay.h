@@ -9,7 +9,9 @@
 // owns those, and a format change would re-lay out the line.
 //
 // The word the cursor ends is left alone while it is being typed; it is
-// judged once the cursor leaves it.
+// judged once the cursor leaves it. Painting does not even check it then:
+// a word half typed is new to the dictionary on every key, the dearest
+// check there is, and the key's frame need not wait for a verdict it hides.
 #include "core/writing/spell_words.h"
 #include "editor/spelling.h"
 
@@ -21,6 +23,7 @@ class QPainter;
 class QRect;
 class QTextBlock;
 class QTextCursor;
+class QTextLayout;
 
 namespace lumen {
 
@@ -46,6 +49,11 @@ public:
     void offer(QMenu *menu, int at);
 
 private:
+    struct Result;
+    // The block's result, checked now if it has no current one. With
+    // `unchecked_end` >= 0, the word ending at that column is left out.
+    Result *checked(const QTextBlock &block, int unchecked_end);
+    void measure(Result &result, const QTextLayout *layout);
     void drop_results(int from, int added);
 
     CodeEditor *editor_;

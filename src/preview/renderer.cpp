@@ -35,6 +35,7 @@ PreviewRenderer::PreviewRenderer(RenderFn render, QObject *parent, StartTimer st
 
 PreviewRenderer::~PreviewRenderer()
 {
+    starting_.reset();
     waiting_.reset();
     // A running render posts its result to this object; let it finish while
     // the object is whole. The posted result is discarded with the object.
@@ -101,9 +102,40 @@ void PreviewRenderer::request(TextSource source, const Palette &palette, Prepare
     if (quiet_active_) start_quiet(quiet_ms_);
 }
 
+namespace {
+
+// A requested render about to start.
+struct Begin : QEvent {
+    static QEvent::Type type()
+    {
+        static const auto registered = QEvent::Type(QEvent::registerEventType());
+        return registered;
+    }
+    Begin() : QEvent(type()) {}
+};
+
+// Below the window's update request, which a keystroke posts after asking
+// for its render: the key's frame is painted first.
+constexpr int BEGIN_PRIORITY = Qt::LowEventPriority - 1;
+
+} // namespace
+
 void PreviewRenderer::start(Job job)
 {
+    // A render asked for during a keystroke would run beside the frame that
+    // shows the key, taking the second core (and the memory bus) the paint
+    // and the display server want just then. It starts after that frame,
+    // with the newest text.
     running_ = true;
+    starting_ = std::move(job);
+    QCoreApplication::postEvent(this, new Begin, BEGIN_PRIORITY);
+}
+
+void PreviewRenderer::begin()
+{
+    if (!starting_) return;
+    Job job = std::move(*starting_);
+    starting_.reset();
     started_ms_ = clock_();
     Input input = job.source(sectioned_ ? held_ : 0);
     held_ = sectioned_ ? input.revision : 0;
@@ -159,6 +191,10 @@ void PreviewRenderer::deliver(std::function<void()> f)
 
 bool PreviewRenderer::event(QEvent *event)
 {
+    if (event->type() == Begin::type()) {
+        begin();
+        return true;
+    }
     if (event->type() != Delivery::type()) return QObject::event(event);
     static_cast<Delivery *>(event)->run();
     return true;
@@ -224,6 +260,7 @@ void PreviewRenderer::flush()
 {
     while (busy()) {
         if (!running_) start_waiting();
+        begin();
         rendered_.acquire();
         QCoreApplication::sendPostedEvents(this, Delivery::type());
     }

@@ -2,7 +2,9 @@
 // Runs render_preview off the UI thread so typing never waits for a parse.
 // Latest wins: at most one render runs and one waits; a newer request
 // replaces the waiting one, and a result whose text was superseded while it
-// ran is dropped. The UI thread only receives finished content.
+// ran is dropped. The UI thread only receives finished content. A render
+// goes to its thread only once the events waiting on the UI thread are
+// handled, the frame of the keystroke that asked for it among them.
 //
 // Typing faster than a document renders would keep a render running
 // without pause, each one thrown away, and a running render slows the
@@ -112,6 +114,9 @@ private:
         Prepare prepare;
     };
     void start(Job job);
+    // Starts the render start() was given on the render lane, if it has
+    // not started yet.
+    void begin();
     // Runs `f` on the UI thread once the events already posted are handled.
     // Called from the render thread.
     void deliver(std::function<void()> f);
@@ -139,6 +144,7 @@ private:
     // left by results the event loop took only cost flush() a spare turn.
     QSemaphore rendered_;
     bool running_ = false;
+    std::optional<Job> starting_; // started, not yet on the lane
     std::optional<Job> waiting_;
     StartTimer start_timer_;
     Clock clock_;

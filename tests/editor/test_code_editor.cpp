@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -288,22 +289,35 @@ private slots:
         QCOMPARE(editor.toPlainText(), QStringLiteral("short"));
     }
 
+    // The band under the caret's line, as the screen shows it after each
+    // move: the row it leaves goes back to the background.
     void current_line_is_highlighted()
     {
         CodeEditor editor;
+        editor.resize(400, 200);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
         editor.setPlainText("one\ntwo\nthree");
         editor.setTextCursor(QTextCursor(block(editor, 1)));
-        const QList<QTextEdit::ExtraSelection> selections = editor.extraSelections();
-        QCOMPARE(selections.size(), 1);
-        QVERIFY(selections[0].format.boolProperty(QTextFormat::FullWidthSelection));
-        QCOMPARE(selections[0].cursor.blockNumber(), 1);
-        const QColor line = selections[0].format.background().color();
-        QVERIFY(line != QColor::fromRgb(Palette::for_mode(true).background.to_rgb()));
+        // Right of the text on line `n`, on screen.
+        auto shade = [&](int n) {
+            QCoreApplication::processEvents();
+            const QPoint at(editor.viewport()->width() - 30, editor.cursorRect(QTextCursor(block(editor, n))).center().y());
+            const QPoint in_window = editor.viewport()->mapTo(&editor, at);
+            const QImage shot = editor.screen()->grabWindow(editor.winId()).toImage();
+            return shot.pixelColor(in_window * shot.width() / editor.width());
+        };
+        const QColor background = shade(0);
+        const QColor line = shade(1);
+        QVERIFY(line != background);
+        QCOMPARE(shade(2), background);
 
         editor.moveCursor(QTextCursor::End);
-        QCOMPARE(editor.extraSelections()[0].cursor.blockNumber(), 2);
+        QCOMPARE(shade(1), background);
+        QCOMPARE(shade(2), line);
         editor.set_palette(Palette::for_mode(false));
-        QVERIFY(editor.extraSelections()[0].format.background().color() != line);
+        QVERIFY(shade(2) != line);
+        QVERIFY(shade(2) != shade(0));
     }
 
     // A line of a million characters without a space took minutes to lay

@@ -305,15 +305,16 @@ private slots:
         QTRY_COMPARE(f.bar->status_text(), QString("1 of 3"));
     }
 
-    // Matches on screen are tinted; the current line highlight comes first.
+    // Matches on screen are tinted (the current line's band is painted by
+    // the editor itself, not a selection).
     void matches_are_tinted_while_the_bar_is_open()
     {
         Fixture f("x x\nx");
-        QCOMPARE(f.editor->extraSelections().size(), 1);
+        QCOMPARE(f.editor->extraSelections().size(), 0);
         f.find("x");
-        QCOMPARE(f.editor->extraSelections().size(), 4);
+        QCOMPARE(f.editor->extraSelections().size(), 3);
         QTest::keyClick(f.bar->query_field(), Qt::Key_Escape);
-        QCOMPARE(f.editor->extraSelections().size(), 1);
+        QCOMPARE(f.editor->extraSelections().size(), 0);
     }
 };
 

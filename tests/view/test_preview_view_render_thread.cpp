@@ -1,6 +1,6 @@
 // The preview widget's render thread: latest wins, edits instead of the
-// whole text, a pause before a superseded render, and a hidden preview that
-// renders once shown.
+// whole text, a pause before a superseded render, a render that starts after
+// the frame that asked for it, and a hidden preview that renders once shown.
 #include "core/text_edits.h"
 #include "platform/fonts.h"
 #include "support/fakes.h"
@@ -152,6 +152,7 @@ private slots:
         const Palette p = Palette::for_mode(true);
         renderer.request(text("a"), p);
         renderer.request(text("ab"), p);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(events, QStringList{"start a"});
         timers.advance(200);
         gate.release();
@@ -167,9 +168,58 @@ private slots:
         timers.advance(99 - 10); // 99 ms after the last key
         QCOMPARE(events, QStringList{"start a"});
         timers.advance(1);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(events, (QStringList{"start a", "start abc"}));
         gate.release();
         QTRY_COMPARE(events, (QStringList{"start a", "start abc", "shown abc"}));
+        QVERIFY(!renderer.busy());
+    }
+
+    // A keystroke asks for its render before the window's update request
+    // that paints it is posted; the render starts after that frame, and
+    // renders the text as it is then.
+    void a_render_starts_after_the_frame_that_asked_for_it()
+    {
+        QStringList events;
+        struct Frame : QObject {
+            QStringList *events;
+            bool event(QEvent *e) override
+            {
+                if (e->type() != QEvent::UpdateRequest) return QObject::event(e);
+                *events << "frame";
+                return true;
+            }
+        } frame;
+        frame.events = &events;
+        PreviewRenderer renderer;
+        QByteArray shown;
+        connect(&renderer, &PreviewRenderer::finished, this,
+                [&](std::shared_ptr<const PreviewDocument> d) { shown = d->parts().front().content->text; });
+        QString live = "typed";
+        renderer.request(
+            [&](quint64) {
+                events << "render " + live;
+                return PreviewRenderer::Input{0, live, std::nullopt};
+            },
+            Palette::for_mode(true));
+        // As Qt's repaint manager posts it.
+        QCoreApplication::postEvent(&frame, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+        live = "typed more";
+        QVERIFY(renderer.busy());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(events, (QStringList{"frame", "render typed more"}));
+        renderer.flush();
+        QCOMPARE(shown, QByteArray("typed more"));
+        // flush() starts a render that has not started yet.
+        renderer.request(
+            [&](quint64) {
+                events << "render " + live;
+                return PreviewRenderer::Input{0, live, std::nullopt};
+            },
+            Palette::for_mode(true));
+        live = "flushed";
+        renderer.flush();
+        QCOMPARE(shown, QByteArray("flushed"));
         QVERIFY(!renderer.busy());
     }
 
