@@ -172,6 +172,8 @@ private slots:
         auto store = std::make_unique<TextStore>();
         store->set(QStringLiteral("kept"));
         f.feed.follow(*store, Palette::for_mode(true));
+        // A render starts after the frame of the change that asked for it.
+        QTRY_COMPARE(f.starts(), QStringList{"kept"});
         store->apply({4, 0, QStringLiteral(" on")}); // waits behind the held render
         QVERIFY(f.feed.renderer().busy());
         store.reset();
