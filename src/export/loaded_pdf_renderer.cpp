@@ -33,9 +33,9 @@ LoadedPdfRenderer::~LoadedPdfRenderer() = default;
 
 bool LoadedPdfRenderer::ensure_renderer()
 {
+    // A failed load is tried again at the next export: the module may have
+    // been installed meanwhile.
     if (renderer_) return true;
-    if (tried_) return false;
-    tried_ = true;
     QString tried;
     for (const QString &dir : std::as_const(module_dirs_)) {
         // Only an absolute name: QLibrary would search the loader's path

@@ -32,7 +32,7 @@ public:
 
     // Whether the module has been loaded and made its renderer.
     bool loaded() const { return renderer_ != nullptr; }
-    // Why it could not be, once it has been tried; empty otherwise.
+    // Why the last try could not load it; empty before any.
     QString load_error() const { return load_error_; }
 
 private:
@@ -40,7 +40,6 @@ private:
 
     QStringList module_dirs_;
     std::unique_ptr<PdfRenderer> renderer_;
-    bool tried_ = false;
     QString load_error_;
     // Renders refused for want of the module, answered from the event loop.
     std::set<Ticket> refused_;

@@ -117,6 +117,22 @@ private slots:
         QVERIFY(renderer.loaded());
         QCOMPARE(file_head(out), QByteArray("%PDF-"));
     }
+
+    // Installed after an export failed for want of it, the module serves
+    // the next export without a restart.
+    void a_module_installed_later_serves_the_next_export()
+    {
+        const QString later = dir_.filePath(QStringLiteral("later"));
+        QVERIFY(QDir().mkpath(later));
+        LoadedPdfRenderer renderer({later});
+        QVERIFY(export_pdf_file(renderer, dir_.filePath(QStringLiteral("before.pdf"))).error);
+        QVERIFY(QFile::link(QCoreApplication::applicationDirPath() + u'/' + LoadedPdfRenderer::module_file_name(),
+                            later + u'/' + LoadedPdfRenderer::module_file_name()));
+        const QString out = dir_.filePath(QStringLiteral("after.pdf"));
+        const Outcome outcome = export_pdf_file(renderer, out);
+        QVERIFY2(!outcome.error, qPrintable(outcome.error.value_or(QString())));
+        QCOMPARE(file_head(out), QByteArray("%PDF-"));
+    }
 };
 
 QTEST_MAIN(TestPdfModule)
