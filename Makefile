@@ -29,8 +29,9 @@ deb: build
 
 bench:
 	cmake --preset bench
-	cmake --build --preset bench --target lumenpad_bench
+	cmake --build --preset bench --target lumenpad_bench lumenpad_bench_pdf
 	./build-bench/bench/lumenpad_bench
+	./build-bench/bench/lumenpad_bench_pdf
 
 fuzz:
 	cmake --preset fuzz

@@ -49,6 +49,10 @@ string(JOIN "\n" LUMENPAD_FONT_FILES ${_font_files})
 configure_file(${_packaging}/copyright.in ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
 
 install(TARGETS lumenpad RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The PDF renderer's module, where the program looks for it: relative to its
+# own bin folder, so the same tree works under any prefix.
+get_property(_pdf_module_dir GLOBAL PROPERTY LUMENPAD_PDF_MODULE_INSTALL_DIR)
+install(TARGETS lumenpad-pdf LIBRARY DESTINATION ${_pdf_module_dir})
 
 # The manual page is made from the program's own --help and --version, plus the
 # sections they cannot carry (files, environment), so options cannot drift.
@@ -112,6 +116,8 @@ if(NOT _bin_dir)
   set(_bin_dir ${CMAKE_CURRENT_BINARY_DIR})
 endif()
 set(CPACK_LUMENPAD_EXECUTABLE ${_bin_dir}/lumenpad)
+get_property(_pdf_module_file GLOBAL PROPERTY LUMENPAD_PDF_MODULE_FILE)
+set(CPACK_LUMENPAD_PDF_MODULE ${_bin_dir}/${_pdf_module_file})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackDebDepends.cmake)
 # Without qt6-wayland the window still opens, through XWayland.
 # Spelling needs a dictionary; Enchant opens whichever Hunspell ones are there.

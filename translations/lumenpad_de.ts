@@ -799,6 +799,21 @@
     </message>
 </context>
 <context>
+    <name>lumen::LoadedPdfRenderer</name>
+    <message>
+        <source>the engine could not be set up</source>
+        <translation>die Engine konnte nicht eingerichtet werden</translation>
+    </message>
+    <message>
+        <source>The PDF renderer is not installed (%1 was not found)</source>
+        <translation>Der PDF-Renderer ist nicht installiert (%1 wurde nicht gefunden)</translation>
+    </message>
+    <message>
+        <source>The PDF renderer could not be loaded: %1</source>
+        <translation>Der PDF-Renderer konnte nicht geladen werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>lumen::LumenApp</name>
     <message>
         <source>About Lumenpad</source>

@@ -799,6 +799,21 @@
     </message>
 </context>
 <context>
+    <name>lumen::LoadedPdfRenderer</name>
+    <message>
+        <source>the engine could not be set up</source>
+        <translation>no se pudo preparar el motor</translation>
+    </message>
+    <message>
+        <source>The PDF renderer is not installed (%1 was not found)</source>
+        <translation>El renderizador de PDF no está instalado (no se encontró %1)</translation>
+    </message>
+    <message>
+        <source>The PDF renderer could not be loaded: %1</source>
+        <translation>No se pudo cargar el renderizador de PDF: %1</translation>
+    </message>
+</context>
+<context>
     <name>lumen::LumenApp</name>
     <message>
         <source>About Lumenpad</source>

@@ -799,6 +799,21 @@
     </message>
 </context>
 <context>
+    <name>lumen::LoadedPdfRenderer</name>
+    <message>
+        <source>the engine could not be set up</source>
+        <translation>le moteur n’a pas pu être préparé</translation>
+    </message>
+    <message>
+        <source>The PDF renderer is not installed (%1 was not found)</source>
+        <translation>Le moteur de rendu PDF n’est pas installé (%1 introuvable)</translation>
+    </message>
+    <message>
+        <source>The PDF renderer could not be loaded: %1</source>
+        <translation>Le moteur de rendu PDF n’a pas pu être chargé&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>lumen::LumenApp</name>
     <message>
         <source>About Lumenpad</source>

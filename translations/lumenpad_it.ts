@@ -799,6 +799,21 @@
     </message>
 </context>
 <context>
+    <name>lumen::LoadedPdfRenderer</name>
+    <message>
+        <source>the engine could not be set up</source>
+        <translation>impossibile preparare il motore</translation>
+    </message>
+    <message>
+        <source>The PDF renderer is not installed (%1 was not found)</source>
+        <translation>Il renderer PDF non è installato (%1 non trovato)</translation>
+    </message>
+    <message>
+        <source>The PDF renderer could not be loaded: %1</source>
+        <translation>Impossibile caricare il renderer PDF: %1</translation>
+    </message>
+</context>
+<context>
     <name>lumen::LumenApp</name>
     <message>
         <source>About Lumenpad</source>

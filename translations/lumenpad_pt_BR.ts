@@ -799,6 +799,21 @@
     </message>
 </context>
 <context>
+    <name>lumen::LoadedPdfRenderer</name>
+    <message>
+        <source>the engine could not be set up</source>
+        <translation>não foi possível preparar o mecanismo</translation>
+    </message>
+    <message>
+        <source>The PDF renderer is not installed (%1 was not found)</source>
+        <translation>O renderizador de PDF não está instalado (%1 não foi encontrado)</translation>
+    </message>
+    <message>
+        <source>The PDF renderer could not be loaded: %1</source>
+        <translation>Não foi possível carregar o renderizador de PDF: %1</translation>
+    </message>
+</context>
+<context>
     <name>lumen::LumenApp</name>
     <message>
         <source>About Lumenpad</source>

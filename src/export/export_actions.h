@@ -1,10 +1,10 @@
 #pragma once
 // What the application's export and copy actions run, with the platform
-// pieces they need: the PDF renderer (its engine starts with the first PDF
-// export) and the system clipboard.
+// pieces they need: the PDF renderer (its module loads and its engine
+// starts with the first PDF export) and the system clipboard.
 #include "export/clipboard.h"
 #include "export/pandoc_export.h"
-#include "export/web_pdf_renderer.h"
+#include "export/loaded_pdf_renderer.h"
 
 #include <QObject>
 
@@ -24,7 +24,7 @@ public:
     void export_with_pandoc(Workspace &workspace, PandocFormat format);
 
 private:
-    WebEnginePdfRenderer renderer_;
+    LoadedPdfRenderer renderer_;
     SystemClipboard clipboard_;
 };
 

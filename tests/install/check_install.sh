@@ -12,6 +12,8 @@ metainfo=$usr/share/metainfo/$app_id.metainfo.xml
 icon=$usr/share/icons/hicolor/scalable/apps/$app_id.svg
 copyright=$usr/share/doc/lumenpad/copyright
 manpage=$usr/share/man/man1/lumenpad.1.gz
+# The PDF export loads its renderer from here, relative to the program's bin.
+pdf_module=$usr/lib/lumenpad/lumenpad-pdf.so
 source_dir=$(dirname "$qrc")/..
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -81,6 +83,10 @@ stage)
   rm -rf "$stage"
   DESTDIR=$stage "${CMAKE_COMMAND:-cmake}" --install "$build" --prefix /usr >/dev/null
   [ -x "$bin" ] || fail "no executable at $bin"
+  [ -f "$pdf_module" ] || fail "no PDF renderer module at ${pdf_module#"$stage"}"
+  # The engine comes with the first PDF export, not with every start.
+  ! readelf --dynamic "$bin" | grep -q 'NEEDED.*libQt6WebEngine' || fail "the program links Qt WebEngine itself"
+  readelf --dynamic "$pdf_module" | grep -q 'NEEDED.*libQt6WebEngineCore' || fail "the PDF module does not link Qt WebEngine"
   for f in "$desktop" "$metainfo" "$icon" "$usr/share/doc/lumenpad/fonts/OFL.txt" "$copyright" "$manpage"; do
     [ -s "$f" ] || fail "not installed: ${f#"$stage"}"
   done
