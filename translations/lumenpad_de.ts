@@ -812,6 +812,10 @@
         <source>The PDF renderer could not be loaded: %1</source>
         <translation>Der PDF-Renderer konnte nicht geladen werden: %1</translation>
     </message>
+    <message>
+        <source>The PDF renderer does not run as the root user unless QTWEBENGINE_DISABLE_SANDBOX=1 is set</source>
+        <translation>Der PDF-Renderer läuft nicht unter dem Benutzer root, außer QTWEBENGINE_DISABLE_SANDBOX=1 ist gesetzt</translation>
+    </message>
 </context>
 <context>
     <name>lumen::LumenApp</name>

@@ -812,6 +812,10 @@
         <source>The PDF renderer could not be loaded: %1</source>
         <translation>No se pudo cargar el renderizador de PDF: %1</translation>
     </message>
+    <message>
+        <source>The PDF renderer does not run as the root user unless QTWEBENGINE_DISABLE_SANDBOX=1 is set</source>
+        <translation>El generador de PDF no se ejecuta como usuario root a menos que QTWEBENGINE_DISABLE_SANDBOX=1 esté definido</translation>
+    </message>
 </context>
 <context>
     <name>lumen::LumenApp</name>

@@ -812,6 +812,10 @@
         <source>The PDF renderer could not be loaded: %1</source>
         <translation>Le moteur de rendu PDF n’a pas pu être chargé&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The PDF renderer does not run as the root user unless QTWEBENGINE_DISABLE_SANDBOX=1 is set</source>
+        <translation>Le moteur de rendu PDF ne fonctionne pas sous l’utilisateur root, sauf si QTWEBENGINE_DISABLE_SANDBOX=1 est défini</translation>
+    </message>
 </context>
 <context>
     <name>lumen::LumenApp</name>

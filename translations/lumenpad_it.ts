@@ -812,6 +812,10 @@
         <source>The PDF renderer could not be loaded: %1</source>
         <translation>Impossibile caricare il renderer PDF: %1</translation>
     </message>
+    <message>
+        <source>The PDF renderer does not run as the root user unless QTWEBENGINE_DISABLE_SANDBOX=1 is set</source>
+        <translation>Il motore di rendering PDF non viene eseguito come utente root a meno che non sia impostato QTWEBENGINE_DISABLE_SANDBOX=1</translation>
+    </message>
 </context>
 <context>
     <name>lumen::LumenApp</name>

@@ -812,6 +812,10 @@
         <source>The PDF renderer could not be loaded: %1</source>
         <translation>Não foi possível carregar o renderizador de PDF: %1</translation>
     </message>
+    <message>
+        <source>The PDF renderer does not run as the root user unless QTWEBENGINE_DISABLE_SANDBOX=1 is set</source>
+        <translation>O renderizador de PDF não é executado como usuário root, a menos que QTWEBENGINE_DISABLE_SANDBOX=1 esteja definido</translation>
+    </message>
 </context>
 <context>
     <name>lumen::LumenApp</name>

@@ -8,12 +8,25 @@
 #include <QLibrary>
 #include <QPointer>
 
+#include <unistd.h>
+
 namespace lumen {
 
 namespace {
 // Tickets of refused renders count down from the top, so they never meet
 // the module renderer's own.
 constexpr PdfRenderer::Ticket REFUSED_BASE = ~PdfRenderer::Ticket(0);
+
+// Chromium will not start as root with its sandbox on, and then ends the
+// whole process, taking the user's unsaved documents with it. Its own ways
+// of turning the sandbox off are the only ones that count.
+bool engine_would_end_the_process()
+{
+    if (::geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) return false;
+    const QString flags = qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS");
+    return !flags.split(u' ', Qt::SkipEmptyParts).contains(QStringLiteral("--no-sandbox"))
+           && !QCoreApplication::arguments().contains(QStringLiteral("--no-sandbox"));
+}
 } // namespace
 
 QStringList LoadedPdfRenderer::default_module_dirs()
@@ -36,6 +49,10 @@ bool LoadedPdfRenderer::ensure_renderer()
     // A failed load is tried again at the next export: the module may have
     // been installed meanwhile.
     if (renderer_) return true;
+    if (engine_would_end_the_process()) {
+        load_error_ = tr("The PDF renderer does not run as the root user unless QTWEBENGINE_DISABLE_SANDBOX=1 is set");
+        return false;
+    }
     QString tried;
     for (const QString &dir : std::as_const(module_dirs_)) {
         // Only an absolute name: QLibrary would search the loader's path

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace lumen;
 
 namespace {
@@ -82,6 +84,24 @@ private slots:
         QVERIFY(outcome.finished);
         QVERIFY(outcome.error.has_value());
         QVERIFY2(outcome.error->contains(reason), qPrintable(*outcome.error));
+        QVERIFY(!renderer.loaded());
+        QVERIFY(!QFile::exists(out));
+    }
+
+    // As root with the engine's sandbox on, Chromium would end the whole
+    // program at its start: the export fails with the reason instead, and
+    // the module is not even loaded.
+    void as_root_with_the_sandbox_on_the_export_fails()
+    {
+        if (::geteuid() != 0) QSKIP("needs to run as root");
+        const QByteArray saved = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        LoadedPdfRenderer renderer({QStringLiteral(LUMEN_PDF_MODULE_DIR)});
+        const QString out = dir_.filePath(QStringLiteral("root.pdf"));
+        const Outcome outcome = export_pdf_file(renderer, out);
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", saved);
+        QVERIFY(outcome.error.has_value());
+        QVERIFY2(outcome.error->contains(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX")), qPrintable(*outcome.error));
         QVERIFY(!renderer.loaded());
         QVERIFY(!QFile::exists(out));
     }
