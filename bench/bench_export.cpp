@@ -2,6 +2,7 @@
 // (load, measure, print, write) of medium and large ones, beside a plain
 // print of the same page by the engine.
 #include "bench.h"
+#include "pdf_timing.h"
 
 #include "core/markdown/html_document.h"
 #include "export/html_export.h"
@@ -20,22 +21,6 @@
 #include <QWebEngineSettings>
 
 namespace {
-
-// One PDF export to its end, the event loop turning meanwhile.
-double timed_pdf_export(lumen::PdfRenderer &renderer, const QByteArray &markdown, const QString &path)
-{
-    QEventLoop loop;
-    std::optional<QString> error;
-    const double start = lumen::bench::now_ms();
-    lumen::write_pdf_export(renderer, {markdown, {}, path}, [&](std::optional<QString> e) {
-        error = e;
-        loop.quit();
-    });
-    loop.exec();
-    const double elapsed = lumen::bench::now_ms() - start;
-    if (error) qFatal("PDF export failed: %s", qPrintable(*error));
-    return elapsed;
-}
 
 // The engine's own speed: the page the export loads for a document, loaded
 // once with scripts off, then printed with nothing around the print onto A4
@@ -111,17 +96,17 @@ LUMEN_BENCH_GROUP(export_pdf)
     const QByteArray markdown = lumen::bench::realistic_markdown(100 * 1024);
     lumen::WebEnginePdfRenderer renderer;
     // The first export also starts the engine.
-    lumen::bench::report("pdf_export_first_ms_100kb", timed_pdf_export(renderer, markdown, dir.filePath("0.pdf")), "ms");
+    lumen::bench::report("pdf_export_first_ms_100kb", lumen::bench::timed_pdf_export(renderer, markdown, dir.filePath("0.pdf")), "ms");
     // Our export, the export as it was (measured by a print on a very tall
     // page, then printed) and the engine's plain print of the same page take
     // turns, so the machine's load falls on all three alike.
     PlainPrinter plain(markdown, dir.path());
     lumen::WebEnginePdfRenderer by_print(nullptr, lumen::WebEnginePdfRenderer::Measure::ByPrint);
-    timed_pdf_export(by_print, markdown, dir.filePath("two-0.pdf")); // starts its page
+    lumen::bench::timed_pdf_export(by_print, markdown, dir.filePath("two-0.pdf")); // starts its page
     std::vector<double> samples, two_prints, plain_samples;
     for (int i = 1; i <= 5; ++i) {
-        samples.push_back(timed_pdf_export(renderer, markdown, dir.filePath(QStringLiteral("%1.pdf").arg(i))));
-        two_prints.push_back(timed_pdf_export(by_print, markdown, dir.filePath(QStringLiteral("two-%1.pdf").arg(i))));
+        samples.push_back(lumen::bench::timed_pdf_export(renderer, markdown, dir.filePath(QStringLiteral("%1.pdf").arg(i))));
+        two_prints.push_back(lumen::bench::timed_pdf_export(by_print, markdown, dir.filePath(QStringLiteral("two-%1.pdf").arg(i))));
         plain_samples.push_back(plain.print_ms());
     }
     const double export_100kb = lumen::bench::percentiles(samples).p50;
@@ -135,7 +120,7 @@ LUMEN_BENCH_GROUP(export_pdf)
     lumen::bench::report("pdf_export_ratio_100kb", export_100kb / plain_100kb, "x", 0);
 
     const QByteArray large = lumen::bench::realistic_markdown(1 << 20);
-    const double export_1mb = timed_pdf_export(renderer, large, dir.filePath("large.pdf"));
+    const double export_1mb = lumen::bench::timed_pdf_export(renderer, large, dir.filePath("large.pdf"));
     lumen::bench::report("pdf_export_ms_1mb", export_1mb, "ms");
     lumen::bench::report("pdf_export_prints_1mb", renderer.last_print_count(), "prints");
     lumen::bench::report("pdf_export_ratio_1mb_100kb", export_1mb / export_100kb, "x", 0);
@@ -144,7 +129,7 @@ LUMEN_BENCH_GROUP(export_pdf)
     const QByteArray small = lumen::bench::realistic_markdown(10 * 1024);
     samples.clear();
     for (int i = 1; i <= 5; ++i)
-        samples.push_back(timed_pdf_export(renderer, small, dir.filePath(QStringLiteral("small-%1.pdf").arg(i))));
+        samples.push_back(lumen::bench::timed_pdf_export(renderer, small, dir.filePath(QStringLiteral("small-%1.pdf").arg(i))));
     lumen::bench::report("pdf_export_ms_10kb", lumen::bench::percentiles(samples).p50, "ms", int(samples.size()));
 }
 
@@ -159,10 +144,10 @@ LUMEN_BENCH_GROUP(export_pdf_cancel)
     const QByteArray large = lumen::markdown_to_html_doc(lumen::bench::realistic_markdown(1 << 20));
     const QByteArray small = lumen::bench::realistic_markdown(10 * 1024);
     lumen::WebEnginePdfRenderer renderer;
-    timed_pdf_export(renderer, small, dir.filePath("warm.pdf")); // starts the engine
+    lumen::bench::timed_pdf_export(renderer, small, dir.filePath("warm.pdf")); // starts the engine
     std::vector<double> after_cancel, idle;
     for (int i = 0; i < 3; ++i) {
-        idle.push_back(timed_pdf_export(renderer, small, dir.filePath(QStringLiteral("idle-%1.pdf").arg(i))));
+        idle.push_back(lumen::bench::timed_pdf_export(renderer, small, dir.filePath(QStringLiteral("idle-%1.pdf").arg(i))));
         bool answered = false;
         const auto ticket = renderer.render(large, {}, [&](lumen::PdfRenderer::Result) { answered = true; });
         QEventLoop loop;
@@ -173,7 +158,7 @@ LUMEN_BENCH_GROUP(export_pdf_cancel)
             return;
         }
         renderer.cancel(ticket);
-        after_cancel.push_back(timed_pdf_export(renderer, small, dir.filePath(QStringLiteral("after-%1.pdf").arg(i))));
+        after_cancel.push_back(lumen::bench::timed_pdf_export(renderer, small, dir.filePath(QStringLiteral("after-%1.pdf").arg(i))));
     }
     const double after = lumen::bench::percentiles(after_cancel).p50;
     const double base = lumen::bench::percentiles(idle).p50;

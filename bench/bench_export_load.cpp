@@ -4,31 +4,11 @@
 // scale, pay neither. Run it in a process of its own (`lumenpad_bench
 // export_pdf_load`): once loaded, the module stays.
 #include "bench.h"
+#include "pdf_timing.h"
 
 #include "export/loaded_pdf_renderer.h"
-#include "export/pdf_export.h"
 
-#include <QEventLoop>
 #include <QTemporaryDir>
-
-namespace {
-
-double timed_export(lumen::PdfRenderer &renderer, const QByteArray &markdown, const QString &path)
-{
-    QEventLoop loop;
-    std::optional<QString> error;
-    const double start = lumen::bench::now_ms();
-    lumen::write_pdf_export(renderer, {markdown, {}, path}, [&](std::optional<QString> e) {
-        error = e;
-        loop.quit();
-    });
-    loop.exec();
-    const double elapsed = lumen::bench::now_ms() - start;
-    if (error) qFatal("PDF export failed: %s", qPrintable(*error));
-    return elapsed;
-}
-
-} // namespace
 
 LUMEN_BENCH_GROUP(export_pdf_load)
 {
@@ -39,11 +19,11 @@ LUMEN_BENCH_GROUP(export_pdf_load)
         lumen::bench::fail_group(QStringLiteral("the module was loaded before the first export"));
         return;
     }
-    const double first = timed_export(renderer, markdown, dir.filePath(QStringLiteral("0.pdf")));
+    const double first = lumen::bench::timed_pdf_export(renderer, markdown, dir.filePath(QStringLiteral("0.pdf")));
     lumen::bench::report("pdf_export_first_with_module_load_ms_100kb", first, "ms");
     std::vector<double> samples;
     for (int i = 1; i <= 3; ++i)
-        samples.push_back(timed_export(renderer, markdown, dir.filePath(QStringLiteral("%1.pdf").arg(i))));
+        samples.push_back(lumen::bench::timed_pdf_export(renderer, markdown, dir.filePath(QStringLiteral("%1.pdf").arg(i))));
     lumen::bench::report("pdf_export_loaded_ms_100kb", lumen::bench::percentiles(samples).p50, "ms",
                          int(samples.size()));
 }

@@ -5,6 +5,7 @@
 #include "core/writing/text_counts.h"
 #include "editor/code_editor.h"
 #include "support/app_window.h"
+#include "support/underline_pixels.h"
 #include "support/window_parts.h"
 #include "view/main_window.h"
 #include "view/preview_view.h"
@@ -23,26 +24,6 @@ using namespace lumen::test;
 namespace {
 
 using Step = std::function<void(AppWindow &)>;
-
-// Red underline pixels under the characters [from, to) of the document, as
-// painted on screen now.
-int red_under(CodeEditor *e, int from, int to)
-{
-    QTextCursor c(e->document());
-    c.setPosition(from);
-    const QRect start = e->cursorRect(c);
-    c.setPosition(to);
-    const QRect end = e->cursorRect(c);
-    const QImage shot = e->viewport()->grab().toImage();
-    int red = 0;
-    for (int y = start.top() + start.height() / 2; y < start.bottom() + 4; ++y)
-        for (int x = start.left(); x < end.left(); ++x) {
-            const QColor px = shot.pixelColor(x * shot.width() / e->viewport()->width(),
-                                              y * shot.height() / e->viewport()->height());
-            red += px.red() > 150 && px.green() < 140 && px.blue() < 140;
-        }
-    return red;
-}
 
 // What a preview shows, without making it render.
 QString shown(PreviewView *preview) { return preview->plain_text_index().text(); }

@@ -4,6 +4,7 @@
 #include "editor/code_editor.h"
 #include "editor/spell_overlay.h"
 #include "support/app_window.h"
+#include "support/underline_pixels.h"
 #include "workspace/tab_document.h"
 
 #include <QAction>
@@ -126,22 +127,7 @@ private slots:
         QVERIFY(a.wait_active());
         a.doc().input->set_text(QStringLiteral("wrng word"));
         CodeEditor *e = a.editor();
-        auto red_under = [&](int from, int to) {
-            QTextCursor c(e->document());
-            c.setPosition(from);
-            const QRect start = e->cursorRect(c);
-            c.setPosition(to);
-            const QRect end = e->cursorRect(c);
-            const QImage shot = e->viewport()->grab().toImage();
-            int red = 0;
-            for (int y = start.top() + start.height() / 2; y < start.bottom() + 4; ++y)
-                for (int x = start.left(); x < end.left(); ++x) {
-                    const QColor px = shot.pixelColor(x * shot.width() / e->viewport()->width(),
-                                                      y * shot.height() / e->viewport()->height());
-                    red += px.red() > 150 && px.green() < 140 && px.blue() < 140;
-                }
-            return red;
-        };
+        const auto red_under = [&](int from, int to) { return lumen::red_under(e, from, to); };
         QVERIFY(red_under(0, 4) > 3);
         QCOMPARE(red_under(5, 9), 0);
         // The language menu lists Enchant's dictionaries, the one in use checked.
