@@ -54,6 +54,9 @@ void check_content(const PreviewContent &c)
     const auto size = quint32(c.text.size());
     FUZZ_CHECK(QByteArrayView(c.text).isValidUtf8());
     for (const ContentSpan &s : c.spans) FUZZ_CHECK(s.start <= s.end && s.end <= size && s.style < c.styles.size());
+    // A run's spans are found by binary search: they must be in order and
+    // never overlap.
+    for (size_t i = 1; i < c.spans.size(); ++i) FUZZ_CHECK(c.spans[i - 1].end <= c.spans[i].start);
     for (const ContentCell &cell : c.cells) {
         FUZZ_CHECK(cell.begin <= cell.end && cell.end <= size);
         FUZZ_CHECK(cell.span_begin <= cell.span_end && cell.span_end <= c.spans.size());
@@ -65,7 +68,9 @@ void check_content(const PreviewContent &c)
             FUZZ_CHECK(p.table < c.tables.size() && p.begin <= p.end && p.end <= c.cells.size());
         } else if (p.kind == PieceKind::Text || p.kind == PieceKind::Code) {
             FUZZ_CHECK(p.begin <= p.end && p.end <= size);
-            FUZZ_CHECK(p.span_begin <= p.span_end && p.span_end <= c.spans.size());
+            const auto [first, last] = spans_touching(c, p.begin, p.end);
+            FUZZ_CHECK(first <= last && last <= c.spans.size());
+            for (quint32 i = first; i < last; ++i) FUZZ_CHECK(c.spans[i].start < p.end && c.spans[i].end > p.begin);
         }
         FUZZ_CHECK(p.first_line <= p.last_line);
         if (p.first_line > 0) {
