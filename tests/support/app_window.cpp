@@ -120,16 +120,22 @@ void AppWindow::click(QWidget *widget, QPoint pos, Qt::MouseButton button, Qt::K
     QTest::mouseClick(top->windowHandle(), button, mods, widget->mapTo(top, pos));
 }
 
-bool AppWindow::pick_menu_item(const QString &menu_title, const QString &item) const
+QMenu *AppWindow::open_menu(const QString &menu_title) const
 {
     QMenuBar *bar = window()->menuBar();
     QAction *menu_action = nullptr;
     for (QAction *a : bar->actions())
         if (a->text() == menu_title) menu_action = a;
-    if (!menu_action || !menu_action->menu()) return false;
+    if (!menu_action || !menu_action->menu()) return nullptr;
     QMenu *menu = menu_action->menu();
     click(bar, bar->actionGeometry(menu_action).center());
-    if (!QTest::qWaitFor([menu] { return menu->isVisible(); })) return false;
+    return QTest::qWaitFor([menu] { return menu->isVisible(); }) ? menu : nullptr;
+}
+
+bool AppWindow::pick_menu_item(const QString &menu_title, const QString &item) const
+{
+    QMenu *menu = open_menu(menu_title);
+    if (!menu) return false;
     for (QAction *a : menu->actions()) {
         if (a->text() != item) continue;
         click(menu, menu->actionGeometry(a).center());
@@ -141,14 +147,8 @@ bool AppWindow::pick_menu_item(const QString &menu_title, const QString &item) c
 
 bool AppWindow::pick_menu_item(const QString &menu_title, const QString &submenu, const QString &item) const
 {
-    QMenuBar *bar = window()->menuBar();
-    QAction *menu_action = nullptr;
-    for (QAction *a : bar->actions())
-        if (a->text() == menu_title) menu_action = a;
-    if (!menu_action || !menu_action->menu()) return false;
-    QMenu *menu = menu_action->menu();
-    click(bar, bar->actionGeometry(menu_action).center());
-    if (!QTest::qWaitFor([menu] { return menu->isVisible(); })) return false;
+    QMenu *menu = open_menu(menu_title);
+    if (!menu) return false;
     for (QAction *a : menu->actions()) {
         if (a->text() != submenu || !a->menu()) continue;
         QMenu *sub = a->menu();

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <memory>
 
+class QMenu;
 class QWidget;
 
 namespace lumen {
@@ -86,6 +87,9 @@ public:
     test::FakeBackground *background() { return fake_background_.get(); }
 
 private:
+    // The menu bar's `menu_title` menu opened by a click on its title; null
+    // when there is none or it did not open.
+    QMenu *open_menu(const QString &menu_title) const;
     OpenUrlQueue queue_;
     std::unique_ptr<test::FakeDialogs> fake_dialogs_;
     std::unique_ptr<test::FakeTimers> fake_timers_;
